@@ -1,0 +1,1 @@
+// Chart widgets of the program.

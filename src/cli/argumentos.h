@@ -1,0 +1,45 @@
+#pragma once
+// Parsing of "--option value" arguments for the command-line subcommands.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/resultado.h"
+
+namespace quorvant::cli {
+
+// Exit statuses shared by every subcommand.
+inline constexpr int kSaidaOk = 0;
+inline constexpr int kSaidaFalha = 1;
+inline constexpr int kSaidaUso = 2;
+
+class Argumentos {
+ public:
+  // `comValor`: options that take a value ("--latitude"); `semValor`: flags ("--help").
+  // Unknown options, a missing value or a repeated option give a Portuguese error.
+  static Resultado<Argumentos> Interpreta(const std::vector<std::string>& args, const std::set<std::string>& comValor,
+                                          const std::set<std::string>& semValor = {"--help"});
+
+  bool Tem(const std::string& opcao) const { return valores_.count(opcao) > 0 || flags_.count(opcao) > 0; }
+  std::optional<std::string> Valor(const std::string& opcao) const;
+
+ private:
+  std::map<std::string, std::string> valores_;
+  std::set<std::string> flags_;
+};
+
+// One number written with a decimal comma or point; the whole text must be the number.
+Resultado<double> NumeroUnico(const std::string& texto, const std::string& opcao);
+
+// A whole number; the whole text must be the number.
+Resultado<long long> InteiroUnico(const std::string& texto, const std::string& opcao);
+
+// Exactly `quantidade` numbers separated by commas, decimal point only.
+Resultado<std::vector<double>> ListaNumeros(const std::string& texto, size_t quantidade, const std::string& opcao);
+
+// The value of a required option, or an error naming it.
+Resultado<std::string> Obrigatorio(const Argumentos& a, const std::string& opcao);
+
+}  // namespace quorvant::cli

@@ -1,0 +1,64 @@
+// dados-instalador [PASTA]: installs the shipped data files and VELTAR.ini into the
+// program folder PASTA (default: the installer's own folder). The files come from the
+// folder that holds the installer, which is itself a complete program folder.
+// Existing files are never overwritten; VELTAR.ini is written last, so its presence
+// marks a finished installation.
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "core/arquivo_atomico.h"
+#include "core/pasta_programa.h"
+
+namespace fs = std::filesystem;
+using quorvant::PastaPrograma;
+
+namespace {
+
+constexpr const char* kArquivosDados[] = {"pvdata2.db", "matriz.dad", "estados.dat", "matmark1.dat"};
+
+bool CopiaSeFaltar(const fs::path& origem, const fs::path& destino) {
+  std::error_code ec;
+  if (fs::exists(destino, ec) || !fs::exists(origem, ec)) return true;
+  fs::create_directories(destino.parent_path(), ec);
+  auto status = quorvant::CopiaArquivoAtomico(origem, destino);
+  if (!status) std::cerr << status.erro() << "\n";
+  return static_cast<bool>(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path pastaExe = PastaPrograma::PastaDoExecutavel();
+  const PastaPrograma fonte(pastaExe);
+  const PastaPrograma destino(argc > 1 ? fs::absolute(argv[1]) : pastaExe);
+  std::error_code ec;
+  fs::create_directories(destino.raiz(), ec);
+  fs::create_directories(destino.Caminho("Projeto/DadosClima"), ec);
+  fs::create_directories(destino.Caminho("dados"), ec);
+  if (ec) {
+    std::cerr << "Não foi possível criar a pasta do programa " << destino.raiz().string() << "\n";
+    return 1;
+  }
+  bool ok = true;
+  for (const char* nome : kArquivosDados) {
+    std::string rel = std::string("dados/") + nome;
+    ok = CopiaSeFaltar(fonte.Caminho(rel), destino.Caminho(rel)) && ok;
+  }
+  if (fs::is_directory(fonte.Caminho("Figuras"), ec)) {
+    for (const auto& e : fs::directory_iterator(fonte.Caminho("Figuras"), ec)) {
+      if (e.is_regular_file())
+        ok = CopiaSeFaltar(e.path(), destino.Caminho("Figuras/" + e.path().filename().string())) && ok;
+    }
+  }
+  if (!ok) return 1;
+  if (!CopiaSeFaltar(fonte.Caminho("VELTAR.ini"), destino.Caminho("VELTAR.ini"))) return 1;
+  if (!destino.Existe("VELTAR.ini")) {
+    auto s = quorvant::EscreveArquivoAtomico(destino.Caminho("VELTAR.ini"), "0\r\n");
+    if (!s) {
+      std::cerr << s.erro() << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,84 @@
+#include "core/conversao.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace quorvant {
+
+namespace {
+
+bool EhBranco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double LeNumeroInicial(std::string_view texto) {
+  // Collect the longest prefix that forms a number, ignoring blanks anywhere in it.
+  std::string numero;
+  enum { Sinal, Inteira, Fracao, ExpSinal, Expoente } fase = Sinal;
+  bool temDigito = false;
+  size_t tamanhoValido = 0;  // length of numero that forms a complete number
+  for (char c : texto) {
+    if (EhBranco(c)) continue;
+    if (fase == Sinal && (c == '+' || c == '-')) {
+      numero += c;
+      fase = Inteira;
+      continue;
+    }
+    if (EhDigito(c)) {
+      numero += c;
+      if (fase == Sinal) fase = Inteira;
+      if (fase == ExpSinal) fase = Expoente;
+      if (fase != Expoente) temDigito = true;
+      if (temDigito) tamanhoValido = numero.size();
+      continue;
+    }
+    if (c == '.' && (fase == Sinal || fase == Inteira)) {
+      numero += c;
+      fase = Fracao;
+      continue;
+    }
+    if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && temDigito && (fase == Inteira || fase == Fracao)) {
+      numero += 'e';
+      fase = ExpSinal;
+      continue;
+    }
+    if ((c == '+' || c == '-') && fase == ExpSinal && numero.back() == 'e') {
+      numero += c;
+      continue;
+    }
+    break;
+  }
+  if (!temDigito) return 0.0;
+  numero.resize(tamanhoValido);
+  // strtod reads "." as the separator only in the C locale; the program never changes it.
+  return std::strtod(numero.c_str(), nullptr);
+}
+
+double ConverteNumero(std::string_view texto) {
+  std::string t(texto);
+  if (auto virgula = t.find(','); virgula != std::string::npos) t[virgula] = '.';
+  return LeNumeroInicial(t);
+}
+
+std::string TextoFixo5(std::string_view texto) {
+  std::string saida;
+  int caracteres = 0;
+  for (size_t i = 0; i < texto.size() && caracteres < 5;) {
+    size_t n = 1;
+    unsigned char c = static_cast<unsigned char>(texto[i]);
+    if (c >= 0xF0) n = 4;
+    else if (c >= 0xE0) n = 3;
+    else if (c >= 0xC0) n = 2;
+    saida.append(texto.substr(i, n));
+    i += n;
+    ++caracteres;
+  }
+  saida.append(5 - caracteres, ' ');
+  return saida;
+}
+
+long long ArredondaPar(double x) { return static_cast<long long>(std::nearbyint(x)); }
+
+}  // namespace quorvant

@@ -1,0 +1,23 @@
+#pragma once
+// Number and text conversions shared by the inputs, the charts and the files.
+#include <string>
+#include <string_view>
+
+namespace quorvant {
+
+// Reads a number written with a decimal comma or point: the first comma becomes a
+// point, then the leading number is read (blanks skipped, reading stops at the first
+// character that cannot continue the number, no number gives 0).
+double ConverteNumero(std::string_view texto);
+
+// The leading number of a text read with "." as decimal separator (steps 3 of the above).
+double LeNumeroInicial(std::string_view texto);
+
+// Text of exactly five characters: left-aligned, blank-padded, longer text cut to five.
+// Counts characters, not bytes, so accented text is cut cleanly.
+std::string TextoFixo5(std::string_view texto);
+
+// Round to the nearest integer, halves to the even neighbour.
+long long ArredondaPar(double x);
+
+}  // namespace quorvant

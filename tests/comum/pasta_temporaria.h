@@ -1,0 +1,24 @@
+#pragma once
+// A temporary folder removed at the end of the test.
+#include <filesystem>
+#include <random>
+#include <string>
+
+class PastaTemporaria {
+ public:
+  PastaTemporaria() {
+    std::random_device rd;
+    caminho_ = std::filesystem::temp_directory_path() / ("quorvant-teste-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(caminho_);
+  }
+  ~PastaTemporaria() {
+    std::error_code ec;
+    std::filesystem::remove_all(caminho_, ec);
+  }
+  PastaTemporaria(const PastaTemporaria&) = delete;
+  PastaTemporaria& operator=(const PastaTemporaria&) = delete;
+  const std::filesystem::path& caminho() const { return caminho_; }
+
+ private:
+  std::filesystem::path caminho_;
+};

@@ -1,0 +1,36 @@
+#include "core/conversao.h"
+
+#include <gtest/gtest.h>
+
+using quorvant::ArredondaPar;
+using quorvant::ConverteNumero;
+using quorvant::TextoFixo5;
+
+TEST(ConverteNumero, ReadsCommaOrPointAndTheLeadingNumber) {
+  struct Caso {
+    const char* texto;
+    double valor;
+  };
+  const Caso casos[] = {
+      {"45", 45},       {"12,5", 12.5},  {"12.5", 12.5},   {"-30,25", -30.25}, {"  7", 7},   {"3,5,1", 3.5},
+      {"1.5,2", 1.5},   {"", 0},         {"abc", 0},       {"-", 0},           {".", 0},     {"12abc", 12},
+      {"1e2", 100},     {"1e", 1},       {",5", 0.5},      {"+8", 8},          {"4 5", 45},  {"2.5.1", 2.5},
+      {"-.5", -0.5},    {"1,", 1},
+  };
+  for (const auto& c : casos) EXPECT_DOUBLE_EQ(ConverteNumero(c.texto), c.valor) << '"' << c.texto << '"';
+}
+
+TEST(TextoFixo5, PadsAndCutsToFiveCharacters) {
+  EXPECT_EQ(TextoFixo5("45"), "45   ");
+  EXPECT_EQ(TextoFixo5(""), "     ");
+  EXPECT_EQ(TextoFixo5("123456"), "12345");
+  EXPECT_EQ(TextoFixo5("ação!x"), "ação!");
+}
+
+TEST(ArredondaPar, HalvesGoToEven) {
+  EXPECT_EQ(ArredondaPar(0.5), 0);
+  EXPECT_EQ(ArredondaPar(1.5), 2);
+  EXPECT_EQ(ArredondaPar(2.5), 2);
+  EXPECT_EQ(ArredondaPar(-2.5), -2);
+  EXPECT_EQ(ArredondaPar(2.51), 3);
+}
