@@ -1,0 +1,5 @@
+#include "ui/recursos_ui.h"
+
+#include <QtGlobal>
+
+void InicializaRecursosUi() { Q_INIT_RESOURCE(ui); }
