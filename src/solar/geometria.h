@@ -1,0 +1,79 @@
+#pragma once
+// Solar geometry and the 365-day calendar: pure, allocation-free functions.
+//
+// Units and conventions:
+// - Angles are radians. Degrees become radians by multiplying by kGrausParaRad
+//   (pi/180 rounded to single precision).
+// - Day of the year n: 1 (1 January) .. 365, no leap years. Month m: 1 .. 12.
+// - Solar time t: hours, single precision, 12.0 at solar noon.
+// - Hour angle omega: negative before solar noon, positive after, 15 degrees per hour.
+// - Latitude phi: radians, south negative, single precision.
+// - Declination delta, hour angle omega, slope beta and surface azimuth gamma: double.
+// - beta > 0 with gamma = 0 faces south; gamma grows toward the west. (-beta, gamma)
+//   equals (beta, gamma + pi), so beta < 0 with gamma = 0 is tilted toward the north.
+#include <cstdint>
+
+#include "core/estado_programa.h"  // kGrausParaRad
+
+namespace quorvant {
+
+// Constants rounded to single precision, as the radiation models use them.
+inline constexpr double kDoisPiSimples = 6.2831854820251465;     // 2 pi
+inline constexpr double kPiSimples = 3.1415927410125732;         // pi
+inline constexpr double kMeioPiSimples = 1.5707963705062866;     // pi / 2
+inline constexpr double kPiTercoSimples = 1.0471975803375244;    // pi / 3
+inline constexpr double kUmTercoSimples = 0.3333333432674408;    // 1 / 3
+
+// Days of month m (1..12); 0 for any other month, so loops bounded by it run no times.
+int DiasNoMes(int m);
+
+// Day of the year of day d of month m (fixed month lengths, no leap years).
+int16_t DiaDoAno(int d, int m);
+
+// Typical (recommended average) day of the year of month m (1..12); 0 for any other month.
+int16_t DiaTipicoMes(int m);
+
+// Day angle Gamma in radians of day of the year n: 2pi(single) * (n - 1) / 365.
+double AnguloDiario(int16_t n);
+
+// Declination in radians for day angle gama (radians).
+double Declinacao(double gama);
+
+// Eccentricity correction factor E0 (dimensionless) for day angle gama (radians).
+double FatorExcentricidade(double gama);
+
+// Hour angle in radians of solar time t (hours).
+double AnguloHorario(float t);
+
+// Sunset hour angle in radians for declination delta and latitude phi (radians),
+// rounded to single precision. 0 when the sun does not rise, pi (single) when it
+// does not set.
+float AnguloPorDoSol(double delta, float phi);
+
+// Day length in hours of day of the year n at latitude phi (radians).
+double DuracaoDia(int16_t n, float phi);
+
+// Cosine of the zenith angle for declination delta, latitude phi and hour angle omega
+// (all radians).
+double CosZenital(double delta, float phi, double omega);
+
+// Cosine of the incidence angle on a surface of slope beta and azimuth gama
+// (radians, signs as above), for declination delta, hour angle omega, latitude phi.
+double CosIncidencia(double delta, double omega, float phi, double beta, double gama);
+
+// Beam ratio Rb = cos(incidence) / cos(zenith); 0 when the sun is behind the surface
+// or |cos(zenith)| <= 0.02. Angles in radians.
+double RazaoFeixe(double delta, double omega, float phi, double beta, double gama);
+
+// Arc cosine in radians (0..pi). Arguments at or beyond +1 give 0, at or beyond -1
+// give pi (single precision), so cosines pushed past +-1 by rounding stay defined.
+double ArcoCosseno(double x);
+
+// Relative optical air mass (Kasten 1966) for zenith angle thetaZ in radians
+// (meant for the sun above the horizon).
+double MassaAr(double thetaZ);
+
+// Straight-line interpolation (x - x1) / (x2 - x1) * (y2 - y1) + y1, rounded to single.
+float InterpolaLinear(float x1, float x2, float x, float y1, float y2);
+
+}  // namespace quorvant

@@ -1,0 +1,36 @@
+#pragma once
+// Monthly mean daily radiation on a tilted surface, from the monthly mean daily
+// radiation on the horizontal (typical day of the month, one-third-hour steps).
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace quorvant {
+
+// Slope with the sign that makes the surface face the equator: inclinacaoRad (the
+// tilt, radians, >= 0) negated south of the equator, kept north of it, 0 on it.
+// latitude: any unit, only its sign is used.
+double InclinacaoComSinal(double inclinacaoRad, float latitude);
+
+// Mean daily radiation on the tilted surface, kWh/m2 per day, rounded to single.
+// n day of the year, phi latitude (radians), h daily horizontal radiation (kWh/m2 per
+// day), beta slope and gama azimuth (radians, signs as in solar/geometria.h),
+// rho ground albedo (fraction).
+float RadiacaoInclinadaMensal(int16_t n, float phi, double h, double beta, double gama, double rho);
+
+// RadiacaoInclinadaMensal on the typical day of month m (1..12); albedo as a fraction.
+float RadiacaoInclinadaMes(int m, double beta, double gama, double h, float phi, double albedo);
+
+// The twelve tilted values (kWh/m2 per day) of the main window's chart.
+// horizontal: months 1..12 at index 0..11, kWh/m2 per day; inclinacaoGraus and
+// azimuteGraus: tilt and azimuth in degrees; albedo: fraction; latitude: degrees,
+// south negative. The slope is signed by InclinacaoComSinal.
+std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizontal, double inclinacaoGraus,
+                                            double azimuteGraus, double albedo, float latitude);
+
+// Same, with the tilt and azimuth as the texts of the surface boxes (read with
+// ConverteNumero: decimal comma or point).
+std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizontal, std::string_view textoInclinacao,
+                                            std::string_view textoAzimute, double albedo, float latitude);
+
+}  // namespace quorvant
