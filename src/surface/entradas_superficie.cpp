@@ -1,0 +1,82 @@
+#include "surface/entradas_superficie.h"
+
+#include <cmath>
+
+#include "core/conversao.h"
+
+namespace quorvant {
+
+std::string SemBrancos(std::string_view texto) {
+  while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t')) texto.remove_prefix(1);
+  while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
+  return std::string(texto);
+}
+
+bool EhNumero(std::string_view texto) {
+  const std::string t = SemBrancos(texto);
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  bool digito = false, separador = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      digito = true;
+    } else if ((c == ',' || c == '.') && !separador) {
+      separador = true;
+    } else {
+      return false;
+    }
+  }
+  return digito;
+}
+
+bool AceitaTecla(CaixaSuperficie caixa, std::string_view textoAtual, char tecla) {
+  const bool digitoOuApaga = (tecla >= '0' && tecla <= '9') || tecla == '\b';
+  if (caixa == CaixaSuperficie::Inclinacao) return EhNumero(textoAtual) && digitoOuApaga;
+  if (digitoOuApaga) return true;
+  if (tecla != '-') return false;
+  if (textoAtual.empty() || !EhNumero(textoAtual) || textoAtual.find('-') != std::string_view::npos) return false;
+  const double v = ConverteNumero(textoAtual);
+  switch (caixa) {
+    case CaixaSuperficie::Azimute:
+      return v >= -180 && v <= 180;
+    case CaixaSuperficie::Albedo:
+      return v >= 0 && v <= 100;
+    case CaixaSuperficie::Anos:
+      return v >= 0;
+    case CaixaSuperficie::Inclinacao:
+      break;
+  }
+  return false;
+}
+
+int SugestaoInclinacao(float latitudeGraus) {
+  const float a = std::fabs(latitudeGraus);
+  return static_cast<int>(std::floor(15.0f * a / 30.0f + a));
+}
+
+int LimitaAnos(int valor) {
+  if (valor > 20) return 20;
+  if (valor <= 0) return 1;
+  return valor;
+}
+
+Segmento LinhaInclinacao(int larguraTwips, int alturaTwips, double inclinacaoGraus) {
+  const double r = 0.4 * larguraTwips;
+  const double ang = kPiSimples * inclinacaoGraus / 180.0;
+  const int dx = static_cast<int>(ArredondaPar(std::cos(ang) * r));
+  const int dy = static_cast<int>(ArredondaPar(std::sin(ang) * r));
+  const double x0 = larguraTwips / 2.0, y0 = alturaTwips - 50.0;
+  return {x0, y0, x0 + dx, y0 - dy};
+}
+
+Segmento LinhaAzimute(int larguraTwips, int alturaTwips, double azimuteGraus) {
+  const double r = larguraTwips / 2.0 - 150;
+  const double ang = kPiSimples * azimuteGraus / 180.0;
+  const int dx = static_cast<int>(ArredondaPar(std::sin(ang) * r));
+  const int dy = static_cast<int>(ArredondaPar(std::cos(ang) * r));
+  const double x0 = larguraTwips / 2.0, y0 = alturaTwips / 2.0;
+  return {x0, y0, x0 + dx, y0 - dy};
+}
+
+}  // namespace quorvant

@@ -1,0 +1,49 @@
+#pragma once
+// Rules of the surface boxes (tilt, azimuth, albedo, years) shared by the main window
+// and the change-parameters dialog: what counts as a number, which keys a box accepts,
+// the tilt suggestion and the indicator lines.
+#include <string>
+#include <string_view>
+
+namespace quorvant {
+
+// Pi in single precision, as the indicator drawings use it.
+inline constexpr double kPiSimples = 3.1415927410125732;
+
+// True when the text, blanks around it ignored, is a number: an optional leading sign,
+// digits and at most one decimal comma or point, with at least one digit.
+bool EhNumero(std::string_view texto);
+
+enum class CaixaSuperficie { Inclinacao, Azimute, Albedo, Anos };
+
+// Keystroke filter. `tecla` is the typed character ('\b' for Backspace). Tilt: digits
+// and Backspace while the current text is a number, nothing otherwise (never a minus).
+// Azimuth, albedo, years: digits and Backspace always; a minus only when the current
+// text is a non-empty number inside the box's range and has no minus yet.
+bool AceitaTecla(CaixaSuperficie caixa, std::string_view textoAtual, char tecla);
+
+// Tilt proposed for a latitude in degrees: the whole part of 15·|lat|/30 + |lat|.
+// The caller writes it into the tilt box and then raises a value below 10 to 10.
+int SugestaoInclinacao(float latitudeGraus);
+inline constexpr int kInclinacaoMinimaSugerida = 10;
+
+// The years up-down: above 20 becomes 20, 0 or less becomes 1.
+int LimitaAnos(int valor);
+
+// A line in the indicator pictures' own twip coordinates.
+struct Segmento {
+  double x1, y1, x2, y2;
+};
+
+// Tilt line of a W × H picture: from (W/2, H − 50), length 0.4·W, tilt 0 horizontal to
+// the right, 90 vertical.
+Segmento LinhaInclinacao(int larguraTwips, int alturaTwips, double inclinacaoGraus);
+
+// Azimuth line of a W × H compass: from the centre, length W/2 − 150; 0 up (north),
+// 90 right (east), −90 left (west), 180 down.
+Segmento LinhaAzimute(int larguraTwips, int alturaTwips, double azimuteGraus);
+
+// Removes blanks at both ends ("45   " → "45").
+std::string SemBrancos(std::string_view texto);
+
+}  // namespace quorvant

@@ -1,0 +1,79 @@
+#include "surface/entradas_superficie.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvant;
+
+TEST(EhNumero, AcceptsSignedDecimalsWithCommaOrPoint) {
+  for (const char* sim : {"45", "45   ", " 7", "-30", "+2", "12,5", "12.5", ",5", "0"}) EXPECT_TRUE(EhNumero(sim)) << sim;
+  for (const char* nao : {"", "   ", "-", "+", ",", "4-5", "0-", "1,2,3", "1.2.3", "12a", "1e3", "--1"})
+    EXPECT_FALSE(EhNumero(nao)) << nao;
+}
+
+TEST(AceitaTecla, TiltTakesDigitsAndBackspaceOnlyWhileANumber) {
+  struct Caso {
+    CaixaSuperficie caixa;
+    const char* texto;
+    char tecla;
+    bool aceita;
+  };
+  const Caso casos[] = {
+      {CaixaSuperficie::Inclinacao, "45", '9', true},   {CaixaSuperficie::Inclinacao, "45", '\b', true},
+      {CaixaSuperficie::Inclinacao, "45", '-', false},  {CaixaSuperficie::Inclinacao, "45", ',', false},
+      {CaixaSuperficie::Inclinacao, "", '4', false},    {CaixaSuperficie::Inclinacao, "", '\b', false},
+      {CaixaSuperficie::Azimute, "", '5', true},        {CaixaSuperficie::Azimute, "0", '-', true},
+      {CaixaSuperficie::Azimute, "", '-', false},       {CaixaSuperficie::Azimute, "-5", '-', false},
+      {CaixaSuperficie::Azimute, "181", '-', false},    {CaixaSuperficie::Azimute, "180", '-', true},
+      {CaixaSuperficie::Azimute, "12", 'a', false},     {CaixaSuperficie::Albedo, "101", '-', false},
+      {CaixaSuperficie::Albedo, "20", '-', true},       {CaixaSuperficie::Anos, "100", '-', true},
+      {CaixaSuperficie::Anos, "x", '-', false},         {CaixaSuperficie::Anos, "x", '3', true},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(AceitaTecla(c.caixa, c.texto, c.tecla), c.aceita)
+        << static_cast<int>(c.caixa) << " \"" << c.texto << "\" '" << c.tecla << "'";
+}
+
+TEST(SugestaoInclinacao, WorkedLatitudes) {
+  EXPECT_EQ(SugestaoInclinacao(-30.03f), 45);
+  EXPECT_EQ(SugestaoInclinacao(-20.f), 30);
+  EXPECT_EQ(SugestaoInclinacao(-5.f), 7);  // the window then raises it to 10
+  EXPECT_EQ(SugestaoInclinacao(0.f), 0);
+  EXPECT_EQ(SugestaoInclinacao(3.5f), 5);
+}
+
+TEST(LimitaAnos, KeepsOneToTwenty) {
+  EXPECT_EQ(LimitaAnos(21), 20);
+  EXPECT_EQ(LimitaAnos(0), 1);
+  EXPECT_EQ(LimitaAnos(-3), 1);
+  EXPECT_EQ(LimitaAnos(7), 7);
+}
+
+TEST(Indicadores, LinesOfTheMainWindowAndDialogPictures) {
+  // Main window tilt picture 1500 × 1500: R = 600 from (750, 1450).
+  auto h = LinhaInclinacao(1500, 1500, 0);
+  EXPECT_EQ(h.x1, 750);
+  EXPECT_EQ(h.y1, 1450);
+  EXPECT_EQ(h.x2, 1350);
+  EXPECT_EQ(h.y2, 1450);
+  auto v = LinhaInclinacao(1500, 1500, 90);
+  EXPECT_EQ(v.x2, 750);
+  EXPECT_EQ(v.y2, 850);
+  // Dialog 2100 × 2100: R = 840 from (1050, 2050); 45° gives 593.97 → 594.
+  auto d = LinhaInclinacao(2100, 2100, 45);
+  EXPECT_EQ(d.x2, 1050 + 594);
+  EXPECT_EQ(d.y2, 2050 - 594);
+  // Compass 1500 × 1515: R = 600 from (750, 757).
+  auto n = LinhaAzimute(1500, 1515, 0);
+  EXPECT_EQ(n.x1, 750);
+  EXPECT_EQ(n.y1, 757.5);
+  EXPECT_EQ(n.x2, 750);
+  EXPECT_EQ(n.y2, 157.5);
+  auto l = LinhaAzimute(1500, 1515, 90);
+  EXPECT_EQ(l.x2, 1350);
+  EXPECT_EQ(l.y2, 757.5);
+  auto o = LinhaAzimute(1500, 1515, -90);
+  EXPECT_EQ(o.x2, 150);
+  auto s = LinhaAzimute(2100, 2100, 180);
+  EXPECT_EQ(s.x2, 1050);
+  EXPECT_EQ(s.y2, 1050 + 900);
+}
