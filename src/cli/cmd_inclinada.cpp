@@ -1,11 +1,104 @@
+// quorvant-cli inclinada: the twelve monthly means of the daily radiation on a tilted
+// surface, computed exactly as the main window's tilted-radiation chart.
+#include <array>
+#include <charconv>
+#include <optional>
+
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "solar/inclinada_mensal.h"
 
 namespace quorvant::cli {
 
-int ComandoInclinada(const Args&, std::ostream&, std::ostream& err) {
-  err << "O comando \"inclinada\" ainda não está disponível nesta versão.\n";
-  return kSaidaFalha;
+namespace {
+
+void AjudaInclinada(std::ostream& out) {
+  out << "Uso: quorvant-cli inclinada --latitude LAT --radiacao R1,...,R12 [--inclinacao 45] [--azimute 0]"
+         " [--albedo 20]\n\n"
+         "Calcula a radiação média diária de cada mês sobre a superfície inclinada (kWh/m² dia)\n"
+         "e escreve doze linhas MÊS,VALOR (valor com 4 casas decimais e ponto decimal).\n\n"
+         "Opções:\n"
+         "  --latitude LAT      latitude do local em graus, negativa ao sul do equador (-90 a 90)\n"
+         "  --radiacao R1,...   as doze médias mensais da radiação diária no plano horizontal\n"
+         "                      (kWh/m² dia, janeiro a dezembro), separadas por vírgula, ponto decimal\n"
+         "  --inclinacao GRAUS  inclinação da superfície em graus, 0 a 90 (padrão 45); a superfície\n"
+         "                      fica voltada para o equador quando o azimute é 0 (na latitude 0 é\n"
+         "                      tratada como horizontal)\n"
+         "  --azimute GRAUS     azimute da superfície em graus, -180 a 180 (padrão 0)\n"
+         "  --albedo PORCENTO   albedo do solo em porcentagem, 0 a 100 (padrão 20)\n"
+         "  --help              mostra esta ajuda\n\n"
+         "Números isolados aceitam vírgula ou ponto decimal.\n";
+}
+
+// A single number option, or its default when absent; checked against [minimo, maximo].
+Resultado<double> NumeroNaFaixa(const Argumentos& a, const std::string& opcao, std::optional<double> padrao,
+                                double minimo, double maximo, const std::string& nomeFaixa) {
+  auto texto = a.Valor(opcao);
+  if (!texto) {
+    if (padrao) return Resultado<double>::ok(*padrao);
+    return Resultado<double>::falha("Falta a opção obrigatória " + opcao);
+  }
+  auto n = NumeroUnico(*texto, opcao);
+  if (!n) return n;
+  if (*n < minimo || *n > maximo) return Resultado<double>::falha(opcao + " deve estar entre " + nomeFaixa + ": " + *texto);
+  return n;
+}
+
+}  // namespace
+
+int ComandoInclinada(const Args& args, std::ostream& out, std::ostream& err) {
+  auto a = Argumentos::Interpreta(args, {"--latitude", "--radiacao", "--inclinacao", "--azimute", "--albedo"});
+  if (!a) {
+    err << a.erro() << " (use --help)\n";
+    return kSaidaUso;
+  }
+  if (a->Tem("--help")) {
+    AjudaInclinada(out);
+    return kSaidaOk;
+  }
+  auto latitude = NumeroNaFaixa(*a, "--latitude", std::nullopt, -90, 90, "-90 e 90 graus");
+  if (!latitude) {
+    err << latitude.erro() << "\n";
+    return kSaidaUso;
+  }
+  auto textoRad = Obrigatorio(*a, "--radiacao");
+  if (!textoRad) {
+    err << textoRad.erro() << "\n";
+    return kSaidaUso;
+  }
+  auto radiacao = ListaNumeros(*textoRad, 12, "--radiacao");
+  if (!radiacao) {
+    err << radiacao.erro() << "\n";
+    return kSaidaUso;
+  }
+  std::array<float, 12> horizontal{};
+  for (size_t i = 0; i < 12; ++i) {
+    if ((*radiacao)[i] < 0) {
+      err << "--radiacao não aceita valores negativos (mês " << i + 1 << ")\n";
+      return kSaidaUso;
+    }
+    horizontal[i] = static_cast<float>((*radiacao)[i]);
+  }
+  auto inclinacao = NumeroNaFaixa(*a, "--inclinacao", 45.0, 0, 90, "0 e 90 graus");
+  auto azimute = NumeroNaFaixa(*a, "--azimute", 0.0, -180, 180, "-180 e 180 graus");
+  auto albedo = NumeroNaFaixa(*a, "--albedo", 20.0, 0, 100, "0 e 100 por cento");
+  for (const auto* r : {&inclinacao, &azimute, &albedo}) {
+    if (!*r) {
+      err << r->erro() << "\n";
+      return kSaidaUso;
+    }
+  }
+
+  const auto valores =
+      CalculaValoresRadIncl(horizontal, *inclinacao, *azimute, *albedo / 100, static_cast<float>(*latitude));
+  for (int mes = 1; mes <= 12; ++mes) {
+    // to_chars ignores the locale, so the decimal separator is always ".".
+    char texto[64];
+    auto fim = std::to_chars(texto, texto + sizeof texto, static_cast<double>(valores[mes - 1]),
+                             std::chars_format::fixed, 4);
+    out << mes << ',' << std::string_view(texto, static_cast<size_t>(fim.ptr - texto)) << '\n';
+  }
+  return kSaidaOk;
 }
 
 }  // namespace quorvant::cli

@@ -62,11 +62,11 @@ double CosZenital(double delta, float phi, double omega);
 double CosIncidencia(double delta, double omega, float phi, double beta, double gama);
 
 // Beam ratio Rb = cos(incidence) / cos(zenith); 0 when the sun is behind the surface
-// or |cos(zenith)| <= 0.02. Angles in radians.
+// (cos(incidence) < 0), below the horizon, or |cos(zenith)| <= 0.02. Angles in radians.
 double RazaoFeixe(double delta, double omega, float phi, double beta, double gama);
 
 // Arc cosine in radians (0..pi). Arguments at or beyond +1 give 0, at or beyond -1
-// give pi (single precision), so cosines pushed past +-1 by rounding stay defined.
+// give pi (double), so cosines pushed past +-1 by rounding stay defined.
 double ArcoCosseno(double x);
 
 // Relative optical air mass (Kasten 1966) for zenith angle thetaZ in radians

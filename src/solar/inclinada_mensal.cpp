@@ -1,0 +1,64 @@
+#include "solar/inclinada_mensal.h"
+
+#include <cmath>
+
+#include "core/conversao.h"
+#include "solar/geometria.h"
+#include "solar/radiacao.h"
+
+namespace quorvant {
+
+double InclinacaoComSinal(double inclinacaoRad, float latitude) {
+  if (latitude < 0) return -inclinacaoRad;
+  if (latitude > 0) return inclinacaoRad;
+  return 0;
+}
+
+float RadiacaoInclinadaMensal(int16_t n, float phi, double h, double beta, double gama, double rho) {
+  const double delta = Declinacao(AnguloDiario(n));
+  const double omegaS = AnguloPorDoSol(delta, phi);
+  // Hourly-to-daily global ratio of Collares-Pereira and Rabl.
+  const double a = 0.409 + 0.5016 * std::sin(omegaS - kPiTercoSimples);
+  const double b = 0.6609 - 0.4767 * std::sin(omegaS - kPiTercoSimples);
+  const double denominador = std::sin(omegaS) - omegaS * std::cos(omegaS);
+
+  const double duracao = DuracaoDia(n, phi);
+  float t = static_cast<float>(12.0 - duracao / 2);
+  const float fim = static_cast<float>(12.0 + duracao / 2 + 0.05);
+  LadoInclinada lado;
+  double soma = 0;
+  while (t <= fim) {
+    const double omega = AnguloHorario(t);
+    const double x = omegaS == 0 ? 0.0 : (std::cos(omega) - std::cos(omegaS)) / denominador;
+    const double rt = (a + b * std::cos(omega)) * x * kPiSimples / 24;
+    double irr = h * rt * 1000;
+    if (omegaS <= std::fabs(omega)) irr = 0;
+    const double inclinada = irr > 0 ? RadiacaoInclinadaHoraria(t, irr, n, phi, beta, gama, rho, lado) : 0;
+    soma += inclinada / 1000;
+    t = static_cast<float>(t + kUmTercoSimples);
+  }
+  return static_cast<float>(soma / 3);
+}
+
+float RadiacaoInclinadaMes(int m, double beta, double gama, double h, float phi, double albedo) {
+  return RadiacaoInclinadaMensal(DiaTipicoMes(m), phi, h, beta, gama, albedo);
+}
+
+std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizontal, double inclinacaoGraus,
+                                            double azimuteGraus, double albedo, float latitude) {
+  std::array<float, 12> valores{};
+  const double beta = InclinacaoComSinal(inclinacaoGraus * kGrausParaRad, latitude);
+  const double gama = azimuteGraus * kGrausParaRad;
+  const float phi = static_cast<float>(latitude * kGrausParaRad);
+  for (int mes = 1; mes <= 12; ++mes)
+    valores[mes - 1] = RadiacaoInclinadaMes(mes, beta, gama, horizontal[mes - 1], phi, albedo);
+  return valores;
+}
+
+std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizontal, std::string_view textoInclinacao,
+                                            std::string_view textoAzimute, double albedo, float latitude) {
+  return CalculaValoresRadIncl(horizontal, ConverteNumero(textoInclinacao), ConverteNumero(textoAzimute), albedo,
+                               latitude);
+}
+
+}  // namespace quorvant
