@@ -1,0 +1,65 @@
+#pragma once
+// The station database dados/pvdata2.db: counting, loading, saving and deleting
+// stations. Every operation opens the file afresh and closes it before returning.
+// Reading opens it read-only; writing opens it read-write without ever creating it.
+// A missing file, a file that is not a database or one without the expected tables
+// and columns gives a Portuguese message and changes nothing. Station names are always
+// passed to SQL as bound parameters; names are matched without regard to ASCII case.
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "core/pasta_programa.h"
+#include "core/resultado.h"
+#include "core/trad.h"
+
+namespace quorvant {
+
+class ConexaoSqlite;
+class Matrizes;
+struct EstadoPrograma;
+struct InfEstados;
+
+// dados/pvdata2.db in the program folder.
+std::filesystem::path CaminhoBancoEstacoes(const PastaPrograma& pasta);
+
+// Runs "SELECT count(Estação) as NumCid From Relacao;": NumEstacoes = NumCid + 1, or 0
+// when the query gives no row or a Null count; Estacoes is sized to NumEstacoes empty
+// records. On failure the state is unchanged.
+Status ContaEstacoes(EstadoPrograma& estado);
+
+// Every station in the row order of relacao: name; position = stored degrees (as single
+// precision) x 100 rounded half to even; the 60 monthly values (humidity rounded half to
+// even); months of a table without the station's row stay 0. A station without a
+// Radiacao row but with Insolacao and Nebulosidade rows takes its radiation from map
+// grid 1 at its position / 1000. A Null station name is an error.
+Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const Matrizes& matrizes);
+
+// Rebuilds estado.Estacoes and NumEstacoes from the database; when a state is open its
+// Cidades becomes the number of stations. On failure nothing changes.
+Status CarregaEstacoes(EstadoPrograma& estado, const Matrizes& matrizes, InfEstados* estadoAberto = nullptr);
+
+// Adds or edits the station registro.nome in one transaction: its relacao row (degrees =
+// hundredths / 100 in single precision) and its five monthly rows. Insolacao and
+// Nebulosidade are never written. A failure rolls everything back.
+Status GravaEstacao(const std::filesystem::path& banco, const tRad& registro);
+
+// Deletes every row of registro.nome from the six tables and writes the record, in one
+// transaction (the manual entry's store of an existing station).
+Status SubstituiEstacao(const std::filesystem::path& banco, const tRad& registro);
+
+// Deletes the station's rows from Radiacao, TemperaturaMaxima, TemperaturaMedia,
+// TemperaturaMinima, UmidadeRelativa and relacao, in that order and in one transaction.
+// A name without rows changes nothing and succeeds.
+Status ApagaEstacaoBanco(const std::filesystem::path& banco, std::string_view nome);
+
+// On an open connection inside a transaction: makes sure the monthly table has a row
+// for the name (inserting one holding only the name when there is none), so the caller
+// can then set the month columns. The table must be one of the five monthly tables.
+Status PosicionaEstacao(const ConexaoSqlite& conexao, std::string_view tabela, std::string_view nome);
+
+// Degrees in single precision as hundredths, rounded half to even, kept within 16 bits
+// (non-finite gives 0).
+int16_t GrausParaCentesimos(double graus);
+
+}  // namespace quorvant

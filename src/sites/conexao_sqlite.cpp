@@ -1,0 +1,149 @@
+#include "sites/conexao_sqlite.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <charconv>
+#include <system_error>
+
+namespace quorvant {
+
+namespace fs = std::filesystem;
+
+ConsultaSqlite::~ConsultaSqlite() { sqlite3_finalize(st_); }
+
+ConsultaSqlite& ConsultaSqlite::operator=(ConsultaSqlite&& o) noexcept {
+  if (this != &o) {
+    sqlite3_finalize(st_);
+    st_ = o.st_;
+    o.st_ = nullptr;
+  }
+  return *this;
+}
+
+void ConsultaSqlite::Reinicia() {
+  sqlite3_reset(st_);
+  sqlite3_clear_bindings(st_);
+}
+
+void ConsultaSqlite::LigaTexto(int indice, std::string_view texto) {
+  sqlite3_bind_text(st_, indice, texto.data(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
+}
+
+void ConsultaSqlite::LigaReal(int indice, double valor) {
+  if (std::isfinite(valor))
+    sqlite3_bind_double(st_, indice, valor);
+  else
+    sqlite3_bind_null(st_, indice);
+}
+
+void ConsultaSqlite::LigaInteiro(int indice, long long valor) { sqlite3_bind_int64(st_, indice, valor); }
+
+int ConsultaSqlite::Passo() {
+  int rc = sqlite3_step(st_);
+  if (rc == SQLITE_ROW) return 1;
+  if (rc == SQLITE_DONE) return 0;
+  return -1;
+}
+
+ConexaoSqlite::~ConexaoSqlite() { sqlite3_close_v2(db_); }
+
+ConexaoSqlite& ConexaoSqlite::operator=(ConexaoSqlite&& o) noexcept {
+  if (this != &o) {
+    sqlite3_close_v2(db_);
+    db_ = o.db_;
+    arquivo_ = std::move(o.arquivo_);
+    o.db_ = nullptr;
+  }
+  return *this;
+}
+
+Resultado<ConexaoSqlite> ConexaoSqlite::Abre(const fs::path& arquivo, ModoAbertura modo) {
+  using R = Resultado<ConexaoSqlite>;
+  std::error_code ec;
+  const std::string nome = arquivo.string();
+  if (modo == ModoAbertura::Criacao) {
+    if (fs::exists(arquivo, ec)) return R::falha("O arquivo " + nome + " já existe.");
+  } else if (!fs::is_regular_file(arquivo, ec)) {
+    return R::falha("Banco de dados de estações não encontrado: " + nome);
+  }
+  int flags = SQLITE_OPEN_NOMUTEX;
+  if (modo == ModoAbertura::Leitura) flags |= SQLITE_OPEN_READONLY;
+  if (modo == ModoAbertura::Escrita) flags |= SQLITE_OPEN_READWRITE;
+  if (modo == ModoAbertura::Criacao) flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  ConexaoSqlite c;
+  c.arquivo_ = arquivo;
+  int rc = sqlite3_open_v2(nome.c_str(), &c.db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = c.db_ ? sqlite3_errmsg(c.db_) : "sem memória";
+    return R::falha("Não foi possível abrir o banco de dados de estações " + nome + ": " + msg);
+  }
+  sqlite3_extended_result_codes(c.db_, 1);
+  sqlite3_busy_timeout(c.db_, 3000);
+  return R::ok(std::move(c));
+}
+
+Resultado<ConsultaSqlite> ConexaoSqlite::Prepara(std::string_view sql) const {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(st);
+    return Resultado<ConsultaSqlite>::falha(UltimoErro());
+  }
+  return Resultado<ConsultaSqlite>::ok(ConsultaSqlite(st));
+}
+
+Status ConexaoSqlite::Executa(std::string_view sql) const {
+  std::string texto(sql);
+  char* erro = nullptr;
+  if (sqlite3_exec(db_, texto.c_str(), nullptr, nullptr, &erro) != SQLITE_OK) {
+    std::string msg = erro ? erro : UltimoErro();
+    sqlite3_free(erro);
+    return Falha(msg);
+  }
+  return Sucesso();
+}
+
+std::string ConexaoSqlite::UltimoErro() const { return db_ ? sqlite3_errmsg(db_) : "conexão fechada"; }
+
+TransacaoSqlite::~TransacaoSqlite() {
+  if (aberta_) (void)conexao_.Executa("ROLLBACK");
+}
+
+Status TransacaoSqlite::Inicia() {
+  // IMMEDIATE takes the write lock at once, so nothing is written unless all of it can be.
+  Status s = conexao_.Executa("BEGIN IMMEDIATE");
+  aberta_ = static_cast<bool>(s);
+  return s;
+}
+
+Status TransacaoSqlite::Confirma() {
+  Status s = conexao_.Executa("COMMIT");
+  if (s) aberta_ = false;
+  return s;
+}
+
+double ValorNumerico(sqlite3_stmt* consulta, int coluna) {
+  switch (sqlite3_column_type(consulta, coluna)) {
+    case SQLITE_INTEGER:
+      return static_cast<double>(sqlite3_column_int64(consulta, coluna));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(consulta, coluna);
+    case SQLITE_TEXT: {
+      const char* texto = reinterpret_cast<const char*>(sqlite3_column_text(consulta, coluna));
+      if (!texto) return 0;
+      std::string_view t(texto, static_cast<std::size_t>(sqlite3_column_bytes(consulta, coluna)));
+      while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+      while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+      if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+      double v = 0;
+      auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
+      if (t.empty() || erro != std::errc() || fim != t.data() + t.size() || !std::isfinite(v)) return 0;
+      return v;
+    }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace quorvant

@@ -1,0 +1,57 @@
+#pragma once
+// Estimating a site's monthly values from the stations: the nearest station and an
+// inverse-distance weighted mean of the three nearest stations with a value.
+// Positions are whole hundredths of a degree (latitude south negative, longitude west
+// positive); distances are plane distances in hundredths of a degree.
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "core/trad.h"
+
+namespace quorvant {
+
+struct EstadoPrograma;
+
+// Quantity codes.
+inline constexpr int kGrandezaRad = 0;
+inline constexpr int kGrandezaURel = 1;
+inline constexpr int kGrandezaTMin = 2;
+inline constexpr int kGrandezaTMed = 3;
+inline constexpr int kGrandezaTMax = 4;
+
+// A point closer than this to its nearest station (strictly) takes that station.
+inline constexpr float DistanciaLimite = 10.0f;
+
+// Stations 1..NumEstacoes of the run's list (fewer when the list is shorter).
+std::span<const tRad> EstacoesCarregadas(const EstadoPrograma& estado);
+
+// The value of one quantity and month (1..12) of a record; empty for an unknown code.
+std::optional<float> ValorGrandeza(int grandeza, const tRad& estacao, int mes);
+
+// Whether a station's value can enter an estimate: radiation and humidity must be
+// positive; a temperature must be non-zero (0 means "no value", below 0 °C is valid).
+bool ValorQualifica(int grandeza, std::optional<float> valor);
+
+// sqrt(dlat² + dlon²) in hundredths of a degree.
+double DistanciaEstacao(const tRad& estacao, double latitude, double longitude);
+
+struct EstacaoProxima {
+  int posicao = 0;  // 1-based position in the list; 0 when the list is empty
+  float distancia = std::numeric_limits<float>::infinity();
+};
+
+// The nearest station; among equally near ones the earliest in the list.
+EstacaoProxima EstacaoMaisProxima(std::span<const tRad> estacoes, double latitude, double longitude);
+
+// Inverse-distance estimate of one quantity and month in single precision from the
+// three nearest qualifying stations within 10000 hundredths; a station exactly at the
+// point gives its own value; 0 when no station qualifies.
+float InterpolaGrandeza(std::span<const tRad> estacoes, int grandeza, double latitude, double longitude, int mes);
+
+// A new record named "Interpolado" at the point with its 60 estimated values (humidity
+// rounded to a whole percent, halves to even).
+tRad InterpolaLocalidade(std::span<const tRad> estacoes, int16_t latitude, int16_t longitude);
+
+}  // namespace quorvant

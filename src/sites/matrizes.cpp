@@ -1,0 +1,73 @@
+#include "sites/matrizes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "core/conversao.h"
+#include "core/trad.h"
+
+namespace quorvant {
+
+Status Matrizes::CarregaMatrizes(const std::filesystem::path& arquivo) {
+  std::fill(celulas_.begin(), celulas_.end(), int16_t{0});
+  valoresLidos_ = 0;
+  std::ifstream entrada(arquivo, std::ios::binary);
+  if (entrada) {
+    std::vector<char> bytes(kBytesArquivo);
+    entrada.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    valoresLidos_ = static_cast<std::size_t>(entrada.gcount()) / 2;  // a trailing odd byte is not a value
+    for (std::size_t i = 0; i < valoresLidos_; ++i) {
+      auto baixo = static_cast<unsigned char>(bytes[2 * i]);
+      auto alto = static_cast<unsigned char>(bytes[2 * i + 1]);
+      celulas_[i] = static_cast<int16_t>(static_cast<uint16_t>(baixo | (alto << 8)));
+    }
+  }
+  PreencheLacunas();
+  if (!entrada.is_open())
+    return Falha("Arquivo de mapas não encontrado: " + arquivo.string() + ". Os valores dos mapas ficam em 0.");
+  if (valoresLidos_ < kValores)
+    return Falha("O arquivo de mapas " + arquivo.string() + " está incompleto (" + std::to_string(valoresLidos_ * 2) +
+                 " de " + std::to_string(kBytesArquivo) + " bytes). Os valores que faltam ficam em 0.");
+  return Sucesso();
+}
+
+void Matrizes::PreencheLacunas() {
+  for (int q = 1; q <= kQuantidades; ++q)
+    for (int m = 1; m <= kMeses; ++m)
+      for (int lon = 2; lon <= 98; ++lon)
+        for (int lat = 2; lat <= 99; ++lat) {
+          int16_t& c = celulas_[Posicao(lat, lon, m, q)];
+          if (c == 0) c = celulas_[Posicao(lat - 1, lon, m, q)];
+          if (c == 0) c = celulas_[Posicao(lat + 1, lon, m, q)];
+        }
+}
+
+int IndiceGrade(double valor, double grau1, double grau100) {
+  if (!std::isfinite(valor)) return 0;
+  float linha = static_cast<float>((valor - grau1) / (grau100 - grau1) * (100.0 - 1.0) + 1.0);
+  if (!std::isfinite(linha) || linha < 0.5f) return 0;  // 0.5 itself rounds to 0
+  if (linha >= 100.0f) return 100;
+  return static_cast<int>(ArredondaPar(linha));
+}
+
+int Matrizes::ValorMatriz(int quantidade, int mes, float latitude, float longitude) const {
+  if (quantidade < 1 || quantidade > kQuantidades || mes < 1 || mes > kMeses) return 0;
+  int iLon = IndiceGrade(longitude, 74.0, 35.0);
+  int iLat = IndiceGrade(latitude, 5.0, -33.0);
+  if (iLon < 1 || iLat < 1) return 0;
+  return Celula(iLat, iLon, mes, quantidade);
+}
+
+void ValoresMatrizPonto(const Matrizes& matrizes, float latitude, float longitude, tRad& destino) {
+  for (int m = 1; m <= 12; ++m) {
+    destino.Rad(m, static_cast<float>(matrizes.ValorMatriz(kGradeRadiacao, m, latitude, longitude) / 1000.0));
+    destino.URel(m, static_cast<int16_t>(matrizes.ValorMatriz(kGradeUmidade, m, latitude, longitude)));
+    destino.TMin(m, static_cast<float>(matrizes.ValorMatriz(kGradeTMin, m, latitude, longitude)));
+    destino.TMed(m, static_cast<float>(matrizes.ValorMatriz(kGradeTMed, m, latitude, longitude)));
+    destino.TMax(m, static_cast<float>(matrizes.ValorMatriz(kGradeTMax, m, latitude, longitude)));
+  }
+}
+
+}  // namespace quorvant
