@@ -5,14 +5,11 @@
 #include "core/instalacao.h"
 #include "ui/abertura.h"
 #include "ui/principal.h"
-#include "ui/recursos_ui.h"
 
 namespace quorvant::ui {
 
 FluxoJanelas::FluxoJanelas(EstadoPrograma& estado, std::filesystem::path pastaExecutaveis, QObject* parent)
-    : QObject(parent), estado_(estado), pastaExecutaveis_(std::move(pastaExecutaveis)) {
-  InicializaRecursosUi();
-}
+    : QObject(parent), estado_(estado), pastaExecutaveis_(std::move(pastaExecutaveis)) {}
 
 void FluxoJanelas::Inicia() {
   VerificaInstalacao(estado_.pasta, pastaExecutaveis_);

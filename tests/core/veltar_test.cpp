@@ -23,8 +23,8 @@ TEST(Veltar, ParsesCountAndPairs) {
 TEST(Veltar, FailuresGiveTheStartUpMessage) {
   for (const char* texto : {"", "2\r\n30,0\r\n", "x", "1,abc,3", "-1", "1,2,99999"}) {
     auto r = InterpretaVeltar(texto);
-    EXPECT_FALSE(r) << texto;
-    if (!r) EXPECT_EQ(r.erro(), kMensagemVeltarAusente);
+    ASSERT_FALSE(r) << texto;
+    EXPECT_EQ(r.erro(), kMensagemVeltarAusente);
   }
 }
 

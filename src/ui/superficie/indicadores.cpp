@@ -1,0 +1,41 @@
+#include "ui/superficie/indicadores.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "surface/entradas_superficie.h"
+
+namespace quorvant::ui {
+
+namespace {
+constexpr double kTwipsPorPixel = 15.0;
+}
+
+IndicadorAngulo::IndicadorAngulo(Tipo tipo, int larguraTwips, int alturaTwips, QWidget* parent)
+    : QWidget(parent), tipo_(tipo), larguraTwips_(larguraTwips), alturaTwips_(alturaTwips) {
+  setFixedSize(qRound(larguraTwips / kTwipsPorPixel), qRound(alturaTwips / kTwipsPorPixel));
+  setObjectName(tipo == Tipo::Inclinacao ? "Picture3" : "Picture2");
+}
+
+void IndicadorAngulo::Desenha(double graus) {
+  graus_ = graus;
+  temLinha_ = true;
+  update();
+}
+
+void IndicadorAngulo::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QSvgRenderer fundo(tipo_ == Tipo::Inclinacao ? QStringLiteral(":/superficie/ceu.svg")
+                                               : QStringLiteral(":/superficie/bussola.svg"));
+  fundo.render(&p, rect());
+  if (!temLinha_) return;
+  const Segmento s = tipo_ == Tipo::Inclinacao ? LinhaInclinacao(larguraTwips_, alturaTwips_, graus_)
+                                               : LinhaAzimute(larguraTwips_, alturaTwips_, graus_);
+  QPen caneta(QColor(255, 0, 0), 4);
+  caneta.setCapStyle(Qt::RoundCap);
+  p.setPen(caneta);
+  p.drawLine(QPointF(s.x1 / kTwipsPorPixel, s.y1 / kTwipsPorPixel), QPointF(s.x2 / kTwipsPorPixel, s.y2 / kTwipsPorPixel));
+}
+
+}  // namespace quorvant::ui
