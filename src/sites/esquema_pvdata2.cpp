@@ -42,7 +42,9 @@ Status CriaBancoVazio(const fs::path& arquivo) {
   Status s = [&]() -> Status {
     auto conexao = ConexaoSqlite::Abre(temporario, ModoAbertura::Criacao);
     if (!conexao) return Falha(conexao.erro());
-    if (Status e = conexao->Executa(EsquemaPvdata2()); !e)
+    // One transaction: one write to disk instead of one per statement.
+    std::string sql = "BEGIN;\n" + std::string(EsquemaPvdata2()) + "\nCOMMIT;\n";
+    if (Status e = conexao->Executa(sql); !e)
       return Falha("Não foi possível criar o banco de dados " + arquivo.string() + ": " + e.erro());
     return Sucesso();
   }();

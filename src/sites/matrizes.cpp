@@ -45,10 +45,13 @@ void Matrizes::PreencheLacunas() {
 }
 
 int IndiceGrade(double valor, double grau1, double grau100) {
-  if (!std::isfinite(valor)) return 0;
-  float linha = static_cast<float>((valor - grau1) / (grau100 - grau1) * (100.0 - 1.0) + 1.0);
-  if (!std::isfinite(linha) || linha < 0.5f) return 0;  // 0.5 itself rounds to 0
+  double reta = (valor - grau1) / (grau100 - grau1) * (100.0 - 1.0) + 1.0;
+  if (std::isnan(reta)) return 0;
+  if (reta >= 1000.0) return 100;  // far beyond the last row or column
+  if (reta < 0.0) return 0;
+  float linha = static_cast<float>(reta);
   if (linha >= 100.0f) return 100;
+  if (linha < 0.5f) return 0;  // 0.5 itself rounds to 0
   return static_cast<int>(ArredondaPar(linha));
 }
 

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "apoio_sites.h"
+#include "core/estado_programa.h"
+#include "pasta_temporaria.h"
+#include "sites/banco_estacoes.h"
+#include "sites/estados.h"
+#include "sites/matrizes.h"
+
+using namespace quorvant;
+namespace fs = std::filesystem;
+
+namespace {
+
+class BancoEstacoes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    estado.pasta = PastaPrograma(pasta.caminho());
+    banco = pasta.caminho() / "dados" / "pvdata2.db";
+    apoio::CriaBanco(banco);
+  }
+  std::vector<tRad> Le() {
+    auto r = LeEstacoes(banco, matrizes);
+    EXPECT_TRUE(r) << r.erro();
+    return r ? *r : std::vector<tRad>{};
+  }
+
+  PastaTemporaria pasta;
+  EstadoPrograma estado;
+  fs::path banco;
+  Matrizes matrizes;
+};
+
+void EsperaIguais(const tRad& a, const tRad& b) {
+  EXPECT_EQ(a.nome, b.nome);
+  EXPECT_EQ(a.latitude, b.latitude);
+  EXPECT_EQ(a.longitude, b.longitude);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(a.Rad(m), b.Rad(m)) << m;
+    EXPECT_EQ(a.TMax(m), b.TMax(m)) << m;
+    EXPECT_EQ(a.TMed(m), b.TMed(m)) << m;
+    EXPECT_EQ(a.TMin(m), b.TMin(m)) << m;
+    EXPECT_EQ(a.URel(m), b.URel(m)) << m;
+  }
+}
+
+TEST_F(BancoEstacoes, SaveAddsThenEditsAndLoadKeepsTableOrder) {
+  tRad a = apoio::Estacao("Porto Alegre", -3003, 5117);
+  a.TMin(7, -1.5f);
+  ASSERT_TRUE(GravaEstacao(banco, a));
+  ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Olho d'Água \"Velho\"", -912, 3600, 6.0f)));
+  auto lidas = Le();
+  ASSERT_EQ(lidas.size(), 2u);
+  EsperaIguais(lidas[0], a);
+  EXPECT_EQ(lidas[1].nome, "Olho d'Água \"Velho\"");
+  EXPECT_TRUE(lidas[0].Completo());
+
+  // Same name in other letter case: the rows are edited, not added.
+  tRad b = apoio::Estacao("PORTO ALEGRE", -3010, 5120, 4.0f);
+  ASSERT_TRUE(GravaEstacao(banco, b));
+  lidas = Le();
+  ASSERT_EQ(lidas.size(), 2u);
+  EsperaIguais(lidas[0], b);
+
+  // Stored as the decimal text of the single values, under the name as last written.
+  EXPECT_EQ(apoio::Consulta(banco, "SELECT latitude FROM relacao WHERE \"Estação\" = 'porto alegre'"), "-30.1");
+  EXPECT_EQ(apoio::Consulta(banco, "SELECT \"Estação\" || ' ' || Janeiro FROM Radiacao LIMIT 1"), "PORTO ALEGRE 4.01");
+}
+
+TEST_F(BancoEstacoes, LoadRoundsCoordinatesAndReadsMissingOrBadFieldsAsZero) {
+  apoio::ExecutaSql(banco, R"(
+    INSERT INTO relacao VALUES ('A', -30.125, 51.125), ('B', -30.051, NULL), ('C', 'x', 12.345);
+    INSERT INTO Radiacao ("Estação", Janeiro, "Março", Dezembro) VALUES ('a', 5.5, 'abc', ' 4.25 ');
+    INSERT INTO UmidadeRelativa ("Estação", Janeiro, Fevereiro, Abril) VALUES ('A', 70.5, 71.5, 80.4);
+    INSERT INTO TemperaturaMinima ("Estação", Julho) VALUES ('B', -2.5);
+  )");
+  auto lidas = Le();
+  ASSERT_EQ(lidas.size(), 3u);
+  EXPECT_EQ(lidas[0].latitude, -3012);  // -3012.5 goes to the even neighbour
+  EXPECT_EQ(lidas[0].longitude, 5112);
+  EXPECT_EQ(lidas[1].latitude, -3005);
+  EXPECT_EQ(lidas[1].longitude, 0);  // Null
+  EXPECT_EQ(lidas[2].latitude, 0);   // not numeric
+  EXPECT_EQ(lidas[2].longitude, 1235);  // 12.345 as single is 12.3450003
+  EXPECT_EQ(lidas[0].Rad(1), 5.5f);
+  EXPECT_EQ(lidas[0].Rad(3), 0.0f);
+  EXPECT_EQ(lidas[0].Rad(12), 4.25f);
+  EXPECT_EQ(lidas[0].URel(1), 70);
+  EXPECT_EQ(lidas[0].URel(2), 72);
+  EXPECT_EQ(lidas[0].URel(4), 80);
+  EXPECT_EQ(lidas[0].TMax(1), 0.0f);  // no row
+  EXPECT_EQ(lidas[1].TMin(7), -2.5f);
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(lidas[1].URel(m), 0);  // no humidity row
+}
+
+TEST_F(BancoEstacoes, MissingRadiationRowFallsBackToGridOnlyWithSunshineAndCloudRows) {
+  // -30.03, 51.23 is grid cell (latitude index 92, longitude index 59).
+  for (int m = 1; m <= 12; ++m) matrizes.Celula(92, 59, m, kGradeRadiacao, static_cast<int16_t>(4000 + 10 * m));
+  apoio::ExecutaSql(banco, R"(
+    INSERT INTO relacao VALUES ('Ambos', -30.03, 51.23), ('SoInsolacao', -30.03, 51.23), ('ComRad', -30.03, 51.23);
+    INSERT INTO Insolacao ("Estação") VALUES ('Ambos'), ('SoInsolacao'), ('ComRad');
+    INSERT INTO Nebulosidade ("Estação") VALUES ('Ambos'), ('ComRad');
+    INSERT INTO Radiacao ("Estação", Janeiro) VALUES ('ComRad', 6.5);
+  )");
+  auto lidas = Le();
+  ASSERT_EQ(lidas.size(), 3u);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(lidas[0].Rad(m), static_cast<float>((4000 + 10 * m) / 1000.0)) << m;
+    EXPECT_EQ(lidas[1].Rad(m), 0.0f);
+  }
+  EXPECT_EQ(lidas[2].Rad(1), 6.5f);
+  EXPECT_EQ(lidas[2].Rad(2), 0.0f);
+}
+
+TEST_F(BancoEstacoes, CountAndLoadIntoProgramState) {
+  ASSERT_TRUE(ContaEstacoes(estado));
+  EXPECT_EQ(estado.NumEstacoes, 1);  // count 0 plus 1
+  EXPECT_EQ(estado.Estacoes.size(), 1u);
+  ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("X", -100, 4000)));
+  ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Y", -200, 4100)));
+  ASSERT_TRUE(ContaEstacoes(estado));
+  EXPECT_EQ(estado.NumEstacoes, 3);
+
+  InfEstados aberto;
+  ASSERT_TRUE(CarregaEstacoes(estado, matrizes, &aberto));
+  EXPECT_EQ(estado.NumEstacoes, 2);
+  EXPECT_EQ(aberto.Cidades, 2);
+  ASSERT_EQ(estado.Estacoes.size(), 2u);
+  EXPECT_EQ(estado.Estacoes[1].nome, "Y");
+}
+
+TEST_F(BancoEstacoes, DeleteRemovesOnlyThatStationAndIgnoresUnknownNames) {
+  ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Olho d'Água", -100, 4000)));
+  ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Outra", -200, 4100)));
+  apoio::ExecutaSql(banco, "INSERT INTO Insolacao (\"Estação\") VALUES ('Olho d''Água');");
+  ASSERT_TRUE(ApagaEstacaoBanco(banco, "Nenhuma'; DROP TABLE relacao; --"));
+  EXPECT_EQ(Le().size(), 2u);
+  ASSERT_TRUE(ApagaEstacaoBanco(banco, "Olho d'Água"));
+  auto lidas = Le();
+  ASSERT_EQ(lidas.size(), 1u);
+  EXPECT_EQ(lidas[0].nome, "Outra");
+  EXPECT_EQ(apoio::Consulta(banco, "SELECT count(*) FROM Radiacao"), "1");
+  EXPECT_EQ(apoio::Consulta(banco, "SELECT count(*) FROM UmidadeRelativa"), "1");
+  // Sunshine rows are not the deletion's business.
+  EXPECT_EQ(apoio::Consulta(banco, "SELECT count(*) FROM Insolacao"), "1");
+}
+
+TEST_F(BancoEstacoes, ReplaceDeletesAndWritesInOneTransaction) {
+  tRad a = apoio::Estacao("Cidade", -100, 4000);
+  ASSERT_TRUE(GravaEstacao(banco, a));
+  tRad b = apoio::Estacao("cidade", -150, 4050, 3.0f);
+  b.URel(5, 0);
+  ASSERT_TRUE(SubstituiEstacao(banco, b));
+  auto lidas = Le();
+  ASSERT_EQ(lidas.size(), 1u);
+  EsperaIguais(lidas[0], b);
+}
+
+TEST_F(BancoEstacoes, FailingSaveIsRolledBack) {
+  tRad a = apoio::Estacao("Existente", -100, 4000);
+  ASSERT_TRUE(GravaEstacao(banco, a));
+  // The humidity table refuses every write: the save fails after relacao and four
+  // monthly rows were written.
+  apoio::ExecutaSql(banco, R"(
+    CREATE TRIGGER nega_insercao BEFORE INSERT ON UmidadeRelativa BEGIN SELECT RAISE(ABORT, 'negado'); END;
+    CREATE TRIGGER nega_edicao BEFORE UPDATE ON UmidadeRelativa BEGIN SELECT RAISE(ABORT, 'negado'); END;)");
+  std::string antes = apoio::LeBytes(banco);
+
+  auto s = GravaEstacao(banco, apoio::Estacao("Nova", -200, 4100));
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.erro().find("Nova"), std::string::npos);
+  EXPECT_NE(s.erro().find("negado"), std::string::npos);
+  EXPECT_FALSE(GravaEstacao(banco, apoio::Estacao("Existente", -300, 4300, 9.0f)));
+  EXPECT_FALSE(SubstituiEstacao(banco, apoio::Estacao("Existente", -300, 4300, 9.0f)));
+
+  EXPECT_EQ(apoio::LeBytes(banco), antes);
+  auto lidas = Le();
+  ASSERT_EQ(lidas.size(), 1u);
+  EsperaIguais(lidas[0], a);
+}
+
+// Every operation on a file that is missing, not a database, or lacks a table or a
+// column fails with a message and leaves the file as it was.
+TEST_F(BancoEstacoes, BadFilesGiveMessagesAndAreNeverAltered) {
+  struct Caso {
+    const char* nome;
+    std::function<void(const fs::path&)> prepara;
+    const char* trecho;
+  };
+  const Caso casos[] = {
+      {"ausente", [](const fs::path&) {}, "não encontrado"},
+      {"texto", [](const fs::path& p) { apoio::EscreveBytes(p, std::string(3000, 'x')); }, "não é um banco de dados"},
+      {"vazio", [](const fs::path& p) { apoio::EscreveBytes(p, ""); }, "não tem a tabela \"relacao\""},
+      {"sem tabela",
+       [](const fs::path& p) {
+         apoio::CriaBanco(p);
+         apoio::ExecutaSql(p, "DROP TABLE Nebulosidade;");
+       },
+       "não tem a tabela \"Nebulosidade\""},
+      {"sem coluna",
+       [](const fs::path& p) {
+         apoio::CriaBanco(p);
+         apoio::ExecutaSql(p, "ALTER TABLE TemperaturaMedia DROP COLUMN \"Março\";");
+       },
+       "não tem a coluna \"Março\""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::path p = pasta.caminho() / (std::string(c.nome) + ".db");
+    c.prepara(p);
+    const bool existia = fs::exists(p);
+    const std::string antes = existia ? apoio::LeBytes(p) : "";
+    auto lida = LeEstacoes(p, matrizes);
+    ASSERT_FALSE(lida);
+    EXPECT_NE(lida.erro().find(c.trecho), std::string::npos) << lida.erro();
+    EXPECT_FALSE(GravaEstacao(p, apoio::Estacao("X", 1, 2)));
+    EXPECT_FALSE(SubstituiEstacao(p, apoio::Estacao("X", 1, 2)));
+    EXPECT_FALSE(ApagaEstacaoBanco(p, "X"));
+    EXPECT_EQ(fs::exists(p), existia);
+    if (existia) {
+      EXPECT_EQ(apoio::LeBytes(p), antes);
+    }
+    EXPECT_FALSE(fs::exists(p.string() + "-journal"));
+  }
+  // The program state keeps its list when the database cannot be read.
+  estado.Estacoes = {apoio::Estacao("Fica", 1, 2)};
+  estado.NumEstacoes = 1;
+  fs::remove(banco);
+  EXPECT_FALSE(CarregaEstacoes(estado, matrizes));
+  EXPECT_FALSE(ContaEstacoes(estado));
+  EXPECT_EQ(estado.NumEstacoes, 1);
+  EXPECT_EQ(estado.Estacoes[0].nome, "Fica");
+}
+
+TEST_F(BancoEstacoes, CreatingAnEmptyDatabaseNeverReplacesAFile) {
+  EXPECT_FALSE(CriaBancoVazio(banco));
+  EXPECT_TRUE(Le().empty());
+  fs::path sobra = pasta.caminho() / "pasta-inexistente" / "x.db";
+  EXPECT_FALSE(CriaBancoVazio(sobra));
+  EXPECT_FALSE(fs::exists(sobra.parent_path()));
+}
+
+}  // namespace
