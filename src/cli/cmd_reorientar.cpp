@@ -1,11 +1,92 @@
+// quorvant-cli reorientar: re-orients a climate-year file to another tilt and azimuth,
+// as the results window's change of parameters does, rewriting DadosClima.met.
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "core/estado_programa.h"
+#include "core/pasta_programa.h"
+#include "generation/arquivos_geracao.h"
+#include "generation/leitor_ano_climatico.h"
+#include "generation/reorienta_ano_climatico.h"
 
 namespace quorvant::cli {
 
-int ComandoReorientar(const Args&, std::ostream&, std::ostream& err) {
-  err << "O comando \"reorientar\" ainda não está disponível nesta versão.\n";
-  return kSaidaFalha;
+namespace {
+
+void AjudaReorientar(std::ostream& out) {
+  out << "Uso: quorvant-cli reorientar --inclinacao GRAUS --azimute GRAUS [--albedo 20] [--arquivo ARQUIVO]\n"
+         "       [--home PASTA]\n\n"
+         "Carrega um ano climático (padrão: Projeto/DadosClima/DadosClima.met da pasta do programa),\n"
+         "recalcula a radiação sobre a superfície com a nova inclinação e o novo azimute (a latitude vem\n"
+         "do cabeçalho do arquivo) e regrava Projeto/DadosClima/DadosClima.met; escreve o seu caminho.\n\n"
+         "Opções:\n"
+         "  --inclinacao GRAUS  inclinação da superfície, 0 a 90\n"
+         "  --azimute GRAUS     azimute da superfície, -180 a 180\n"
+         "  --albedo PORCENTO   albedo do solo, 0 a 100 (padrão 20)\n"
+         "  --arquivo ARQUIVO   ano climático a carregar\n"
+         "  --home PASTA        pasta do programa\n"
+         "  --help              mostra esta ajuda\n\n"
+         "Números aceitam vírgula ou ponto decimal.\n";
+}
+
+Resultado<double> NumeroNaFaixa(const Argumentos& a, const std::string& opcao, const char* padrao, double minimo,
+                                double maximo, const std::string& faixa) {
+  std::string texto;
+  if (auto v = a.Valor(opcao)) texto = *v;
+  else if (padrao) texto = padrao;
+  else return Resultado<double>::falha("Falta a opção obrigatória " + opcao);
+  auto n = NumeroUnico(texto, opcao);
+  if (!n) return n;
+  if (*n < minimo || *n > maximo) return Resultado<double>::falha(opcao + " deve estar entre " + faixa + ": " + texto);
+  return n;
+}
+
+}  // namespace
+
+int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
+  auto a = Argumentos::Interpreta(args, {"--inclinacao", "--azimute", "--albedo", "--arquivo", "--home"});
+  if (!a) {
+    err << a.erro() << " (use --help)\n";
+    return kSaidaUso;
+  }
+  if (a->Tem("--help")) {
+    AjudaReorientar(out);
+    return kSaidaOk;
+  }
+  auto inclinacao = NumeroNaFaixa(*a, "--inclinacao", nullptr, 0, 90, "0 e 90 graus");
+  auto azimute = NumeroNaFaixa(*a, "--azimute", nullptr, -180, 180, "-180 e 180 graus");
+  auto albedo = NumeroNaFaixa(*a, "--albedo", "20", 0, 100, "0 e 100 %");
+  for (const auto* n : {&inclinacao, &azimute, &albedo}) {
+    if (!*n) {
+      err << n->erro() << "\n";
+      return kSaidaUso;
+    }
+  }
+
+  EstadoPrograma estado;
+  estado.pasta = PastaPrograma::Determina(a->Valor("--home"));
+  const std::filesystem::path origem =
+      a->Valor("--arquivo") ? std::filesystem::path(*a->Valor("--arquivo")) : estado.ArquivoClimaPadrao();
+
+  DadosAnoClimatico dados;
+  const ResultadoLeitura leitura = ler_dados_veltar(origem, dados);
+  if (leitura.deu_erro) {
+    err << leitura.mensagem << "\n";
+    return kSaidaFalha;
+  }
+
+  estado.InclinacaoSuperficie = static_cast<float>(*inclinacao) * kGrausParaRad;
+  estado.AzimuteSuperficie = static_cast<float>(*azimute) * kGrausParaRad;
+  estado.AlbedoSolo = *albedo / 100.0;
+  if (auto st = PreparaPastas(estado.pasta); !st) {
+    err << st.erro() << "\n";
+    return kSaidaFalha;
+  }
+  if (auto st = ReorientaAnoClimatico(estado, dados, leitura.rotulos); !st) {
+    err << st.erro() << "\n";
+    return kSaidaFalha;
+  }
+  out << estado.ArquivoClimaPadrao().string() << "\n";
+  return kSaidaOk;
 }
 
 }  // namespace quorvant::cli

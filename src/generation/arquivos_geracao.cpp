@@ -1,0 +1,50 @@
+#include "generation/arquivos_geracao.h"
+
+#include <system_error>
+
+#include "core/latin1.h"
+
+namespace quorvant {
+
+namespace {
+constexpr size_t kTamanhoDescarga = 1 << 20;
+}
+
+std::string ArquivoSuperficieExtra(int j) { return std::string(kPastaDadosClima) + "/Mult" + std::to_string(j) + ".MAI"; }
+
+Status PreparaPastas(const PastaPrograma& pasta) {
+  for (const char* relativo : {"dados", kPastaDadosClima}) {
+    std::error_code ec;
+    std::filesystem::create_directories(pasta.Caminho(relativo), ec);
+    if (ec) return Falha("Não foi possível criar a pasta " + pasta.Caminho(relativo).string());
+  }
+  return Sucesso();
+}
+
+EscritorLinhas::EscritorLinhas(const std::filesystem::path& destino) : arquivo_(destino) { buffer_.reserve(kTamanhoDescarga + 4096); }
+
+void EscritorLinhas::Termina() {
+  buffer_ += "\r\n";
+  if (buffer_.size() >= kTamanhoDescarga) Descarrega();
+}
+
+void EscritorLinhas::LinhaTexto(std::string_view utf8) {
+  buffer_ += ParaLatin1(utf8);
+  Termina();
+}
+
+void EscritorLinhas::Descarrega() {
+  if (arquivo_.aberto()) arquivo_.fluxo().write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  buffer_.clear();
+}
+
+Status EscritorLinhas::Confirma() {
+  if (!arquivo_.aberto()) {
+    arquivo_.Descarta();
+    return Falha("Não foi possível criar o arquivo " + arquivo_.destino().string());
+  }
+  Descarrega();
+  return arquivo_.Confirma();
+}
+
+}  // namespace quorvant

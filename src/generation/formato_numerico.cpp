@@ -1,0 +1,88 @@
+#include "generation/formato_numerico.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/conversao.h"
+
+namespace quorvant {
+
+namespace {
+
+template <class T>
+void AnexaReal(std::string& saida, T valor, int digitos) {
+  if (valor == 0) {  // also drops the sign of -0
+    saida += '0';
+    return;
+  }
+  char buffer[48];
+  auto [fim, ec] = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::general, digitos);
+  if (ec != std::errc()) return;
+  for (char* p = buffer; p != fim; ++p) {
+    if (*p == 'e') *p = 'E';
+  }
+  saida.append(buffer, fim);
+}
+
+}  // namespace
+
+void AnexaSimples(std::string& saida, float valor) { AnexaReal(saida, valor, 7); }
+void AnexaDuplo(std::string& saida, double valor) { AnexaReal(saida, valor, 15); }
+
+void AnexaInteiro(std::string& saida, long long valor) {
+  char buffer[24];
+  auto [fim, ec] = std::to_chars(buffer, buffer + sizeof buffer, valor);
+  if (ec == std::errc()) saida.append(buffer, fim);
+}
+
+std::string TextoSimples(float valor) {
+  std::string s;
+  AnexaSimples(s, valor);
+  return s;
+}
+
+std::string TextoDuplo(double valor) {
+  std::string s;
+  AnexaDuplo(s, valor);
+  return s;
+}
+
+std::optional<double> LeCampoNumerico(std::string_view campo) {
+  while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t')) campo.remove_prefix(1);
+  while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t')) campo.remove_suffix(1);
+  bool negativo = false;
+  if (!campo.empty() && (campo.front() == '+' || campo.front() == '-')) {
+    negativo = campo.front() == '-';
+    campo.remove_prefix(1);
+  }
+  if (campo.empty() || campo.front() == '+' || campo.front() == '-') return std::nullopt;
+  double valor = 0;
+  auto [fim, ec] = std::from_chars(campo.data(), campo.data() + campo.size(), valor);
+  if (ec != std::errc() || fim != campo.data() + campo.size() || !std::isfinite(valor)) return std::nullopt;
+  return negativo ? -valor : valor;
+}
+
+double ViaTextoSimples(float valor) { return *LeCampoNumerico(TextoSimples(valor)); }
+double ViaTextoDuplo(double valor) { return *LeCampoNumerico(TextoDuplo(valor)); }
+
+std::string TextoDuasCasas(double valor) {
+  char buffer[48];
+  auto [fim, ec] = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed, 2);
+  if (ec != std::errc()) return "0";
+  std::string s(buffer, fim);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  if (s == "-0" || s.empty()) s = "0";
+  return s;
+}
+
+int16_t ArredondaInt16(double valor) {
+  if (std::isnan(valor)) return 0;
+  const double limitado = std::fmin(std::fmax(valor, std::numeric_limits<int16_t>::min()),
+                                    static_cast<double>(std::numeric_limits<int16_t>::max()));
+  return static_cast<int16_t>(ArredondaPar(limitado));
+}
+
+}  // namespace quorvant

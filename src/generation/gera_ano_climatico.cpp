@@ -1,0 +1,107 @@
+#include "generation/gera_ano_climatico.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/conversao.h"
+#include "generation/ano_climatico.h"
+#include "generation/arquivos_geracao.h"
+#include "generation/formato_numerico.h"
+#include "generation/modificador_incidencia.h"
+#include "generation/temperaturas_horarias.h"
+#include "solar/geometria.h"
+
+namespace quorvant {
+
+namespace {
+
+std::string Apara(const std::string& s) {
+  const auto inicio = s.find_first_not_of(" \t");
+  if (inicio == std::string::npos) return "";
+  const auto fim = s.find_last_not_of(" \t");
+  return s.substr(inicio, fim - inicio + 1);
+}
+
+ResultadoGeracao Desfecho(SituacaoGeracao situacao, std::string titulo, std::string mensagem) {
+  ResultadoGeracao r;
+  r.situacao = situacao;
+  r.titulo = std::move(titulo);
+  r.mensagem = std::move(mensagem);
+  return r;
+}
+
+}  // namespace
+
+ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimples& TMed, const MensaisSimples& TMin,
+                                  const MensaisSimples& TMax, float latitude, const CabecalhoGerado& cabecalho,
+                                  const std::filesystem::path& destino, FonteAleatoria& aleatorio,
+                                  const EtapaProgresso& etapa) {
+  const int anos = cabecalho.anos;
+  if (horas.glo.size() < static_cast<size_t>(kHorasPorAno) * anos)
+    return Desfecho(SituacaoGeracao::Erro, "", "Dados horários incompletos para gerar o ano climático.");
+
+  EscritorLinhas met(destino);
+  met.LinhaTexto(LinhaCabecalho(std::to_string(anos), cabecalho.nome, Apara(cabecalho.textoAzimute),
+                                Apara(cabecalho.textoInclinacao), TextoDuasCasas(cabecalho.latitude),
+                                TextoDuasCasas(cabecalho.longitudeCentesimos / 100.0)));
+  met.LinhaTexto(kColunasGerado);
+
+  MesTemperatura mes;
+  classLinha linha;
+  size_t r = 0;
+  for (int ano = 1; ano <= anos; ++ano) {
+    for (int m = 1; m <= 12; ++m) {
+      const int dias = DiasNoMes(m);
+      const size_t inicioMes = r;
+      for (int d = 1; d <= dias; ++d) {
+        float pico = 0;
+        for (int t = 0; t < 24; ++t) {
+          mes.GloMes[t][d] = horas.glo[r + static_cast<size_t>((d - 1) * 24 + t)];
+          pico = std::max(pico, mes.GloMes[t][d]);
+        }
+        mes.PicoDiario[d] = pico;
+      }
+
+      switch (TemperaturasHorarias(m, TMed, TMin, TMax, latitude, anos, mes, aleatorio, etapa)) {
+        case DesfechoTemperatura::Concluido:
+          break;
+        case DesfechoTemperatura::Desistiu:
+          return Desfecho(SituacaoGeracao::Desistiu, "", kMensagemDificuldade);
+        case DesfechoTemperatura::MesFalhou:
+          return Desfecho(SituacaoGeracao::MesFalhou, kTituloProblemaGeracao, kMensagemProblemaGeracao);
+        case DesfechoTemperatura::Cancelado:
+          return Desfecho(SituacaoGeracao::Cancelada, "", kMensagemCancelada);
+      }
+
+      r = inicioMes;
+      for (int d = 1; d <= dias; ++d) {
+        for (int t = 0; t < 24; ++t, ++r) {
+          const double cosAng = horas.cosAng[r];
+          linha.Year = static_cast<int16_t>(ano);
+          linha.Month = static_cast<uint8_t>(m);
+          linha.Day = static_cast<uint8_t>(d);
+          linha.Hour = static_cast<uint8_t>(t);
+          linha.GLO = ArredondaInt16(std::floor(mes.GloMes[t][d]));
+          linha.ETRH = ArredondaInt16(horas.etrh[r]);
+          linha.DIR = ArredondaInt16(horas.dir[r]);
+          linha.DIF = ArredondaInt16(horas.dif[r]);
+          linha.TiltRad = ArredondaInt16(std::floor(horas.tiltRad[r]));
+          linha.Modif = std::min(ModificadorIncidencia(cosAng), 1.0f);
+          linha.CosAng = static_cast<float>(cosAng);
+          linha.CosTz = static_cast<float>(horas.cosTz[r]);
+          linha.Temp10 = ArredondaInt16(10.0 * mes.TempMes[t][d]);
+          AnexaLinhaGerada(met.linha(), linha, horas.tiltDir[r], horas.tiltDif[r], horas.tiltAlb[r]);
+          met.Termina();
+        }
+      }
+      etapa.Informa(((ano - 1) * 12 + m) / (12.0 * anos));
+    }
+  }
+
+  if (auto st = met.Confirma(); !st) return Desfecho(SituacaoGeracao::Erro, "", st.erro());
+  ResultadoGeracao ok = Desfecho(SituacaoGeracao::Concluida, "", "");
+  ok.arquivo = destino;
+  return ok;
+}
+
+}  // namespace quorvant

@@ -1,0 +1,35 @@
+#pragma once
+// The climate-year writer: hourly temperatures month by month and the generated
+// variant of DadosClima.met.
+#include <string>
+
+#include "core/pasta_programa.h"
+#include "generation/aleatorio.h"
+#include "generation/componentes_horarias.h"
+#include "generation/controle_geracao.h"
+#include "generation/resultado_geracao.h"
+#include "generation/sequencia_kt_diaria.h"
+
+namespace quorvant {
+
+// Header values of a generated file.
+struct CabecalhoGerado {
+  int anos = 1;
+  std::string nome;                // the site's name as shown
+  std::string textoAzimute;        // the azimuth text as typed (trimmed when written)
+  std::string textoInclinacao;     // the tilt text as typed
+  float latitude = 0;              // degrees (LatitudeLocal)
+  double longitudeCentesimos = 0;  // hundredths of a degree, west positive (LongitudeLocal)
+};
+
+// Writes `destino` (normally Projeto/DadosClima/DadosClima.met) from the hourly values
+// of ComponentesHorarias and the site's monthly temperatures (months 1..12 at index
+// 0..11, °C); latitude in degrees. The file replaces the old one only when every
+// month was written: a give-up, a failed month test or a cancellation leave the old
+// file as it was.
+ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimples& TMed, const MensaisSimples& TMin,
+                                  const MensaisSimples& TMax, float latitude, const CabecalhoGerado& cabecalho,
+                                  const std::filesystem::path& destino, FonteAleatoria& aleatorio,
+                                  const EtapaProgresso& etapa = {});
+
+}  // namespace quorvant

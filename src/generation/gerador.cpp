@@ -1,0 +1,145 @@
+#include "generation/gerador.h"
+
+#include "core/conversao.h"
+#include "generation/aleatorio.h"
+#include "generation/arquivos_geracao.h"
+#include "generation/componentes_horarias.h"
+#include "generation/gera_ano_climatico.h"
+#include "generation/matrizes_markov.h"
+#include "generation/parametros_geracao.h"
+#include "generation/sequencia_kt_diaria.h"
+#include "generation/sequencia_kt_horaria.h"
+#include "solar/inclinada_mensal.h"
+
+namespace quorvant {
+
+namespace {
+
+// Shares of the whole run taken by each step (measured on a one-year run).
+constexpr double kFimDiaria = 0.10;
+constexpr double kFimRadiacaoDiaria = 0.12;
+constexpr double kFimHoraria = 0.25;
+constexpr double kFimComponentes = 0.70;
+
+ResultadoGeracao Saida(SituacaoGeracao situacao, std::string mensagem, std::string titulo = "") {
+  ResultadoGeracao r;
+  r.situacao = situacao;
+  r.mensagem = std::move(mensagem);
+  r.titulo = std::move(titulo);
+  return r;
+}
+
+// A failed step: cancelled when the caller asked for it, else a file error.
+ResultadoGeracao FalhaEtapa(const EtapaProgresso& etapa, const std::string& mensagem) {
+  if (etapa.Cancelado()) return Saida(SituacaoGeracao::Cancelada, kMensagemCancelada);
+  return Saida(SituacaoGeracao::Erro, mensagem);
+}
+
+}  // namespace
+
+VariaveisConfirma CalculaVariaveis(const PedidoGeracao& pedido) {
+  VariaveisConfirma v;
+  const float inclinacao = static_cast<float>(ConverteNumero(pedido.textoInclinacao));
+  v.InclinacaoSuperficie = InclinacaoComSinal(inclinacao * kGrausParaRad, pedido.local.latitude);
+  v.AzimuteSuperficie = static_cast<float>(ConverteNumero(pedido.textoAzimute)) * kGrausParaRad;
+  v.AlbedoSolo = ConverteNumero(pedido.textoAlbedo) / 100.0;
+  const long long anos = ArredondaPar(ConverteNumero(pedido.textoAnos));
+  v.NumAnos = static_cast<int16_t>(anos < 0 ? 0 : (anos > 1000 ? 1000 : anos));
+  v.LatitudeLocal = static_cast<float>(pedido.local.latitude / 100.0);
+  v.LongitudeLocal = pedido.local.longitude;
+  return v;
+}
+
+std::optional<ResultadoGeracao> RecusaPedido(const PedidoGeracao& pedido) {
+  for (int m = 1; m <= 12; ++m) {
+    if (!(pedido.local.Rad(m) > 0)) return Saida(SituacaoGeracao::Recusada, kMensagemSemRadiacao);
+  }
+  const int anos = CalculaVariaveis(pedido).NumAnos;
+  if (anos < kMinAnos || anos > kMaxAnos) return Saida(SituacaoGeracao::Recusada, kMensagemNumeroAnos);
+  return std::nullopt;
+}
+
+ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGeracao& controle) {
+  if (auto recusa = RecusaPedido(pedido)) return *recusa;
+  const VariaveisConfirma v = CalculaVariaveis(pedido);
+  const int anos = v.NumAnos;
+  const float phi = static_cast<float>(v.LatitudeLocal * kGrausParaRad);
+  const PastaPrograma& pasta = pedido.pasta;
+
+  MensaisSimples rad{}, tmed{}, tmin{}, tmax{};
+  for (int m = 1; m <= 12; ++m) {
+    rad[m - 1] = pedido.local.Rad(m);
+    tmed[m - 1] = pedido.local.TMed(m);
+    tmin[m - 1] = pedido.local.TMin(m);
+    tmax[m - 1] = pedido.local.TMax(m);
+  }
+
+  if (auto st = PreparaPastas(pasta); !st) return Saida(SituacaoGeracao::Erro, st.erro());
+  auto biblioteca = LeMatrizesMarkov(pasta.Caminho(kArquivoMatrizes));
+  if (!biblioteca) return Saida(SituacaoGeracao::Erro, biblioteca.erro());
+
+  GeradorAleatorio aleatorio;
+  const uint64_t semente = aleatorio.IniciaAleatorio(pedido.semente);
+
+  const EtapaProgresso etapaDiaria(&controle, 0.0, kFimDiaria);
+  if (etapaDiaria.Cancelado()) return Saida(SituacaoGeracao::Cancelada, kMensagemCancelada);
+  auto diaria = SequenciaKtDiaria(rad, phi, anos, *biblioteca, aleatorio, etapaDiaria);
+  if (!diaria) return FalhaEtapa(etapaDiaria, diaria.erro());
+  if (auto st = EscreveSequenciaKtDiaria(pasta, *diaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
+
+  const EtapaProgresso etapaRadiacao(&controle, kFimDiaria, kFimRadiacaoDiaria);
+  if (etapaRadiacao.Cancelado()) return Saida(SituacaoGeracao::Cancelada, kMensagemCancelada);
+  const std::vector<int16_t> hDiaria = RadiacaoDiaria(diaria->KtDiario, phi);
+  if (auto st = EscreveRadiacaoDiaria(pasta, hDiaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
+  etapaRadiacao.Informa(1.0);
+
+  const EtapaProgresso etapaHoraria(&controle, kFimRadiacaoDiaria, kFimHoraria);
+  auto horaria = SequenciaKtHoraria(diaria->KtDiario, hDiaria, phi, aleatorio, etapaHoraria);
+  if (!horaria) return FalhaEtapa(etapaHoraria, horaria.erro());
+  if (auto st = EscreveSequenciaKtHoraria(pasta, *horaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
+
+  const EtapaProgresso etapaComponentes(&controle, kFimHoraria, kFimComponentes);
+  const SuperficieColetora superficie{v.InclinacaoSuperficie, v.AzimuteSuperficie, v.AlbedoSolo};
+  auto horas = ComponentesHorarias(*horaria, phi, anos, superficie, pedido.extras, pasta, etapaComponentes);
+  if (!horas) return FalhaEtapa(etapaComponentes, horas.erro());
+
+  const EtapaProgresso etapaArquivo(&controle, kFimComponentes, 1.0);
+  CabecalhoGerado cabecalho;
+  cabecalho.anos = anos;
+  cabecalho.nome = pedido.nome.empty() ? pedido.local.nome : pedido.nome;
+  cabecalho.textoAzimute = pedido.textoAzimute;
+  cabecalho.textoInclinacao = pedido.textoInclinacao;
+  cabecalho.latitude = v.LatitudeLocal;
+  cabecalho.longitudeCentesimos = v.LongitudeLocal;
+  ResultadoGeracao r = GeraAnoClimatico(*horas, tmed, tmin, tmax, v.LatitudeLocal, cabecalho,
+                                        pasta.Caminho(kArquivoClimaRelativo), aleatorio, etapaArquivo);
+  r.semente = semente;
+  return r;
+}
+
+std::optional<ResultadoGeracao> PreparaConfirma(EstadoPrograma& estado, PedidoGeracao& pedido) {
+  estado.RecarregarDados = true;
+  if (auto recusa = RecusaPedido(pedido)) return recusa;
+  const VariaveisConfirma v = CalculaVariaveis(pedido);
+  estado.InclinacaoSuperficie = v.InclinacaoSuperficie;
+  estado.AzimuteSuperficie = v.AzimuteSuperficie;
+  estado.AlbedoSolo = v.AlbedoSolo;
+  estado.NumAnos = v.NumAnos;
+  estado.LatitudeLocal = v.LatitudeLocal;
+  estado.LongitudeLocal = v.LongitudeLocal;
+  pedido.pasta = estado.pasta;
+  pedido.extras.inclinacao = estado.SuperficiesInclinacao;
+  pedido.extras.azimute = estado.SuperficiesAzimute;
+  return std::nullopt;
+}
+
+void ConcluiConfirma(EstadoPrograma& estado, const ResultadoGeracao& resultado) { estado.FalhaGeracao = !resultado.ok(); }
+
+ResultadoGeracao ConfirmaGeracao(EstadoPrograma& estado, PedidoGeracao pedido, const ControleGeracao& controle) {
+  if (auto recusa = PreparaConfirma(estado, pedido)) return *recusa;
+  ResultadoGeracao r = ExecutaGeracao(pedido, controle);
+  ConcluiConfirma(estado, r);
+  return r;
+}
+
+}  // namespace quorvant

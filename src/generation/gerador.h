@@ -1,0 +1,63 @@
+#pragma once
+// The generation driver behind Confirm: from a site record and a collector surface to
+// the climate-year file, through every step of the chain, without any window.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/estado_programa.h"
+#include "core/pasta_programa.h"
+#include "core/trad.h"
+#include "core/veltar_ini.h"
+#include "generation/controle_geracao.h"
+#include "generation/resultado_geracao.h"
+
+namespace quorvant {
+
+inline constexpr const char* kMensagemSemRadiacao =
+    "Localidade selecionada sem dados de radiação,selecione outra localidade";
+inline constexpr const char* kMensagemNumeroAnos = "O número de anos deve estar entre 1 e 20.";
+
+struct PedidoGeracao {
+  tRad local;                       // the site (positions in hundredths of a degree)
+  std::string nome;                 // name written in the header; empty: local.nome
+  std::string textoInclinacao = "45";  // the surface boxes' texts, as typed
+  std::string textoAzimute = "0";
+  std::string textoAlbedo = "20";   // percent
+  std::string textoAnos = "1";      // number of years, 1..20
+  PastaPrograma pasta;              // program folder: reads dados/, writes dados/ and Projeto/DadosClima/
+  SuperficiesExtras extras;         // extra surfaces (VELTAR.ini)
+  std::optional<uint64_t> semente;  // fixed seed; by default the clock
+};
+
+// The shared variables Confirm sets, computed from a request.
+struct VariaveisConfirma {
+  double InclinacaoSuperficie = 0;  // radians, signed by the latitude
+  double AzimuteSuperficie = 0;     // radians
+  double AlbedoSolo = 0;            // fraction
+  int16_t NumAnos = 0;
+  float LatitudeLocal = 0;    // degrees
+  double LongitudeLocal = 0;  // hundredths of a degree
+};
+VariaveisConfirma CalculaVariaveis(const PedidoGeracao& pedido);
+
+// A refusal before anything runs: a month without radiation, a year count outside 1..20.
+std::optional<ResultadoGeracao> RecusaPedido(const PedidoGeracao& pedido);
+
+// Runs the whole chain. Touches no shared state, so a window may run it in a worker
+// thread; progress and cancellation through `controle`. The previous DadosClima.met is
+// replaced only by a complete new one.
+ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGeracao& controle = {});
+
+// Confirm in two halves for a window that runs the chain in a worker thread.
+// Before: RecarregarDados = true; unless refused, the surface and site variables
+// are set; the request takes the program folder and the extra surfaces of `estado`.
+// Returns the refusal, if any.
+std::optional<ResultadoGeracao> PreparaConfirma(EstadoPrograma& estado, PedidoGeracao& pedido);
+// After: FalhaGeracao = the run did not complete.
+void ConcluiConfirma(EstadoPrograma& estado, const ResultadoGeracao& resultado);
+
+// Both halves and the run, in the calling thread.
+ResultadoGeracao ConfirmaGeracao(EstadoPrograma& estado, PedidoGeracao pedido, const ControleGeracao& controle = {});
+
+}  // namespace quorvant

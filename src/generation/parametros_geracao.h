@@ -1,0 +1,61 @@
+#pragma once
+// Fixed figures of the climate-year generation, and the choices made where the model
+// leaves a precision or a limit open. Every such choice lives here and nowhere else.
+#include <cstdint>
+
+namespace quorvant {
+
+// --- Run size -------------------------------------------------------------------
+inline constexpr int kMinAnos = 1;
+inline constexpr int kMaxAnos = 20;            // the candidate store grows with the year count
+inline constexpr int kCandidatosPorAno = 100;  // candidate months drawn per generated year
+inline constexpr int kDiasPorAno = 365;
+inline constexpr int kHorasPorAno = 8760;
+
+// --- Daily clearness-index sequences ----------------------------------------------
+inline constexpr int kNumClasses = 20;
+inline constexpr int kNumEstados = 10;
+inline constexpr int16_t kLimitesClasse[kNumClasses + 1] = {0,   300, 340, 360, 380, 400, 420,
+                                                            440, 460, 480, 500, 520, 540, 560,
+                                                            580, 600, 620, 640, 660, 700, 1000};
+inline constexpr int kKtDiarioMaximoSorteado = 850;  // thousandths, before the rescale
+
+// Width of one Markov state, thousandths: held in single precision, as are the
+// matrix limits it comes from and the state bounds built by adding it.
+inline float LarguraEstado(float ktMax, float ktMin) { return (ktMax - ktMin) / 10.0f; }
+
+// Reference index that picks the starting state of each candidate: the previous
+// month's mean index (December's for January) times 1000, in single precision.
+inline float ReferenciaMesAnterior(float ktMedioMesAnterior) { return ktMedioMesAnterior * 1000.0f; }
+
+// Block choice: the mean of a block and its deviation from the target are computed in
+// double precision; the deviation is stored (and written to mindif.dat) as single.
+// Rescale: Hg, Hm and e in double precision; every index becomes round(k / (1 + e)).
+// A block whose indices are all zero (Hm = 0) is left as drawn, then clamped.
+
+// --- Hourly radiation ----------------------------------------------------------------
+inline constexpr int kMaxTentativasHorarias = 50;  // further attempts: c > 50 ends the loop
+inline constexpr double kToleranciaDiaHoraria = 0.05;
+inline constexpr float kI0MinimoKtHorario = 10.0f;  // slots at or below get index 0
+
+// --- Hourly temperature ------------------------------------------------------------
+inline constexpr int kMaxTentativasAmplitude = 501;
+inline constexpr int kMaxTentativasDia = 10000;  // corrections of v within one day
+// The daily-mean draw of a month is repeated until its mean is within 0.2 °C of the
+// site's value; past this many repetitions the generation gives up (day-test message).
+inline constexpr int kMaxRepeticoesMediasDiarias = 20000;
+// Redos of one day forced by the bounds test once its amplitude is down to 2 °C; past
+// this many the day is accepted as computed at amplitude 2.
+inline constexpr int kMaxRefazimentosLimites = 200;
+inline constexpr float kAmplitudeMinima = 2.0f;
+// P̄ (mean of the month's daily peaks) is single precision, summed in double.
+// v (the day's heating correction) is single precision, like the coefficient c.
+// Where a day's peak is 0, or all the month's peaks are equal, the terms divided by
+// them are taken as 0.
+
+// Day test tolerance, °C, for N years.
+inline double ToleranciaDia(int anos) { return 0.5 * (1.0 + 0.3 * anos); }
+// Month test tolerance, °C, for N years.
+inline double ToleranciaMes(int anos) { return 1.0 + 0.2 * anos; }
+
+}  // namespace quorvant

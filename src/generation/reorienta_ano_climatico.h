@@ -1,0 +1,28 @@
+#pragma once
+// Re-orienting a loaded climate year to another tilt and azimuth: the horizontal
+// quantities stay, the surface columns are recomputed and the file is rewritten.
+#include <filesystem>
+
+#include "core/estado_programa.h"
+#include "core/resultado.h"
+#include "generation/ano_climatico.h"
+
+namespace quorvant {
+
+inline constexpr const char* kMensagemSemAnoCarregado =
+    "Nenhum ano climático carregado: não há latitude para reorientar a superfície.";
+
+// beta: the new tilt in radians (>= 0); receives the slope signed by the latitude of
+// the header (negative south, 0 on the equator). gama: azimuth in radians; albedo a
+// fraction. rotulos: the latitude, name and longitude texts of the loaded header.
+// Recomputes the data set in place and writes its first year (8760 records, the
+// re-oriented variant) to `destino`, which is replaced only when complete. Refuses
+// (nothing changed) when the latitude text is empty.
+Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
+                             const RotulosCabecalho& rotulos, const std::filesystem::path& destino);
+
+// The same with the shared variables: InclinacaoSuperficie (updated), AzimuteSuperficie,
+// AlbedoSolo, and the program folder's Projeto/DadosClima/DadosClima.met.
+Status ReorientaAnoClimatico(EstadoPrograma& estado, DadosAnoClimatico& dados, const RotulosCabecalho& rotulos);
+
+}  // namespace quorvant

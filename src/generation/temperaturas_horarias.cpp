@@ -1,0 +1,154 @@
+#include "generation/temperaturas_horarias.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/conversao.h"
+#include "generation/parametros_geracao.h"
+#include "solar/geometria.h"
+
+namespace quorvant {
+
+namespace {
+
+constexpr double kPi = kPiSimples;
+
+double MediaDias(const ValoresDiaMes& v, int dias) {
+  double soma = 0;
+  for (int d = 1; d <= dias; ++d) soma += v[d];
+  return soma / dias;
+}
+
+// a / b, or 0 when b is 0 (a day without sunshine, a month of equal peaks).
+float DivideOuZero(double a, double b) { return b != 0 ? static_cast<float>(a / b) : 0.0f; }
+
+// Amplitudes and target maxima of every day for one draw of Ax and Ao.
+void Amplitudes(MesTemperatura& mes, int dias, float ax, float ao, float picoMedio, float picoMaximo, float tn,
+                float tx, float latitude, FonteAleatoria& aleatorio) {
+  const float limiteAmplitude = 22.1f + 0.97f * tn - 0.054f * tn * tn;
+  const float limiteLatitude = 35.0f + 0.17f * std::fabs(latitude);
+  const float limiteMaxima = 4.3f * tx - 24.3f - 0.071f * tx * tx;
+  const float inclinacao = DivideOuZero(ax - ao, picoMaximo - picoMedio);
+  for (int d = 1; d <= dias; ++d) {
+    float a = ao + (mes.PicoDiario[d] - picoMedio) * inclinacao + 2.0f * aleatorio.Aleatorio() - 1.0f;
+    if (a > limiteAmplitude) a = limiteAmplitude;
+    mes.AmplitudeDia[d] = a;
+    float maxima = mes.TMedDia[d] + a / 2.0f;
+    if (maxima > limiteLatitude) maxima = limiteLatitude;
+    if (maxima > limiteMaxima) maxima = limiteMaxima;
+    mes.TMaxDia[d] = maxima;
+  }
+}
+
+}  // namespace
+
+DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, const MensaisSimples& TMin,
+                                         const MensaisSimples& TMax, float latitude, int anos, MesTemperatura& mes,
+                                         FonteAleatoria& aleatorio, const EtapaProgresso& etapa) {
+  const int dias = DiasNoMes(m);
+  const float tn = TMin[m - 1];
+  const float tx = TMax[m - 1];
+  const float tm = TMed[m - 1];
+
+  // 1. Peaks of the month.
+  double somaPicos = 0;
+  float picoMaximo = 0;
+  for (int d = 1; d <= dias; ++d) {
+    somaPicos += mes.PicoDiario[d];
+    picoMaximo = std::max(picoMaximo, mes.PicoDiario[d]);
+  }
+  const float picoMedio = static_cast<float>(somaPicos / dias);
+
+  // 2. Daily means within 0.2 °C of the month's mean.
+  float sigma = 4.2f - 0.15f * tn;
+  for (int repeticao = 0;; ++repeticao) {
+    if (repeticao >= kMaxRepeticoesMediasDiarias) return DesfechoTemperatura::Desistiu;
+    if (repeticao % 1000 == 999 && etapa.Cancelado()) return DesfechoTemperatura::Cancelado;
+    TemperaturasDiarias(sigma, tm, mes.TMedDia, m, latitude, aleatorio);
+    if (std::fabs(MediaDias(mes.TMedDia, dias) - tm) <= 0.2) break;
+  }
+
+  // 3. Amplitudes.
+  float ax = 30.9f - 0.83f * tn - 0.5f + aleatorio.Aleatorio();
+  float ao = tx - tn;
+  ax = (2.0f * ax + ao) / 3.0f;
+  const double amplitudeEsperada = 14.3 - 0.31 * tn;
+  for (int tentativa = 1; tentativa <= kMaxTentativasAmplitude; ++tentativa) {
+    Amplitudes(mes, dias, ax, ao, picoMedio, picoMaximo, tn, tx, latitude, aleatorio);
+    if (std::fabs(MediaDias(mes.AmplitudeDia, dias) - amplitudeEsperada) <= 3.0) break;
+    if (tentativa == kMaxTentativasAmplitude) break;  // the last attempt's amplitudes stay
+    ax = 30.9f - 0.83f * tn - 1.0f + 2.0f * aleatorio.Aleatorio();
+    ao = tx - tn - 0.5f + aleatorio.Aleatorio();
+  }
+
+  // 4. Hourly course of each day.
+  const float phiRad = static_cast<float>(latitude * kGrausParaRad);
+  const double limiteA = 1.1 * (4.3 * tx - 24.3 - 0.071 * static_cast<double>(tx) * tx);
+  const double limiteB = 35.0 + 0.17 * std::fabs(latitude);
+  const double limiteC = 1.64 * tn - 21.2;
+  const double toleranciaDia = ToleranciaDia(anos);
+  int tentativas = 0;
+  for (int d = 1; d <= dias; ++d) {
+    if (etapa.Cancelado()) return DesfechoTemperatura::Cancelado;
+    float v = 0;
+    int refazimentosNoMinimo = 0;
+    const int sr = static_cast<int>(ArredondaPar(12.0 - DuracaoDia(DiaDoAno(d, m), phiRad) / 2.0));
+    const bool ultimoDiaDoAno = d == dias && m == 12;
+    const double tNext = d < dias ? mes.TMedDia[d + 1] : (m < 12 ? TMed[m] : 0.0);
+    while (true) {
+      const float a = mes.AmplitudeDia[d];
+      const float q = a / 4.0f;
+      auto base = [&](int t) {
+        if (ultimoDiaDoAno) return tm - 0.62 * q;
+        return mes.TMedDia[d] - 1.0 - 0.62 * q + (t + 1) * (tNext - mes.TMedDia[d]) / 24.0;
+      };
+      const double t15 = base(15) + (a / 8.0) * std::cos((kPi / 2.0) * 1.0 / (15 - sr)) +
+                         (a / 8.0) * std::cos((kPi / 2.0) * (-1.0) / (13 - sr));
+      const float c = static_cast<float>(DivideOuZero(mes.TMaxDia[d] - t15, mes.PicoDiario[d]) + v);
+      double soma = 0;
+      for (int t = 0; t < 24; ++t) {
+        double temp;
+        if (t <= sr) {
+          temp = base(t) + a / 8.0 + (a / 4.0) * std::cos((kPi / 2.0) * (t + 20) / (20 - sr));
+        } else {
+          temp = base(t) + (a / 8.0) * std::cos((kPi / 2.0) * (16 - t) / (15 - sr)) +
+                 (a / 8.0) * std::cos((kPi / 2.0) * (14 - t) / (13 - sr));
+        }
+        if (t >= 7) temp += static_cast<double>(c) * mes.GloMes[t - 1][d];
+        mes.TempMes[t][d] = temp - 0.5 + aleatorio.Aleatorio();
+        soma += mes.TempMes[t][d];
+      }
+      const double media = soma / 24.0;
+      if (std::fabs(media - mes.TMedDia[d]) > toleranciaDia) {
+        v = v + DivideOuZero(mes.TMedDia[d] - media, mes.PicoDiario[d]);
+        if (++tentativas > kMaxTentativasDia) return DesfechoTemperatura::Desistiu;
+        continue;
+      }
+      bool foraDosLimites = false;
+      for (int t = 0; t < 24 && !foraDosLimites; ++t) {
+        const double temp = mes.TempMes[t][d];
+        foraDosLimites = temp > limiteA || temp > limiteB || temp < limiteC;
+      }
+      if (foraDosLimites) {
+        if (mes.AmplitudeDia[d] <= kAmplitudeMinima && ++refazimentosNoMinimo > kMaxRefazimentosLimites) break;
+        mes.AmplitudeDia[d] = std::max(mes.AmplitudeDia[d] - 1.0f, kAmplitudeMinima);
+        v = 0;
+        continue;
+      }
+      break;
+    }
+    tentativas = 0;
+  }
+
+  // 5. Month test.
+  double somaMedias = 0;
+  for (int d = 1; d <= dias; ++d) {
+    double soma = 0;
+    for (int t = 0; t < 24; ++t) soma += mes.TempMes[t][d];
+    somaMedias += soma / 24.0;
+  }
+  if (std::fabs(somaMedias / dias - tm) > ToleranciaMes(anos)) return DesfechoTemperatura::MesFalhou;
+  return DesfechoTemperatura::Concluido;
+}
+
+}  // namespace quorvant

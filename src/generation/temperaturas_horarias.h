@@ -1,0 +1,48 @@
+#pragma once
+// Hourly air temperatures of one month, from the site's monthly temperatures and the
+// month's generated hourly global irradiation.
+#include <array>
+
+#include "generation/aleatorio.h"
+#include "generation/controle_geracao.h"
+#include "generation/sequencia_kt_diaria.h"
+#include "generation/temperaturas_diarias.h"
+
+namespace quorvant {
+
+// [hour 0..23][day 1..31]
+using HorasMesSimples = std::array<std::array<float, 32>, 24>;
+using HorasMesDuplo = std::array<std::array<double, 32>, 24>;
+
+// Inputs and outputs of one month.
+struct MesTemperatura {
+  HorasMesSimples GloMes{};   // input: hourly global horizontal irradiation, Wh/m²
+  ValoresDiaMes PicoDiario{};  // input: each day's largest GloMes (0 if none above 0)
+  HorasMesDuplo TempMes{};     // output: °C
+  // Work values, kept for inspection.
+  ValoresDiaMes TMedDia{}, AmplitudeDia{}, TMaxDia{};
+};
+
+enum class DesfechoTemperatura {
+  Concluido,
+  Desistiu,   // the day test (or the daily-mean draw) ran past its limit
+  MesFalhou,  // the month's mean temperature is off by more than the month tolerance
+  Cancelado,
+};
+
+inline constexpr const char* kMensagemDificuldade =
+    " Houve uma dificuldade em gerar os dados para esta localidade \n"
+    "Por favor tente repetir ou escolher uma localidade próxima";
+inline constexpr const char* kTituloProblemaGeracao = "PROBLEMA NA GERAÇÃO";
+inline constexpr const char* kMensagemProblemaGeracao =
+    "Por motivo não identificado, o valor de Temperatura Média gerada\n"
+    "difere da Temperatura Média dos dados\n"
+    " Por Favor tente iniciar o processo novamente a partir do Mapa";
+
+// Fills mes.TempMes for the days 1..DiasNoMes(m). TMed, TMin, TMax: the site's months
+// 1..12 at index 0..11, °C; latitude in degrees; anos: the number of years N.
+DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, const MensaisSimples& TMin,
+                                         const MensaisSimples& TMax, float latitude, int anos, MesTemperatura& mes,
+                                         FonteAleatoria& aleatorio, const EtapaProgresso& etapa = {});
+
+}  // namespace quorvant

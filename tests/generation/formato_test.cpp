@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "generation/ano_climatico.h"
+#include "generation/formato_numerico.h"
+
+using namespace quorvant;
+
+TEST(FormatoNumerico, RealsAndIntegers) {
+  struct Caso {
+    float valor;
+    const char* texto;
+  } casos[] = {{0.0f, "0"},         {-0.0f, "0"},           {523.9f, "523.9"},       {0.5f, "0.5"},
+               {1.0f, "1"},         {-30.05f, "-30.05"},    {1.0010304f, "1.00103"}, {0.1f, "0.1"},
+               {1.5e-5f, "1.5E-05"}, {12345678.0f, "1.234568E+07"}, {1234567.0f, "1234567"}};
+  for (const auto& c : casos) EXPECT_EQ(TextoSimples(c.valor), c.texto) << c.texto;
+  EXPECT_EQ(TextoDuplo(0.1), "0.1");
+  EXPECT_EQ(TextoDuplo(-0.593486213572583), "-0.593486213572583");
+  EXPECT_EQ(TextoDuplo(2.0 / 3.0), "0.666666666666667");
+  std::string s;
+  AnexaInteiro(s, -15);
+  EXPECT_EQ(s, "-15");
+}
+
+TEST(FormatoNumerico, ReadingBackKeepsSevenDigits) {
+  EXPECT_EQ(ViaTextoSimples(0.123456789f), 0.1234568);
+  EXPECT_EQ(ViaTextoDuplo(0.12345678901234567), 0.123456789012346);
+  EXPECT_EQ(static_cast<float>(ViaTextoSimples(523.9f)), 523.9f);
+}
+
+TEST(FormatoNumerico, FieldParsing) {
+  EXPECT_EQ(*LeCampoNumerico(".5"), 0.5);
+  EXPECT_EQ(*LeCampoNumerico("-.5"), -0.5);
+  EXPECT_EQ(*LeCampoNumerico("1.5E-05"), 1.5e-5);
+  EXPECT_EQ(*LeCampoNumerico(" 12 "), 12.0);
+  EXPECT_EQ(*LeCampoNumerico("+3"), 3.0);
+  for (const char* ruim : {"", " ", "-", "abc", "1,5", "1.2.3", "--1", "+-1", "nan", "inf", "1e999"})
+    EXPECT_FALSE(LeCampoNumerico(ruim)) << ruim;
+}
+
+TEST(FormatoNumerico, HeaderValues) {
+  EXPECT_EQ(TextoDuasCasas(-30.05f), "-30.05");
+  EXPECT_EQ(TextoDuasCasas(-8.1f), "-8.1");
+  EXPECT_EQ(TextoDuasCasas(51.17), "51.17");
+  EXPECT_EQ(TextoDuasCasas(-20.0), "-20");
+  EXPECT_EQ(TextoDuasCasas(0.0), "0");
+  EXPECT_EQ(TextoDuasCasas(-0.001), "0");
+  EXPECT_EQ(ArredondaInt16(224.5), 224);
+  EXPECT_EQ(ArredondaInt16(225.5), 226);
+  EXPECT_EQ(ArredondaInt16(1e9), 32767);
+}
+
+TEST(FormatoNumerico, HeaderLineAlwaysSplitsIntoSixFields) {
+  EXPECT_EQ(LinhaCabecalho("1", "Porto Alegre", "-15", "30", "-30.05", "51.17"),
+            "Num_anos=1,Nome=Porto Alegre,Azimute=-15,Inclinação=30,Latitude=-30.05,Longitude=51.17");
+  const std::string l = LinhaCabecalho("1", "Sao \"Jose\", SC", "4,5", "30", "-27", "48");
+  EXPECT_EQ(l, "Num_anos=1,Nome=Sao 'Jose'; SC,Azimute=4.5,Inclinação=30,Latitude=-27,Longitude=48");
+  EXPECT_EQ(NomeSeguroCabecalho("a\r\nb"), "a  b");
+}
