@@ -1,0 +1,80 @@
+#include "results/exportacao.h"
+
+#include <memory>
+
+#include "core/arquivo_atomico.h"
+#include "core/latin1.h"
+#include "results/formato_resultados.h"
+
+namespace quorvant {
+
+namespace {
+
+void Cabecalho(std::string& s, const char* titulo, const RotulosCabecalho& rotulos, const char* colunas) {
+  s += titulo;
+  s += "\r\n";
+  s += LinhaLocalizacao(rotulos);
+  s += "\r\n";
+  s += colunas;
+  s += "\r\n";
+}
+
+}  // namespace
+
+std::string LinhaLocalizacao(const RotulosCabecalho& rotulos) {
+  return "Cidade: " + rotulos.localidade + "Azimute: " + rotulos.azimute + "Inclinação: " + rotulos.inclinacao +
+         "Latitude: " + rotulos.latitude + "Longitude: " + rotulos.longitude;
+}
+
+std::string TextoExportacaoHoraria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos) {
+  std::string s;
+  Cabecalho(s, kTituloExportacaoHoraria, rotulos, kColunasExportacaoHoraria);
+  for (const auto& linha : tabelas.horaria) {
+    s += std::to_string(linha.mes) + "," + std::to_string(linha.hora);
+    for (long long v : linha.valores) s += "," + std::to_string(v);
+    s += "\r\n";
+  }
+  return s;
+}
+
+std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos) {
+  std::string s;
+  Cabecalho(s, kTituloExportacaoDiaria, rotulos, kColunasExportacaoDiaria);
+  for (const auto& linha : tabelas.diaria) {
+    s += std::to_string(linha.mes);
+    for (double v : linha.valores) s += "," + DuasCasasArquivo(v);
+    s += "\r\n";
+  }
+  return s;
+}
+
+Status ExportaResultados(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
+                         const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria) {
+  const TabelasResultados tabelas = CalculaTabelas(dados);
+  const std::string conteudo[2] = {ParaLatin1(TextoExportacaoHoraria(tabelas, rotulos)),
+                                   ParaLatin1(TextoExportacaoDiaria(tabelas, rotulos))};
+  std::unique_ptr<ArquivoAtomico> arquivos[2] = {std::make_unique<ArquivoAtomico>(arquivoHoraria),
+                                                 std::make_unique<ArquivoAtomico>(arquivoDiaria)};
+  for (int i = 0; i < 2; ++i) {
+    if (!arquivos[i]->aberto()) return Falha("Não foi possível criar o arquivo " + arquivos[i]->destino().string());
+    arquivos[i]->fluxo().write(conteudo[i].data(), static_cast<std::streamsize>(conteudo[i].size()));
+    if (!arquivos[i]->aberto()) return Falha("Não foi possível gravar o arquivo " + arquivos[i]->destino().string());
+  }
+  for (auto& arquivo : arquivos) {
+    if (Status s = arquivo->Confirma(); !s) return s;
+  }
+  return Sucesso();
+}
+
+std::string MensagemExportacao(const std::filesystem::path& pastaPadrao, const std::string& arquivoHoraria,
+                               const std::string& arquivoDiaria) {
+  std::string pasta = pastaPadrao.string();
+  if (pasta.empty() || pasta.back() != '/') pasta += '/';
+  return "Arquivos exportados com sucesso!\nForam criados dois arquivos na pasta " + pasta + "\n\nO arquivo " +
+         arquivoHoraria + " possui dados da Irradiação Horária Média para o dia típico de cada mês\nO arquivo " +
+         arquivoDiaria +
+         " possui dados da Irradiação Diária Média Mensal para cada mês\n\nOs arquivos exportados estão em formato "
+         "texto separados por vírgulas";
+}
+
+}  // namespace quorvant

@@ -1,0 +1,39 @@
+#pragma once
+// The two comma-separated export files of the monthly bar-chart window (and of
+// "quorvant-cli exportar"): mean hourly irradiation of each month's typical day and
+// mean daily irradiation of each month. Latin-1 text with CR LF line ends.
+#include <filesystem>
+#include <string>
+
+#include "core/resultado.h"
+#include "generation/ano_climatico.h"
+#include "results/tabelas_resultados.h"
+
+namespace quorvant {
+
+inline constexpr const char* kTituloExportacaoHoraria = "Arquivo exportado pelo Programa QUORVANT 2 - Irradiâncias Médias (W/m²)";
+inline constexpr const char* kColunasExportacaoHoraria = "Mês,Hora,Global,Direta,Difusa,Inclinada";
+inline constexpr const char* kTituloExportacaoDiaria = "Arquivo exportado pelo Programa QUORVANT 2 - Irradiação Média (kWh/m²/dia)";
+inline constexpr const char* kColunasExportacaoDiaria = "Mês,Global,Direta,Difusa,Inclinada";
+
+// "Cidade: <localidade>Azimute: <azimute>Inclinação: <inclinação>Latitude: <latitude>Longitude: <longitude>"
+// (the results window's label captions, joined without separators).
+std::string LinhaLocalizacao(const RotulosCabecalho& rotulos);
+
+// Whole file texts, UTF-8, every line ended by CR LF: 3 + 12 × 18 lines and 3 + 12 lines.
+std::string TextoExportacaoHoraria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos);
+std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos);
+
+// Writes both files in Latin-1. Each is written through a temporary file and renamed
+// into place only after both were written in full, so a failure never leaves a partial
+// file where a good one was.
+Status ExportaResultados(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
+                         const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria);
+
+// Text of the message that ends a successful export (lines separated by "\n").
+// `pastaPadrao`: the program folder's Projeto/DadosClima folder, named whatever folder
+// was chosen; the two file names are shown as given.
+std::string MensagemExportacao(const std::filesystem::path& pastaPadrao, const std::string& arquivoHoraria,
+                               const std::string& arquivoDiaria);
+
+}  // namespace quorvant
