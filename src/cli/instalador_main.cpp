@@ -15,7 +15,7 @@ using quorvant::PastaPrograma;
 
 namespace {
 
-constexpr const char* kArquivosDados[] = {"pvdata2.db", "matriz.dad", "estados.dat", "matmark1.dat"};
+constexpr const char* kArquivosDados[] = {"pvdata2.db", "matriz.dad", "estados.dat", "matmark1.dat", "FONTES.txt"};
 
 bool CopiaSeFaltar(const fs::path& origem, const fs::path& destino) {
   std::error_code ec;
