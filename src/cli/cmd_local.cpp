@@ -1,11 +1,101 @@
+// quorvant-cli local: the site record a pick on a state map at a point would give.
+#include <charconv>
+#include <string>
+
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "core/conversao.h"
+#include "core/pasta_programa.h"
+#include "sites/banco_estacoes.h"
+#include "sites/matrizes.h"
+#include "sites/selecao_mapa.h"
 
 namespace quorvant::cli {
 
-int ComandoLocal(const Args&, std::ostream&, std::ostream& err) {
-  err << "O comando \"local\" ainda não está disponível nesta versão.\n";
-  return kSaidaFalha;
+namespace {
+
+void AjudaLocal(std::ostream& out) {
+  out << "Uso: quorvant-cli local [--home PASTA] --latitude LAT --longitude LON --fonte mapas|interpolacao\n\n"
+         "Mostra os dados mensais que um clique no mapa de um estado daria nesse ponto: a estação do\n"
+         "banco de dados a menos de 0,10 grau, se houver; senão os valores dos mapas (mapas) ou a\n"
+         "interpolação das três estações mais próximas (interpolacao), com o nome \"Interpolado\".\n\n"
+         "Saída: a primeira linha é o nome; depois doze linhas MÊS,RAD,TMAX,TMED,TMIN,UREL\n"
+         "(radiação em kWh/m² dia, temperaturas em °C, umidade relativa em %; ponto decimal).\n\n"
+         "Opções:\n"
+         "  --home PASTA          pasta do programa (padrão: QUORVANT_HOME ou a pasta do executável)\n"
+         "  --latitude LAT        graus, negativa ao sul do equador (-90 a 90)\n"
+         "  --longitude LON       graus, positiva a oeste de Greenwich (-180 a 180)\n"
+         "  --fonte FONTE         mapas ou interpolacao\n"
+         "  --help                mostra esta ajuda\n\n"
+         "A posição é arredondada para centésimos de grau. Números aceitam vírgula ou ponto decimal.\n";
+}
+
+// The shortest text that reads back as the same single-precision value.
+std::string Texto(float v) {
+  char buf[32];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+Resultado<int16_t> Centesimos(const Argumentos& a, const std::string& opcao, double limite) {
+  auto texto = Obrigatorio(a, opcao);
+  if (!texto) return Resultado<int16_t>::falha(texto.erro());
+  auto n = NumeroUnico(*texto, opcao);
+  if (!n) return Resultado<int16_t>::falha(n.erro());
+  if (*n < -limite || *n > limite)
+    return Resultado<int16_t>::falha(opcao + " deve estar entre " + std::to_string(static_cast<int>(-limite)) + " e " +
+                                     std::to_string(static_cast<int>(limite)) + " graus: " + *texto);
+  return Resultado<int16_t>::ok(static_cast<int16_t>(ArredondaPar(*n * 100.0)));
+}
+
+}  // namespace
+
+int ComandoLocal(const Args& args, std::ostream& out, std::ostream& err) {
+  auto a = Argumentos::Interpreta(args, {"--home", "--latitude", "--longitude", "--fonte"});
+  if (!a) {
+    err << a.erro() << " (use --help)\n";
+    return kSaidaUso;
+  }
+  if (a->Tem("--help")) {
+    AjudaLocal(out);
+    return kSaidaOk;
+  }
+  auto latitude = Centesimos(*a, "--latitude", 90);
+  auto longitude = Centesimos(*a, "--longitude", 180);
+  auto fonteTexto = Obrigatorio(*a, "--fonte");
+  for (const std::string* erro : {&latitude.erro(), &longitude.erro(), &fonteTexto.erro()}) {
+    if (!erro->empty()) {
+      err << *erro << "\n";
+      return kSaidaUso;
+    }
+  }
+  FonteSelecao fonte;
+  if (*fonteTexto == "mapas") {
+    fonte = FonteSelecao::Mapas;
+  } else if (*fonteTexto == "interpolacao") {
+    fonte = FonteSelecao::Interpolacao;
+  } else {
+    err << "--fonte deve ser mapas ou interpolacao: " << *fonteTexto << "\n";
+    return kSaidaUso;
+  }
+
+  PastaPrograma pasta = PastaPrograma::Determina(a->Valor("--home"));
+  Matrizes matrizes;
+  if (Status s = matrizes.CarregaMatrizes(pasta.Caminho(kArquivoMatrizes)); !s) {
+    err << s.erro() << "\n";
+    return kSaidaFalha;
+  }
+  auto estacoes = LeEstacoes(CaminhoBancoEstacoes(pasta), matrizes);
+  if (!estacoes) {
+    err << estacoes.erro() << "\n";
+    return kSaidaFalha;
+  }
+  Selecao s = SelecionaPonto(*estacoes, matrizes, fonte, *latitude, *longitude);
+  const tRad& r = s.registro;
+  out << r.nome << "\n";
+  for (int m = 1; m <= 12; ++m)
+    out << m << ',' << Texto(r.Rad(m)) << ',' << Texto(r.TMax(m)) << ',' << Texto(r.TMed(m)) << ','
+        << Texto(r.TMin(m)) << ',' << r.URel(m) << "\n";
+  return kSaidaOk;
 }
 
 }  // namespace quorvant::cli
