@@ -1,1 +1,0 @@
-// Chart widgets of the program.
