@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/estado_programa.h"
+#include "fixture_geracao.h"
+#include "generation/arquivos_geracao.h"
+#include "generation/componentes_horarias.h"
+#include "generation/formato_numerico.h"
+#include "generation/gera_ano_climatico.h"
+#include "generation/gerador.h"
+#include "generation/leitor_ano_climatico.h"
+#include "generation/parametros_geracao.h"
+#include "generation/sequencia_kt_horaria.h"
+#include "pasta_temporaria.h"
+#include "solar/geometria.h"
+
+using namespace quorvant;
+namespace fs = std::filesystem;
+
+namespace {
+
+PedidoGeracao Pedido(const fs::path& raiz, uint64_t semente = 1234) {
+  PedidoGeracao p;
+  p.local = fixture::Local();
+  p.pasta = PastaPrograma(raiz);
+  p.textoInclinacao = "30";
+  p.textoAzimute = " -15 ";
+  p.semente = semente;
+  return p;
+}
+
+std::vector<std::string> Registros(const fs::path& raiz) {
+  auto linhas = fixture::Linhas(fixture::Le(raiz / "Projeto" / "DadosClima" / "DadosClima.met"));
+  return linhas;
+}
+
+// One generated year shared by the property tests.
+class AnoGerado : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    pasta_ = new PastaTemporaria;
+    fixture::PreparaPasta(pasta_->caminho());
+    resultado_ = new ResultadoGeracao(ExecutaGeracao(Pedido(pasta_->caminho())));
+    linhas_ = new std::vector<std::string>(Registros(pasta_->caminho()));
+  }
+  static void TearDownTestSuite() {
+    delete linhas_;
+    delete resultado_;
+    delete pasta_;
+  }
+  static PastaTemporaria* pasta_;
+  static ResultadoGeracao* resultado_;
+  static std::vector<std::string>* linhas_;
+};
+PastaTemporaria* AnoGerado::pasta_ = nullptr;
+ResultadoGeracao* AnoGerado::resultado_ = nullptr;
+std::vector<std::string>* AnoGerado::linhas_ = nullptr;
+
+}  // namespace
+
+TEST_F(AnoGerado, HeaderAndRecordsInOrder) {
+  ASSERT_TRUE(resultado_->ok()) << resultado_->mensagem;
+  EXPECT_EQ(resultado_->semente, 1234u);
+  EXPECT_EQ(resultado_->arquivo, pasta_->caminho() / "Projeto" / "DadosClima" / "DadosClima.met");
+  const auto& l = *linhas_;
+  ASSERT_EQ(l.size(), 2u + 8760u);
+  EXPECT_EQ(l[0], "Num_anos=1,Nome=Porto Teste,Azimute=-15,Inclina\xE7\xE3o=30,Latitude=-30.05,Longitude=51.17");
+  EXPECT_EQ(l[1], "Year,Month,Day,Hour,ETRH,GLO,DIR,DIF,TiltRad,Modif,CosAng,CosTz,Temp*10,TiltDIR,TiltDIF,TiltAlb");
+  size_t r = 2;
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= DiasNoMes(m); ++d)
+      for (int h = 0; h < 24; ++h, ++r) {
+        const auto c = fixture::Campos(l[r]);
+        ASSERT_EQ(c.size(), 16u) << l[r];
+        ASSERT_EQ(c[0] + "," + c[1] + "," + c[2] + "," + c[3],
+                  "1," + std::to_string(m) + "," + std::to_string(d) + "," + std::to_string(h));
+      }
+}
+
+TEST_F(AnoGerado, NightHoursHaveNoIrradiation) {
+  const float phi = static_cast<float>(-30.05f * kGrausParaRad);
+  size_t r = 2;
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= DiasNoMes(m); ++d) {
+      const double meio = DuracaoDia(DiaDoAno(d, m), phi) / 2.0;
+      for (int h = 0; h < 24; ++h, ++r) {
+        if (h + 1 > 12 - meio && h < 12 + meio) continue;  // the sun is up for part of the hour
+        const auto c = fixture::Campos((*linhas_)[r]);
+        for (int campo : {4, 5, 6, 7, 8, 13, 14, 15}) ASSERT_EQ(c[campo], "0") << (*linhas_)[r];
+      }
+    }
+}
+
+TEST_F(AnoGerado, MonthlyRadiationAndTemperatureMatchTheSite) {
+  const tRad local = fixture::Local();
+  double glo[13] = {}, temp[13] = {};
+  int horas[13] = {};
+  for (size_t r = 2; r < linhas_->size(); ++r) {
+    const auto c = fixture::Campos((*linhas_)[r]);
+    const int m = std::stoi(c[1]);
+    glo[m] += std::stoi(c[5]);
+    temp[m] += std::stoi(c[12]) / 10.0;
+    ++horas[m];
+    const double modif = *LeCampoNumerico(c[9]);
+    ASSERT_GE(modif, 0.0);
+    ASSERT_LE(modif, 1.0);
+  }
+  for (int m = 1; m <= 12; ++m) {
+    const double diaria = glo[m] / (horas[m] / 24.0) / 1000.0;
+    EXPECT_NEAR(diaria, local.Rad(m), 0.02 * local.Rad(m)) << "mês " << m;
+    EXPECT_NEAR(temp[m] / horas[m], local.TMed(m), ToleranciaMes(1)) << "mês " << m;
+  }
+}
+
+TEST_F(AnoGerado, TheLoaderReadsTheGeneratedFile) {
+  DadosAnoClimatico dados;
+  const ResultadoLeitura r = ler_dados_veltar(resultado_->arquivo, dados);
+  ASSERT_FALSE(r.deu_erro);
+  EXPECT_EQ(r.rotulos.localidade, "Porto Teste");
+  EXPECT_EQ(r.rotulos.inclinacao, "30");
+  EXPECT_EQ(r.rotulos.latitude, "-30.05");
+  EXPECT_EQ(dados.serie_mes[8759], 12.0f);
+}
+
+TEST(Gerador, SameSeedSameFilesOtherSeedOtherYear) {
+  PastaTemporaria a, b, c;
+  for (auto* p : {&a, &b, &c}) fixture::PreparaPasta(p->caminho(), "1\r\n30,90\r\n");
+  auto gera = [](const PastaTemporaria& p, uint64_t semente) {
+    PedidoGeracao pedido = Pedido(p.caminho(), semente);
+    pedido.extras.inclinacao = {30};
+    pedido.extras.azimute = {90};
+    return ExecutaGeracao(pedido);
+  };
+  ASSERT_TRUE(gera(a, 99).ok());
+  ASSERT_TRUE(gera(b, 99).ok());
+  ASSERT_TRUE(gera(c, 100).ok());
+  for (const char* f : {"Projeto/DadosClima/DadosClima.met", "Projeto/DadosClima/Mult1.MAI", "dados/Nanos.KTD",
+                        "dados/Nanos.KTH", "dados/Nanos.RGH", "dados/Nanos.RGI", "dados/Nanos.RGD", "dados/mindif.dat"}) {
+    const std::string ta = fixture::Le(a.caminho() / f);
+    EXPECT_FALSE(ta.empty()) << f;
+    EXPECT_EQ(ta, fixture::Le(b.caminho() / f)) << f;
+  }
+  EXPECT_NE(fixture::Le(a.caminho() / "dados/Nanos.KTD"), fixture::Le(c.caminho() / "dados/Nanos.KTD"));
+}
+
+TEST(Gerador, WritingFromTheReadBackFilesGivesTheSameYear) {
+  // The writer fed with the values parsed from Nanos.RGH, Nanos.RGD and Nanos.RGI
+  // produces the same file as the one fed from memory.
+  PastaTemporaria pasta;
+  fixture::PreparaPasta(pasta.caminho());
+  const PastaPrograma p(pasta.caminho());
+  ASSERT_TRUE(PreparaPastas(p));
+  const float phi = static_cast<float>(-30.05f * kGrausParaRad);
+  std::vector<int16_t> kt;
+  GeradorAleatorio g;
+  g.IniciaAleatorio(8);
+  for (int d = 1; d <= 365; ++d) {
+    const auto dia = SequenciaKtHorariaDia(static_cast<int16_t>(4000 + 10 * (d % 90)), 450, d, phi, g);
+    kt.insert(kt.end(), dia.begin(), dia.end());
+  }
+  auto horas = ComponentesHorarias(kt, phi, 1, SuperficieColetora{-30 * kGrausParaRad, 0.2, 0.2}, {}, p);
+  ASSERT_TRUE(horas);
+
+  HorasGeradas lidas;
+  const auto rgh = fixture::Linhas(fixture::Le(pasta.caminho() / "dados" / "Nanos.RGH"));
+  const auto rgd = fixture::Linhas(fixture::Le(pasta.caminho() / "dados" / "Nanos.RGD"));
+  const auto rgi = fixture::Linhas(fixture::Le(pasta.caminho() / "dados" / "Nanos.RGI"));
+  for (size_t r = 0; r < 8760; ++r) {
+    lidas.glo.push_back(static_cast<float>(*LeCampoNumerico(rgh[r])));
+    const auto d = fixture::Campos(rgd[r]);
+    lidas.etrh.push_back(static_cast<float>(*LeCampoNumerico(d[0])));
+    lidas.dir.push_back(static_cast<float>(*LeCampoNumerico(d[1])));
+    lidas.dif.push_back(static_cast<float>(*LeCampoNumerico(d[2])));
+    const auto i = fixture::Campos(rgi[r]);
+    lidas.tiltRad.push_back(static_cast<float>(*LeCampoNumerico(i[0])));
+    lidas.cosAng.push_back(*LeCampoNumerico(i[1]));
+    lidas.cosTz.push_back(*LeCampoNumerico(i[2]));
+    lidas.tiltDir.push_back(static_cast<int16_t>(std::stoi(i[3])));
+    lidas.tiltDif.push_back(static_cast<int16_t>(std::stoi(i[4])));
+    lidas.tiltAlb.push_back(static_cast<int16_t>(std::stoi(i[5])));
+  }
+  MensaisSimples tmed{}, tmin{}, tmax{};
+  const tRad local = fixture::Local();
+  for (int m = 1; m <= 12; ++m) {
+    tmed[m - 1] = local.TMed(m);
+    tmin[m - 1] = local.TMin(m);
+    tmax[m - 1] = local.TMax(m);
+  }
+  CabecalhoGerado cab;
+  cab.nome = "X";
+  cab.textoAzimute = "0";
+  cab.textoInclinacao = "30";
+  GeradorAleatorio g1 = g, g2 = g;
+  ASSERT_TRUE(GeraAnoClimatico(*horas, tmed, tmin, tmax, -30.05f, cab, pasta.caminho() / "a.met", g1).ok());
+  ASSERT_TRUE(GeraAnoClimatico(lidas, tmed, tmin, tmax, -30.05f, cab, pasta.caminho() / "b.met", g2).ok());
+  EXPECT_EQ(fixture::Le(pasta.caminho() / "a.met"), fixture::Le(pasta.caminho() / "b.met"));
+}
+
+TEST(Gerador, TwoYears) {
+  PastaTemporaria pasta;
+  fixture::PreparaPasta(pasta.caminho());
+  PedidoGeracao p = Pedido(pasta.caminho());
+  p.textoAnos = "2";
+  ASSERT_TRUE(ExecutaGeracao(p).ok());
+  const auto l = Registros(pasta.caminho());
+  ASSERT_EQ(l.size(), 2u + 2 * 8760u);
+  EXPECT_EQ(l[0].substr(0, 11), "Num_anos=2,");
+  EXPECT_EQ(l[2 + 8760].substr(0, 8), "2,1,1,0,");
+  EXPECT_EQ(fixture::Linhas(fixture::Le(pasta.caminho() / "dados" / "Nanos.KTH")).size(), 2u * 8760u);
+}
+
+TEST(Gerador, RefusalsFailuresAndCancellationKeepThePreviousFile) {
+  PastaTemporaria pasta;
+  fixture::PreparaPasta(pasta.caminho());
+  const fs::path met = pasta.caminho() / "Projeto" / "DadosClima" / "DadosClima.met";
+  fixture::Escreve(met, "arquivo anterior");
+
+  PedidoGeracao semJunho = Pedido(pasta.caminho());
+  semJunho.local.Rad(6, 0.0f);
+  ResultadoGeracao r = ExecutaGeracao(semJunho);
+  EXPECT_EQ(r.situacao, SituacaoGeracao::Recusada);
+  EXPECT_EQ(r.mensagem, "Localidade selecionada sem dados de radiação,selecione outra localidade");
+
+  for (const char* anos : {"0", "21"}) {
+    PedidoGeracao p = Pedido(pasta.caminho());
+    p.textoAnos = anos;
+    EXPECT_EQ(ExecutaGeracao(p).situacao, SituacaoGeracao::Recusada) << anos;
+  }
+
+  // Cancelled halfway through.
+  std::atomic<bool> cancelar{false};
+  std::vector<double> avancos;
+  ControleGeracao controle;
+  controle.sinalCancelar = &cancelar;
+  controle.progresso = [&](double f) {
+    avancos.push_back(f);
+    if (f > 0.5) cancelar = true;
+  };
+  r = ExecutaGeracao(Pedido(pasta.caminho()), controle);
+  EXPECT_EQ(r.situacao, SituacaoGeracao::Cancelada);
+  EXPECT_EQ(r.mensagem, "Geração cancelada.");
+
+  // Without the matrices nothing can be generated.
+  fs::remove(pasta.caminho() / "dados" / "matmark1.dat");
+  r = ExecutaGeracao(Pedido(pasta.caminho()));
+  EXPECT_EQ(r.situacao, SituacaoGeracao::Erro);
+  EXPECT_NE(r.mensagem.find("matmark1.dat"), std::string::npos);
+
+  EXPECT_EQ(fixture::Le(met), "arquivo anterior");
+  for (const auto& e : fs::directory_iterator(met.parent_path()))
+    EXPECT_EQ(e.path().filename(), "DadosClima.met") << "sobrou " << e.path();
+}
+
+TEST(Gerador, ProgressRisesToTheEnd) {
+  PastaTemporaria pasta;
+  fixture::PreparaPasta(pasta.caminho());
+  std::vector<double> avancos;
+  ControleGeracao controle;
+  controle.progresso = [&](double f) { avancos.push_back(f); };
+  ASSERT_TRUE(ExecutaGeracao(Pedido(pasta.caminho()), controle).ok());
+  ASSERT_GT(avancos.size(), 20u);
+  for (size_t i = 1; i < avancos.size(); ++i) EXPECT_GE(avancos[i], avancos[i - 1]);
+  EXPECT_DOUBLE_EQ(avancos.back(), 1.0);
+}
+
+TEST(Gerador, ConfirmSetsTheSharedVariables) {
+  PastaTemporaria pasta;
+  fixture::PreparaPasta(pasta.caminho());
+  EstadoPrograma estado;
+  estado.pasta = PastaPrograma(pasta.caminho());
+  PedidoGeracao p = Pedido(pasta.caminho());
+  p.textoInclinacao = "45";
+  p.textoAlbedo = "25";
+  ResultadoGeracao r = ConfirmaGeracao(estado, p);
+  ASSERT_TRUE(r.ok()) << r.mensagem;
+  EXPECT_TRUE(estado.RecarregarDados);
+  EXPECT_FALSE(estado.FalhaGeracao);
+  EXPECT_NEAR(estado.InclinacaoSuperficie, -0.7854, 1e-4);
+  EXPECT_NEAR(estado.AzimuteSuperficie, -15 * kGrausParaRad, 1e-7);
+  EXPECT_DOUBLE_EQ(estado.AlbedoSolo, 0.25);
+  EXPECT_EQ(estado.NumAnos, 1);
+  EXPECT_FLOAT_EQ(estado.LatitudeLocal, -30.05f);
+  EXPECT_EQ(estado.LongitudeLocal, 5117);
+
+  // On the equator the surface is horizontal; in the north the slope stays positive.
+  p.local.latitude = 0;
+  EXPECT_EQ(CalculaVariaveis(p).InclinacaoSuperficie, 0.0);
+  p.local.latitude = 500;
+  EXPECT_NEAR(CalculaVariaveis(p).InclinacaoSuperficie, 0.7854, 1e-4);
+
+  // A refusal changes only RecarregarDados.
+  EstadoPrograma outro;
+  outro.pasta = estado.pasta;
+  PedidoGeracao sem = Pedido(pasta.caminho());
+  sem.local.Rad(1, 0.0f);
+  EXPECT_EQ(ConfirmaGeracao(outro, sem).situacao, SituacaoGeracao::Recusada);
+  EXPECT_TRUE(outro.RecarregarDados);
+  EXPECT_EQ(outro.NumAnos, 0);
+  EXPECT_FALSE(outro.FalhaGeracao);
+}
