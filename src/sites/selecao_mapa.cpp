@@ -1,5 +1,6 @@
 #include "sites/selecao_mapa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,8 +16,8 @@ tRad SelecionaMapas(const Matrizes& matrizes, int latitude, int longitude) {
   const auto lambda = static_cast<float>(longitude / 100.0);
   tRad r;
   r.nome = "Interpolado";
-  r.latitude = static_cast<int16_t>(ArredondaPar(static_cast<double>(phi) * 100.0));
-  r.longitude = static_cast<int16_t>(ArredondaPar(static_cast<double>(lambda) * 100.0));
+  r.latitude = static_cast<int16_t>(std::clamp<long long>(ArredondaPar(static_cast<double>(phi) * 100.0), -32768, 32767));
+  r.longitude = static_cast<int16_t>(std::clamp<long long>(ArredondaPar(static_cast<double>(lambda) * 100.0), -32768, 32767));
   ValoresMatrizPonto(matrizes, phi, lambda, r);
   return r;
 }
