@@ -16,10 +16,10 @@ namespace quorvant {
 namespace {
 
 // Shares of the whole run taken by each step (measured on a one-year run).
-constexpr double kFimDiaria = 0.10;
-constexpr double kFimRadiacaoDiaria = 0.12;
+constexpr double kFimDiaria = 0.05;
+constexpr double kFimRadiacaoDiaria = 0.15;
 constexpr double kFimHoraria = 0.25;
-constexpr double kFimComponentes = 0.70;
+constexpr double kFimComponentes = 0.85;
 
 ResultadoGeracao Saida(SituacaoGeracao situacao, std::string mensagem, std::string titulo = "") {
   ResultadoGeracao r;
