@@ -5,6 +5,15 @@
 
 namespace quorvant {
 
+// General rules:
+// - A value the model calls single precision is computed in double precision and
+//   rounded to single when stored.
+// - Steps hand their results over in memory, with exactly the values a reader of the
+//   step's file would get: each real is written with 7 (single) or 15 (double)
+//   significant digits, parsed back as a double and stored in the reader's type.
+// - matmark1.dat: each value is read as a double, rounded to single, then multiplied
+//   by 1000 in single precision.
+
 // --- Run size -------------------------------------------------------------------
 inline constexpr int kMinAnos = 1;
 inline constexpr int kMaxAnos = 20;            // the candidate store grows with the year count
@@ -38,7 +47,9 @@ inline constexpr int kMaxTentativasHorarias = 50;  // further attempts: c > 50 e
 inline constexpr double kToleranciaDiaHoraria = 0.05;
 inline constexpr float kI0MinimoKtHorario = 10.0f;  // slots at or below get index 0
 
-// --- Hourly temperature ------------------------------------------------------------
+// --- Hourly temperature ---
+// The trend term of the daily means is left flat (factor 1) where the month's typical
+// day has no extraterrestrial irradiation (polar night).---------------------------------------------------------
 inline constexpr int kMaxTentativasAmplitude = 501;
 inline constexpr int kMaxTentativasDia = 10000;  // corrections of v within one day
 // The daily-mean draw of a month is repeated until its mean is within 0.2 °C of the

@@ -94,9 +94,9 @@ std::array<int16_t, 24> SequenciaKtHorariaDia(int16_t H, int16_t K, int diaNumer
   dia.delta = static_cast<float>(Declinacao(gama));
   dia.e0 = static_cast<float>(FatorExcentricidade(gama));
   dia.ws = AnguloPorDoSol(dia.delta, latitude);
-  const float seno = static_cast<float>(std::sin(static_cast<double>(dia.ws) - kPiTercoSimples));
-  dia.a = 0.409f + 0.5016f * seno;
-  dia.b = 0.6609f - 0.4767f * seno;
+  const double seno = std::sin(static_cast<double>(dia.ws) - kPiTercoSimples);
+  dia.a = static_cast<float>(0.409 + 0.5016 * seno);
+  dia.b = static_cast<float>(0.6609 - 0.4767 * seno);
 
   const float metade = static_cast<float>(DuracaoDia(n, latitude) / 2.0);
   const float sr = 12.0f - metade;
@@ -152,8 +152,8 @@ std::array<int16_t, 24> SequenciaKtHorariaDia(int16_t H, int16_t K, int diaNumer
     }
   }
 
-  const float fator = static_cast<float>(1.0 - l / H);
-  for (int slot = 1; slot <= 24; ++slot) dia.GHora[slot] = dia.GHora[slot] * fator;
+  const double fator = 1.0 - l / H;
+  for (int slot = 1; slot <= 24; ++slot) dia.GHora[slot] = static_cast<float>(dia.GHora[slot] * fator);
 
   for (int slot = 1; slot <= 24; ++slot) {
     int k = 0;

@@ -22,10 +22,8 @@ void TemperaturasDiarias(float& sigma, float media, ValoresDiaMes& dias, int mes
   if (sigma < 0.1f) sigma = 0.1f;
   for (int d = 1; d <= DiasNoMes(mes); ++d) {
     const double h0 = H0DoDia(DiaDoAno(d, mes), phi);
-    const float u = aleatorio.Aleatorio();
-    const float e = (u - 0.5f) * 2.0f * sigma;
-    const float y = e / sigma;
-    const double x = InversaFuncaoErro(y);
+    const double e = (aleatorio.Aleatorio() - 0.5) * 2.0 * sigma;
+    const double x = InversaFuncaoErro(e / sigma);
     // A polar night has no reference irradiation; the trend term is then left flat.
     const double razao = h0Ref > 0 ? h0 / h0Ref : 1.0;
     dias[d] = static_cast<float>(media * (2.0 + razao) / 3.0 + sigma * x);

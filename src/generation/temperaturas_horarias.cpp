@@ -19,24 +19,26 @@ double MediaDias(const ValoresDiaMes& v, int dias) {
   return soma / dias;
 }
 
-// a / b, or 0 when b is 0 (a day without sunshine, a month of equal peaks).
-float DivideOuZero(double a, double b) { return b != 0 ? static_cast<float>(a / b) : 0.0f; }
+// a / b, or 0 when b is 0 (a day without sunshine).
+double DivideOuZero(double a, double b) { return b != 0 ? a / b : 0.0; }
 
 // Amplitudes and target maxima of every day for one draw of Ax and Ao.
+// Where all the month's peaks are equal, every day gets the amplitude Ao plus scatter.
 void Amplitudes(MesTemperatura& mes, int dias, float ax, float ao, float picoMedio, float picoMaximo, float tn,
                 float tx, float latitude, FonteAleatoria& aleatorio) {
-  const float limiteAmplitude = 22.1f + 0.97f * tn - 0.054f * tn * tn;
-  const float limiteLatitude = 35.0f + 0.17f * std::fabs(latitude);
-  const float limiteMaxima = 4.3f * tx - 24.3f - 0.071f * tx * tx;
-  const float inclinacao = DivideOuZero(ax - ao, picoMaximo - picoMedio);
+  const double limiteAmplitude = 22.1 + 0.97 * tn - 0.054 * tn * tn;
+  const double limiteLatitude = 35.0 + 0.17 * std::fabs(latitude);
+  const double limiteMaxima = 4.3 * tx - 24.3 - 0.071 * tx * tx;
+  const double espalhamento = picoMaximo - picoMedio;
   for (int d = 1; d <= dias; ++d) {
-    float a = ao + (mes.PicoDiario[d] - picoMedio) * inclinacao + 2.0f * aleatorio.Aleatorio() - 1.0f;
+    const double inclinacao = espalhamento != 0 ? (mes.PicoDiario[d] - picoMedio) * (ax - ao) / espalhamento : 0.0;
+    double a = ao + inclinacao + 2.0 * aleatorio.Aleatorio() - 1.0;
     if (a > limiteAmplitude) a = limiteAmplitude;
-    mes.AmplitudeDia[d] = a;
-    float maxima = mes.TMedDia[d] + a / 2.0f;
+    mes.AmplitudeDia[d] = static_cast<float>(a);
+    double maxima = mes.TMedDia[d] + mes.AmplitudeDia[d] / 2.0;
     if (maxima > limiteLatitude) maxima = limiteLatitude;
     if (maxima > limiteMaxima) maxima = limiteMaxima;
-    mes.TMaxDia[d] = maxima;
+    mes.TMaxDia[d] = static_cast<float>(maxima);
   }
 }
 
@@ -60,7 +62,7 @@ DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, cons
   const float picoMedio = static_cast<float>(somaPicos / dias);
 
   // 2. Daily means within 0.2 °C of the month's mean.
-  float sigma = 4.2f - 0.15f * tn;
+  float sigma = static_cast<float>(4.2 - 0.15 * tn);
   for (int repeticao = 0;; ++repeticao) {
     if (repeticao >= kMaxRepeticoesMediasDiarias) return DesfechoTemperatura::Desistiu;
     if (repeticao % 1000 == 999 && etapa.Cancelado()) return DesfechoTemperatura::Cancelado;
@@ -69,16 +71,16 @@ DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, cons
   }
 
   // 3. Amplitudes.
-  float ax = 30.9f - 0.83f * tn - 0.5f + aleatorio.Aleatorio();
+  float ax = static_cast<float>(30.9 - 0.83 * tn - 0.5 + aleatorio.Aleatorio());
   float ao = tx - tn;
-  ax = (2.0f * ax + ao) / 3.0f;
+  ax = static_cast<float>((2.0 * ax + ao) / 3.0);
   const double amplitudeEsperada = 14.3 - 0.31 * tn;
   for (int tentativa = 1; tentativa <= kMaxTentativasAmplitude; ++tentativa) {
     Amplitudes(mes, dias, ax, ao, picoMedio, picoMaximo, tn, tx, latitude, aleatorio);
     if (std::fabs(MediaDias(mes.AmplitudeDia, dias) - amplitudeEsperada) <= 3.0) break;
     if (tentativa == kMaxTentativasAmplitude) break;  // the last attempt's amplitudes stay
-    ax = 30.9f - 0.83f * tn - 1.0f + 2.0f * aleatorio.Aleatorio();
-    ao = tx - tn - 0.5f + aleatorio.Aleatorio();
+    ax = static_cast<float>(30.9 - 0.83 * tn - 1.0 + 2.0 * aleatorio.Aleatorio());
+    ao = static_cast<float>(tx - tn - 0.5 + aleatorio.Aleatorio());
   }
 
   // 4. Hourly course of each day.
@@ -120,7 +122,7 @@ DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, cons
       }
       const double media = soma / 24.0;
       if (std::fabs(media - mes.TMedDia[d]) > toleranciaDia) {
-        v = v + DivideOuZero(mes.TMedDia[d] - media, mes.PicoDiario[d]);
+        v = static_cast<float>(v + DivideOuZero(mes.TMedDia[d] - media, mes.PicoDiario[d]));
         if (++tentativas > kMaxTentativasDia) return DesfechoTemperatura::Desistiu;
         continue;
       }
