@@ -162,9 +162,14 @@ void CAxis::ComputeTicks(SuperficieDesenho& pDC, bool bMantemPasso, bool bVertic
   m_LineStart = i1;
   m_LineEnd = i2;
 
-  // Label spacing from the extent of the first label.
-  const std::string texto = FormatTickValue(m_FirstTick * m_TickStep);
-  const double extensao = bVertical ? pDC.AlturaTexto(texto) : pDC.LarguraTexto(texto);
+  // Label spacing from the extent of the larger of the first and the last label: the
+  // first alone (often a narrow "0") lets longer labels further on run into each other.
+  auto extensaoRotulo = [&](int32_t j) {
+    const std::string texto = FormatTickValue(j * m_TickStep);
+    return bVertical ? pDC.AlturaTexto(texto) : pDC.LarguraTexto(texto);
+  };
+  double extensao = extensaoRotulo(m_FirstTick);
+  if (m_LastTick - 1 > m_FirstTick) extensao = std::max(extensao, extensaoRotulo(m_LastTick - 1));
   const int32_t necessario = DoubleToInt(1.5 * extensao);
   const double espacamento = m_ax * m_TickStep;
   m_LabelSkip = necessario > espacamento ? DoubleToInt(std::fabs(necessario / espacamento)) : 0;

@@ -147,9 +147,9 @@ void SuperficieQt::DescarregaPolilinha() {
     m_Polilinha.clear();
     return;
   }
+  // A cosmetic pen of one device pixel keeps Qt on its fast line rasteriser.
   QPen caneta(CorParaQColor(m_Cor), m_EspessuraCurvas);
-  caneta.setJoinStyle(Qt::RoundJoin);
-  caneta.setCapStyle(Qt::RoundCap);
+  caneta.setCosmetic(true);
   m_Painter->setPen(caneta);
 
   // Only the parts inside the visible region (with a margin for the pen) are drawn.

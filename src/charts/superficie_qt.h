@@ -42,8 +42,6 @@ class SuperficieQt : public SuperficieDesenho {
   void InicioCurvas() override;
   void FimCurvas() override;
 
-  // Width of the curve lines in pixels.
-  void DefineEspessuraCurvas(double pixels) { m_EspessuraCurvas = pixels; }
 
  private:
   void DescarregaPolilinha();
@@ -57,7 +55,7 @@ class SuperficieQt : public SuperficieDesenho {
   double m_X = 0;
   double m_Y = 0;
   bool m_ModoCurvas = false;
-  double m_EspessuraCurvas = 1.25;
+  double m_EspessuraCurvas = 1.0;  // device pixels
   bool m_Recorte = false;
   QRectF m_RegiaoRecorte;
   std::vector<QPointF> m_Polilinha;  // pending curve points, in pixels

@@ -155,23 +155,36 @@ TEST(CAxis, TracosAutomaticosEmSetecentasEVinteHoras) {
   EXPECT_DOUBLE_EQ(eixo.MinorStep(), 25.0 / 3);
   EXPECT_EQ(eixo.FirstTick(), 0);
   EXPECT_EQ(eixo.LastTick(), 29);  // 725 lies beyond the end: no tick at 720
-  EXPECT_EQ(eixo.LabelSkip(), 0);
+  // The last label "700" needs 1.5 x 300 units, more than the 347 between ticks:
+  // every other tick is labelled.
+  EXPECT_EQ(eixo.LabelSkip(), 1);
   const auto rotulos = s.Rotulos();
-  ASSERT_EQ(rotulos.size(), 29u);
-  EXPECT_EQ(rotulos.front(), "0");
-  EXPECT_EQ(rotulos[1], "25");
-  EXPECT_EQ(rotulos.back(), "700");
+  ASSERT_EQ(rotulos.size(), 14u);
+  EXPECT_EQ(rotulos.front(), "25");
+  EXPECT_EQ(rotulos[1], "75");
+  EXPECT_EQ(rotulos.back(), "675");
   // Labels are centred on their tick with the top edge at the label line.
-  EXPECT_EQ(s.textos[1].x, 347 - 100);
-  EXPECT_EQ(s.textos[1].y, 60);
+  EXPECT_EQ(s.textos[0].x, 347 - 100);
+  EXPECT_EQ(s.textos[0].y, 60);
+}
+
+TEST(CAxis, RotulosLargosNoFimEspacamOsRotulos) {
+  // Ticks every 100 units from 0 to 1000: "0" alone would fit every tick, "1000" does not.
+  CAxis eixo = Eixo(0, 1000, 0, 1000);
+  eixo.SetTickUnit(100);
+  SuperficieFalsa s = Desenha(eixo);
+  EXPECT_EQ(eixo.LabelSkip(), 6);  // 1.5 x 400 / 100
+  EXPECT_EQ(s.Rotulos(), (std::vector<std::string>{"600"}));
 }
 
 TEST(CAxis, TracoNoFimDaFaixaEDesenhado) {
   CAxis eixo = Eixo(0, 7200, 0, 720);
   eixo.SetTickUnit(20);
-  SuperficieFalsa s = Desenha(eixo);
+  SuperficieFalsa s = Desenha(eixo, CAxis::kAbaixo);
   EXPECT_EQ(eixo.LastTick(), 37);
-  EXPECT_EQ(s.Rotulos().back(), "720");
+  int noFim = 0;
+  for (const auto& l : s.linhas) noFim += l.x1 == 7200 && l.y2 > 0;
+  EXPECT_EQ(noFim, 1);  // the major tick at 720; minor ticks get no such correction
 }
 
 TEST(CAxis, EscalaDeTempoMostraHoras) {
@@ -209,7 +222,7 @@ TEST(CAxis, ContadorDeRotulosComecaNoRestoComSinal) {
 }
 
 TEST(CAxis, SemRotuloNoZeroETracosParaDentro) {
-  CAxis eixo = Eixo(0, 1000, 0, 10);
+  CAxis eixo = Eixo(0, 2000, 0, 10);
   eixo.SetTickUnit(2);
   SuperficieFalsa s = Desenha(eixo, CAxis::kAbaixo | CAxis::kRotulos | CAxis::kSemRotuloZero | CAxis::kParaDentro, 500);
   EXPECT_THAT(s.Rotulos(), ElementsAre("2", "4", "6", "8", "10"));
