@@ -1,7 +1,7 @@
 #include "cli/argumentos.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace quorvant::cli {
 
@@ -50,9 +50,11 @@ std::optional<double> NumeroCompleto(std::string texto) {
   if (texto.empty()) return std::nullopt;
   for (char c : texto)
     if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return std::nullopt;
-  char* fim = nullptr;
-  double v = std::strtod(texto.c_str(), &fim);
-  if (fim != texto.c_str() + texto.size() || !std::isfinite(v)) return std::nullopt;
+  const char* inicio = texto.data();
+  if (*inicio == '+') ++inicio;
+  double v = 0;
+  auto [fim, ec] = std::from_chars(inicio, texto.data() + texto.size(), v);
+  if (ec != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -1,7 +1,7 @@
 #include "core/conversao.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace quorvant {
@@ -52,8 +52,12 @@ double LeNumeroInicial(std::string_view texto) {
   }
   if (!temDigito) return 0.0;
   numero.resize(tamanhoValido);
-  // strtod reads "." as the separator only in the C locale; the program never changes it.
-  return std::strtod(numero.c_str(), nullptr);
+  // from_chars always reads "." as the separator, whatever the process locale.
+  const char* inicio = numero.data();
+  if (*inicio == '+') ++inicio;
+  double valor = 0;
+  std::from_chars(inicio, numero.data() + numero.size(), valor);
+  return valor;
 }
 
 double ConverteNumero(std::string_view texto) {
