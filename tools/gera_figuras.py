@@ -6,8 +6,8 @@
   row y the latitudes 5.51 - y 3901/299 / 100 .. downwards.
 - <UF>.png, one per region of estados.dat: its extent (LimOeste, LimNorte, LimOeste -
   LimLeste, LimNorte - LimSul) at its picture size, the same rule.
-The region's land is filled, the other states are drawn faintly, outside Brazil is sea
-colour. Areas are filled at four times the size and reduced by averaging, so coasts are
+The region's land is filled, the other states are drawn faintly, the neighbouring
+countries paler still and the sea blue. Areas are filled at four times the size and reduced by averaging, so coasts are
 smooth; borders are drawn one pixel wide at the final size, so they are crisp. The output
 depends only on the outlines.
 """
@@ -24,7 +24,8 @@ BORDA_PAIS = (128, 138, 118)
 COSTA_PAIS = (84, 96, 80)
 TERRA_ESTADO = (214, 232, 196)
 BORDA_ESTADO = (52, 78, 44)
-VIZINHO = (238, 238, 233)
+VIZINHO = (236, 236, 230)
+ESTRANGEIRO = (246, 244, 238)
 BORDA_VIZINHO = (190, 190, 182)
 BORDA_INTERNA = (120, 146, 106)
 
@@ -81,10 +82,30 @@ class Tela:
         self.img.save(caminho, format="PNG", optimize=False, compress_level=9)
 
 
-def mapa_pais(contornos, caminho):
+# Approximate Atlantic coasts of French Guiana and Uruguay next to Brazil's ends (lon,
+# lat), from a point inside Brazil out to the edge of the area: they separate the sea from
+# the neighbouring countries, which the boundary data does not include.
+COSTA_GUIANA = [(-51.45, 4.30), (-51.90, 4.65), (-52.33, 4.93), (-52.65, 5.16), (-52.95, 5.38),
+                (-53.20, 5.48), (-53.95, 5.75), (-53.95, 11.0)]
+COSTA_URUGUAI = [(-53.30, -33.60), (-53.374, -33.76), (-53.54, -34.05), (-53.78, -34.40),
+                 (-54.16, -34.66), (-54.16, -41.0)]
+
+
+def terra_estrangeira(brasil):
+    """The neighbouring countries: what lies outside Brazil west of the two coast lines."""
+    from shapely.geometry import LineString, Point, box
+    from shapely.ops import unary_union
+    corte = unary_union([LineString(COSTA_GUIANA), LineString(COSTA_URUGUAI)]).buffer(1e-4)
+    fora = box(-80.0, -40.0, -20.0, 10.0).difference(brasil).difference(corte)
+    oeste = Point(-70.0, -15.0)
+    return unary_union([q for q in partes(fora) if q.contains(oeste)]).buffer(2e-4).difference(brasil)
+
+
+def mapa_pais(contornos, estrangeira, caminho):
     from shapely.ops import unary_union
     t = Tela(LIMITES_PAIS)
     estados = [g for _, (_, g) in sorted(contornos.items())]
+    t.preenche(estrangeira, ESTRANGEIRO)
     for g in estados:
         t.preenche(g, TERRA_PAIS)
     for g in estados:
@@ -93,11 +114,12 @@ def mapa_pais(contornos, caminho):
     t.salva(caminho)
 
 
-def mapa_estado(contornos, r, caminho):
+def mapa_estado(contornos, estrangeira, r, caminho):
     vista = {"LimOeste": r["LimOeste"], "LimNorte": r["LimNorte"],
              "largura": r["LimOeste"] - r["LimLeste"], "altura": r["LimNorte"] - r["LimSul"],
              "largura_px": r["largura_px"], "altura_px": r["altura_px"]}
     t = Tela(vista)
+    t.preenche(estrangeira, ESTRANGEIRO)
     outros = [g for uf, (_, g) in sorted(contornos.items()) if uf != r["uf"] and not (r["uf"] == "GO" and uf == "DF")]
     for g in outros:
         t.preenche(g, VIZINHO)
@@ -111,8 +133,10 @@ def mapa_estado(contornos, r, caminho):
 
 
 def gera(fontes, saida, lay):
+    from shapely.ops import unary_union
     contornos = le_contornos(fontes)
+    estrangeira = terra_estrangeira(unary_union([g for _, (_, g) in sorted(contornos.items())]))
     pasta = os.path.join(saida, "Figuras")
-    mapa_pais(contornos, os.path.join(pasta, "Brasil.png"))
+    mapa_pais(contornos, estrangeira, os.path.join(pasta, "Brasil.png"))
     for r in lay:
-        mapa_estado(contornos, r, os.path.join(pasta, r["arquivo"]))
+        mapa_estado(contornos, estrangeira, r, os.path.join(pasta, r["arquivo"]))

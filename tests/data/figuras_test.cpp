@@ -1,6 +1,6 @@
 // The shipped map pictures: their sizes match the map views, and a position read through
 // the program's map coordinates lands on the right kind of pixel (the state's land, a
-// neighbour, the sea), so a click on a picture gives the right latitude and longitude.
+// neighbour, a neighbouring country, the sea), so a click on a picture gives the right latitude and longitude.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -21,13 +21,14 @@ using dados_teste::Programa;
 
 namespace {
 
-enum class Tipo { Estado, Vizinho, Mar, TerraPais };
+enum class Tipo { Estado, Vizinho, Estrangeiro, Mar, TerraPais };
 
 // Fill colours of the pictures.
 QColor Cor(Tipo t) {
   switch (t) {
     case Tipo::Estado: return QColor(214, 232, 196);
-    case Tipo::Vizinho: return QColor(238, 238, 233);
+    case Tipo::Vizinho: return QColor(236, 236, 230);
+    case Tipo::Estrangeiro: return QColor(246, 244, 238);
     case Tipo::Mar: return QColor(212, 228, 240);
     case Tipo::TerraPais: return QColor(226, 236, 212);
   }
@@ -110,7 +111,9 @@ TEST_F(FigurasEntregues, PosicoesConhecidasNasFiguras) {
       {"PE", -8.50, 34.60, Tipo::Mar},       {"SP", -20.00, 47.00, Tipo::Vizinho},  // Minas Gerais
       {"SC", -27.60, 48.30, Tipo::Mar},      {"BA", -13.00, 38.00, Tipo::Mar},
       {"PA", -0.50, 47.00, Tipo::Mar},       {"SE", -10.90, 37.05, Tipo::Estado},
-      {"AL", -9.60, 36.20, Tipo::Estado},
+      {"AL", -9.60, 36.20, Tipo::Estado},    {"AM", -2.00, 72.00, Tipo::Estrangeiro},  // Colombia
+      {"AP", 4.50, 52.50, Tipo::Estrangeiro},  // French Guiana
+      {"AP", 4.00, 50.50, Tipo::Mar},        {"RS", -31.50, 56.00, Tipo::Estrangeiro},  // Uruguay
   };
   for (const auto& c : casos) {
     const InfEstados& s = Regiao(c.uf);
@@ -122,7 +125,7 @@ TEST_F(FigurasEntregues, PosicoesConhecidasNasFiguras) {
   QImage pais = Figura("Brasil.png");
   EXPECT_TRUE(Parecida(CorNaPosicao(pais, VistaPais(), -310, 6000), Cor(Tipo::TerraPais)));  // Manaus
   EXPECT_TRUE(Parecida(CorNaPosicao(pais, VistaPais(), -2500, 4000), Cor(Tipo::Mar)));      // Atlantic
-  EXPECT_TRUE(Parecida(CorNaPosicao(pais, VistaPais(), -1700, 6400), Cor(Tipo::Mar)));      // Bolivia: outside Brazil
+  EXPECT_TRUE(Parecida(CorNaPosicao(pais, VistaPais(), -1700, 6400), Cor(Tipo::Estrangeiro)));  // Bolivia
 }
 
 }  // namespace
