@@ -114,6 +114,8 @@ class CGraph : public QWidget, public MapeamentoGrafico {
   };
   const Figuras& FigurasCursor() const { return m_Figuras; }
 
+  QSize sizeHint() const override { return {716, 368}; }  // 10740 x 5520 twips
+
  signals:
   // Buttons: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 control, 4 alt; X, Y in twips.
   void MouseUp(int Button, int Shift, float X, float Y);
