@@ -12,15 +12,24 @@
 #include "generation/arquivos_geracao.h"
 #include "generation/gerador.h"
 #include "generation/parametros_geracao.h"
+#include "sites/banco_estacoes.h"
+#include "sites/matrizes.h"
+#include "sites/selecao_mapa.h"
 
 namespace quorvant::cli {
 
 namespace {
 
 void AjudaGerar(std::ostream& out) {
-  out << "Uso: quorvant-cli gerar --latitude LAT --longitude LON --radiacao R1,...,R12 --tmax T1,...,T12\n"
-         "       --tmed T1,...,T12 --tmin T1,...,T12 [--urel U1,...,U12] [--nome NOME] [--inclinacao 45]\n"
-         "       [--azimute 0] [--albedo 20] [--anos 1] [--semente N] [--home PASTA]\n\n"
+  out << "Uso: quorvant-cli gerar LOCAL [--inclinacao 45] [--azimute 0] [--albedo 20] [--anos 1]\n"
+         "       [--semente N] [--home PASTA]\n\n"
+         "LOCAL é uma destas três formas:\n"
+         "  --latitude LAT --longitude LON --radiacao R1,...,R12 --tmax T1,...,T12 --tmed T1,...,T12\n"
+         "      --tmin T1,...,T12 [--urel U1,...,U12] [--nome NOME]     (valores mensais digitados)\n"
+         "  --estacao NOME                          (uma estação do banco de dados, pelo nome)\n"
+         "  --fonte mapas|interpolacao --latitude LAT --longitude LON\n"
+         "      (o que um clique no mapa de um estado daria nesse ponto: a estação a menos de\n"
+         "       0,10 grau, se houver; senão os mapas ou a interpolação das estações)\n\n"
          "Gera o ano climático sintético horário do local e o grava em Projeto/DadosClima/DadosClima.met\n"
          "da pasta do programa (com os arquivos intermediários em dados/ e um Mult<j>.MAI por superfície\n"
          "extra de VELTAR.ini); escreve o caminho do arquivo gerado.\n\n"
@@ -31,6 +40,8 @@ void AjudaGerar(std::ostream& out) {
          "  --tmax, --tmed, --tmin T1,...  médias mensais das temperaturas máxima, média e mínima (°C)\n"
          "  --urel U1,...       médias mensais da umidade relativa (%), opcional\n"
          "  --nome NOME         nome do local no cabeçalho (padrão Interpolado)\n"
+         "  --estacao NOME      estação do banco de dados (o cabeçalho leva o nome dela)\n"
+         "  --fonte FONTE       mapas ou interpolacao, com --latitude e --longitude\n"
          "  --inclinacao GRAUS  inclinação da superfície, 0 a 90 (padrão 45)\n"
          "  --azimute GRAUS     azimute da superfície, -180 a 180 (padrão 0)\n"
          "  --albedo PORCENTO   albedo do solo, 0 a 100 (padrão 20)\n"
@@ -109,12 +120,69 @@ Resultado<tRad> LocalDasOpcoes(const Argumentos& a) {
   return R::ok(local);
 }
 
+// Which of the three site sources the options name.
+enum class OrigemLocal { Valores, Estacao, Mapa };
+
+Resultado<OrigemLocal> OrigemDasOpcoes(const Argumentos& a) {
+  using R = Resultado<OrigemLocal>;
+  const bool valores = a.Tem("--radiacao") || a.Tem("--tmax") || a.Tem("--tmed") || a.Tem("--tmin") ||
+                       a.Tem("--urel") || a.Tem("--nome");
+  const bool estacao = a.Tem("--estacao");
+  const bool fonte = a.Tem("--fonte");
+  if (static_cast<int>(valores) + static_cast<int>(estacao) + static_cast<int>(fonte) > 1)
+    return R::falha("Use só uma origem dos dados do local: os valores mensais, --estacao ou --fonte");
+  if (estacao && (a.Tem("--latitude") || a.Tem("--longitude")))
+    return R::falha("--estacao não aceita --latitude nem --longitude (a posição é a da estação)");
+  if (estacao) return R::ok(OrigemLocal::Estacao);
+  if (fonte) return R::ok(OrigemLocal::Mapa);
+  return R::ok(OrigemLocal::Valores);
+}
+
+// The site from the program folder's data: a station by name, or a pick at a point.
+// Errors of the arguments go to `erroUso`; missing or broken data files to the result.
+Resultado<tRad> LocalDosDados(const Argumentos& a, OrigemLocal origem, const PastaPrograma& pasta, bool& erroUso) {
+  using R = Resultado<tRad>;
+  erroUso = true;
+  FonteSelecao fonte = FonteSelecao::Mapas;
+  int16_t lat = 0, lon = 0;
+  if (origem == OrigemLocal::Mapa) {
+    const std::string f = *a.Valor("--fonte");
+    if (f == "interpolacao") fonte = FonteSelecao::Interpolacao;
+    else if (f != "mapas") return R::falha("--fonte deve ser mapas ou interpolacao: " + f);
+    auto latitude = NumeroNaFaixa(a, "--latitude", nullptr, -90, 90, "-90 e 90 graus");
+    if (!latitude) return R::falha(latitude.erro());
+    auto longitude = NumeroNaFaixa(a, "--longitude", nullptr, -180, 180, "-180 e 180 graus");
+    if (!longitude) return R::falha(longitude.erro());
+    lat = static_cast<int16_t>(ArredondaPar(latitude->valor * 100));
+    lon = static_cast<int16_t>(ArredondaPar(longitude->valor * 100));
+  }
+  erroUso = false;
+  Matrizes matrizes;
+  if (Status s = matrizes.CarregaMatrizes(pasta.Caminho(kArquivoMatrizes)); !s) return R::falha(s.erro());
+  auto estacoes = LeEstacoes(CaminhoBancoEstacoes(pasta), matrizes);
+  if (!estacoes) return R::falha(estacoes.erro());
+  if (origem == OrigemLocal::Mapa) return R::ok(SelecionaPonto(*estacoes, matrizes, fonte, lat, lon).registro);
+
+  const std::string nome = *a.Valor("--estacao");
+  for (const tRad& e : *estacoes)
+    if (e.nome == nome) return R::ok(e);
+  erroUso = true;
+  return R::falha("Estação não encontrada no banco de dados: " + nome + " (veja quorvant-cli estacoes)");
+}
+
 // Everything of the request that comes from the options, checked before anything runs.
-Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a) {
+// `erroUso` tells a bad argument (true) from a data file that failed (false).
+Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaPrograma& pasta, bool& erroUso) {
   using R = Resultado<PedidoGeracao>;
   PedidoGeracao pedido;
-  auto local = LocalDasOpcoes(a);
+  erroUso = true;
+  auto origem = OrigemDasOpcoes(a);
+  if (!origem) return R::falha(origem.erro());
+  Resultado<tRad> local = *origem == OrigemLocal::Valores ? LocalDasOpcoes(a) : LocalDosDados(a, *origem, pasta, erroUso);
   if (!local) return R::falha(local.erro());
+  erroUso = true;
+  if (*origem != OrigemLocal::Valores && !local->Completo())
+    return R::falha("O local \"" + local->nome + "\" não tem todos os dados mensais (radiação, temperaturas e umidade)");
   pedido.local = *local;
   pedido.nome = pedido.local.nome;
   auto inclinacao = NumeroNaFaixa(a, "--inclinacao", "45", 0, 90, "0 e 90 graus");
@@ -146,7 +214,7 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a) {
 int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
   auto a = Argumentos::Interpreta(args, {"--latitude", "--longitude", "--radiacao", "--tmax", "--tmed", "--tmin", "--urel",
                                          "--nome", "--inclinacao", "--azimute", "--albedo", "--anos", "--semente",
-                                         "--home"});
+                                         "--home", "--estacao", "--fonte"});
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;
@@ -155,12 +223,14 @@ int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
     AjudaGerar(out);
     return kSaidaOk;
   }
-  auto pedido = PedidoDasOpcoes(*a);
+  const PastaPrograma pasta = PastaPrograma::Determina(a->Valor("--home"));
+  bool erroUso = true;
+  auto pedido = PedidoDasOpcoes(*a, pasta, erroUso);
   if (!pedido) {
     err << pedido.erro() << "\n";
-    return kSaidaUso;
+    return erroUso ? kSaidaUso : kSaidaFalha;
   }
-  pedido->pasta = PastaPrograma::Determina(a->Valor("--home"));
+  pedido->pasta = pasta;
   auto extras = LeVeltar(pedido->pasta);
   if (!extras) {
     err << extras.erro() << "\n";

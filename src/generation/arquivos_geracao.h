@@ -11,7 +11,7 @@
 
 namespace quorvant {
 
-inline constexpr const char* kArquivoMatrizes = "dados/matmark1.dat";
+inline constexpr const char* kArquivoMatrizesMarkov = "dados/matmark1.dat";
 inline constexpr const char* kArquivoMinDif = "dados/mindif.dat";
 inline constexpr const char* kArquivoKtDiario = "dados/Nanos.KTD";
 inline constexpr const char* kArquivoRadDiaria = "dados/Nanos.RGD";  // later the hourly ETRH, DIR, DIF

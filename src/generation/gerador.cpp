@@ -75,7 +75,7 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   }
 
   if (auto st = PreparaPastas(pasta); !st) return Saida(SituacaoGeracao::Erro, st.erro());
-  auto biblioteca = LeMatrizesMarkov(pasta.Caminho(kArquivoMatrizes));
+  auto biblioteca = LeMatrizesMarkov(pasta.Caminho(kArquivoMatrizesMarkov));
   if (!biblioteca) return Saida(SituacaoGeracao::Erro, biblioteca.erro());
 
   GeradorAleatorio aleatorio;

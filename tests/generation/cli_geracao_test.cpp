@@ -115,3 +115,57 @@ TEST(CliReorientar, LoadFailureAndBadArguments) {
   EXPECT_EQ(s.codigo, kSaidaOk);
   EXPECT_NE(s.out.find("--inclinacao"), std::string::npos);
 }
+
+namespace {
+
+// A program folder with the shipped data files.
+void CopiaDadosEnviados(const fs::path& home) {
+  fs::copy(fs::path(QUORVANT_SOURCE_DIR) / "programa", home, fs::copy_options::recursive);
+}
+
+std::string PrimeiraLinha(const fs::path& home) {
+  return fixture::Linhas(fixture::Le(home / "Projeto" / "DadosClima" / "DadosClima.met")).at(0);
+}
+
+}  // namespace
+
+TEST(CliGerar, SiteFromAStationOrAMapPick) {
+  PastaTemporaria home;
+  CopiaDadosEnviados(home.caminho());
+  const std::string h = home.caminho().string();
+
+  Saida s = Executa({"gerar", "--home", h, "--estacao", "PORTO ALEGRE", "--semente", "3", "--inclinacao", "30"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_EQ(PrimeiraLinha(home.caminho()),
+            "Num_anos=1,Nome=PORTO ALEGRE,Azimute=0,Inclina\xE7\xE3o=30,Latitude=-30.05,Longitude=51.17");
+
+  // A pick within a tenth of a degree of a station takes the station; elsewhere "Interpolado".
+  s = Executa({"gerar", "--home", h, "--fonte", "interpolacao", "--latitude", "-30,06", "--longitude", "51.2",
+               "--semente", "3"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_NE(PrimeiraLinha(home.caminho()).find(",Nome=PORTO ALEGRE,"), std::string::npos);
+  s = Executa({"gerar", "--home", h, "--fonte", "mapas", "--latitude", "-22.5", "--longitude", "45", "--semente", "3"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_NE(PrimeiraLinha(home.caminho()).find(",Nome=Interpolado,"), std::string::npos);
+}
+
+TEST(CliGerar, SiteSourceErrors) {
+  PastaTemporaria home;
+  CopiaDadosEnviados(home.caminho());
+  const std::string h = home.caminho().string();
+  const std::vector<Args> ruins = {
+      {"gerar", "--home", h, "--estacao", "NENHUMA"},
+      {"gerar", "--home", h, "--estacao", "PORTO ALEGRE", "--radiacao", "1,1,1,1,1,1,1,1,1,1,1,1"},
+      {"gerar", "--home", h, "--estacao", "PORTO ALEGRE", "--latitude", "-30"},
+      {"gerar", "--home", h, "--fonte", "satelite", "--latitude", "-30", "--longitude", "51"},
+      {"gerar", "--home", h, "--fonte", "mapas", "--latitude", "-30"},
+  };
+  for (const Args& a : ruins) {
+    const Saida s = Executa(a);
+    EXPECT_EQ(s.codigo, kSaidaUso) << a[4] << ": " << s.err;
+  }
+  fs::remove(home.caminho() / "dados" / "pvdata2.db");
+  const Saida s = Executa({"gerar", "--home", h, "--estacao", "PORTO ALEGRE"});
+  EXPECT_EQ(s.codigo, kSaidaFalha);
+  EXPECT_FALSE(fs::exists(home.caminho() / "Projeto" / "DadosClima" / "DadosClima.met"));
+}
