@@ -8,9 +8,14 @@
 
 #include "core/latin1.h"
 #include "generation/ano_climatico.h"
-#include "solar/geometria.h"
 
 namespace ficticio {
+
+// Days of month m of the 365-day year (kept here so the fixture stands on its own).
+inline int DiasNoMes(int m) {
+  static constexpr int kDias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return kDias[m - 1];
+}
 
 // Hourly values of day d of month m at hour h (Wh/m², tenths of °C):
 // - global horizontal: 100 + 10h + m for h = 6..17, plus 1 on the first half of the
@@ -22,7 +27,7 @@ namespace ficticio {
 // - temperature 150 + 5h tenths.
 inline double Global(int m, int d, int h) {
   double v = 0;
-  if (h >= 6 && h <= 17) v = 100 + 10 * h + m + ((quorvant::DiasNoMes(m) % 2 == 0 && d <= quorvant::DiasNoMes(m) / 2) ? 1 : 0);
+  if (h >= 6 && h <= 17) v = 100 + 10 * h + m + ((DiasNoMes(m) % 2 == 0 && d <= DiasNoMes(m) / 2) ? 1 : 0);
   if (h == 23) v = 7;
   return v;
 }
@@ -37,7 +42,7 @@ inline quorvant::DadosAnoClimatico Dados() {
   quorvant::DadosAnoClimatico a;
   int r = 0;
   for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= quorvant::DiasNoMes(m); ++d)
+    for (int d = 1; d <= DiasNoMes(m); ++d)
       for (int h = 0; h < 24; ++h, ++r) {
         a.serie_ano[r] = 1;
         a.serie_mes[r] = static_cast<float>(m);
@@ -77,8 +82,44 @@ inline long long GlobalHorariaEsperada(int m, int h) {
   if (h < 6 || h > 17) return 0;
   const long long base = 100 + 10 * h + m;
   // Months with an even number of days have a mean of base + 0.5: halves go to even.
-  if (quorvant::DiasNoMes(m) % 2 == 0) return base % 2 == 0 ? base : base + 1;
+  if (DiasNoMes(m) % 2 == 0) return base % 2 == 0 ? base : base + 1;
   return base;
 }
+
+// The export files of this year, UTF-8, for the location line `local`.
+inline std::string HorariaEsperada(const std::string& local) {
+  std::string s = "Arquivo exportado pelo Programa QUORVANT 2 - Irradiâncias Médias (W/m²)\r\n" + local +
+                  "\r\nMês,Hora,Global,Direta,Difusa,Inclinada\r\n";
+  for (int m = 1; m <= 12; ++m)
+    for (int h = 4; h <= 21; ++h)
+      s += std::to_string(m) + "," + std::to_string(h) + "," + std::to_string(GlobalHorariaEsperada(m, h)) + "," +
+           std::to_string(static_cast<int>(DiretaInclinada(m, h))) + "," +
+           std::to_string(static_cast<int>(DifusaInclinada(h))) + "," + std::to_string(static_cast<int>(Inclinada(m, h))) +
+           "\r\n";
+  return s;
+}
+
+// Daily means: global 2.599 … 2.731, beam 0.5 m, diffuse 0.618, total 0.125 + 0.25 (m − 1)
+// (exact halves of the last decimal go to the even neighbour).
+inline std::string DiariaEsperada(const std::string& local) {
+  return "Arquivo exportado pelo Programa QUORVANT 2 - Irradiação Média (kWh/m²/dia)\r\n" + local +
+         "\r\n"
+         "Mês,Global,Direta,Difusa,Inclinada\r\n"
+         "1,2.6,.5,.62,.12\r\n"
+         "2,2.62,1,.62,.38\r\n"
+         "3,2.62,1.5,.62,.62\r\n"
+         "4,2.64,2,.62,.88\r\n"
+         "5,2.65,2.5,.62,1.12\r\n"
+         "6,2.67,3,.62,1.38\r\n"
+         "7,2.67,3.5,.62,1.62\r\n"
+         "8,2.68,4,.62,1.88\r\n"
+         "9,2.7,4.5,.62,2.12\r\n"
+         "10,2.71,5,.62,2.38\r\n"
+         "11,2.73,5.5,.62,2.62\r\n"
+         "12,2.73,6,.62,2.88\r\n";
+}
+
+// Location line of the file written by EscreveArquivo with its default header.
+inline const char* kLocalizacaoPadrao = "Cidade: São ToméAzimute: 0Inclinação: 25Latitude: -23.5Longitude: 46.62";
 
 }  // namespace ficticio

@@ -19,38 +19,7 @@ std::string Le(const std::filesystem::path& p) {
 
 RotulosCabecalho Rotulos() { return {"São Tomé", "0", "25", "-23.5", "46.62"}; }
 
-const char* kLocalizacao = "Cidade: São ToméAzimute: 0Inclinação: 25Latitude: -23.5Longitude: 46.62";
-
-std::string HorariaEsperada() {
-  std::string s = std::string("Arquivo exportado pelo Programa QUORVANT 2 - Irradiâncias Médias (W/m²)\r\n") + kLocalizacao +
-                  "\r\nMês,Hora,Global,Direta,Difusa,Inclinada\r\n";
-  for (int m = 1; m <= 12; ++m)
-    for (int h = 4; h <= 21; ++h)
-      s += std::to_string(m) + "," + std::to_string(h) + "," + std::to_string(ficticio::GlobalHorariaEsperada(m, h)) +
-           "," + std::to_string(static_cast<int>(ficticio::DiretaInclinada(m, h))) + "," +
-           std::to_string(static_cast<int>(ficticio::DifusaInclinada(h))) + "," +
-           std::to_string(static_cast<int>(ficticio::Inclinada(m, h))) + "\r\n";
-  return s;
-}
-
-// Daily means: global 2.599 … 2.731, beam 0.5 m, diffuse 0.618, total 0.125 + 0.25 (m − 1)
-// (exact halves of the last decimal go to the even neighbour).
-const char* kDiariaEsperada =
-    "Arquivo exportado pelo Programa QUORVANT 2 - Irradiação Média (kWh/m²/dia)\r\n"
-    "Cidade: São ToméAzimute: 0Inclinação: 25Latitude: -23.5Longitude: 46.62\r\n"
-    "Mês,Global,Direta,Difusa,Inclinada\r\n"
-    "1,2.6,.5,.62,.12\r\n"
-    "2,2.62,1,.62,.38\r\n"
-    "3,2.62,1.5,.62,.62\r\n"
-    "4,2.64,2,.62,.88\r\n"
-    "5,2.65,2.5,.62,1.12\r\n"
-    "6,2.67,3,.62,1.38\r\n"
-    "7,2.67,3.5,.62,1.62\r\n"
-    "8,2.68,4,.62,1.88\r\n"
-    "9,2.7,4.5,.62,2.12\r\n"
-    "10,2.71,5,.62,2.38\r\n"
-    "11,2.73,5.5,.62,2.62\r\n"
-    "12,2.73,6,.62,2.88\r\n";
+const char* kLocalizacao = ficticio::kLocalizacaoPadrao;
 
 size_t Linhas(const std::string& s) {
   size_t n = 0;
@@ -66,8 +35,8 @@ TEST(Exportacao, ArquivosByteAByteEmLatin1) {
   const auto diaria = pasta.caminho() / "Diaria - São Tomé";
   ASSERT_TRUE(ExportaResultados(ficticio::Dados(), Rotulos(), horaria, diaria));
   const std::string h = Le(horaria), d = Le(diaria);
-  EXPECT_EQ(h, ParaLatin1(HorariaEsperada()));
-  EXPECT_EQ(d, ParaLatin1(kDiariaEsperada));
+  EXPECT_EQ(h, ParaLatin1(ficticio::HorariaEsperada(kLocalizacao)));
+  EXPECT_EQ(d, ParaLatin1(ficticio::DiariaEsperada(kLocalizacao)));
   EXPECT_EQ(Linhas(h), 219u);
   EXPECT_EQ(Linhas(d), 15u);
   EXPECT_NE(h.find("Irradi\xE2ncias M\xE9" "dias (W/m\xB2)"), std::string::npos);  // Latin-1 bytes
@@ -79,7 +48,7 @@ TEST(Exportacao, SubstituiArquivosExistentes) {
   std::ofstream(horaria) << "antigo";
   std::ofstream(diaria) << "antigo";
   ASSERT_TRUE(ExportaResultados(ficticio::Dados(), Rotulos(), horaria, diaria));
-  EXPECT_EQ(Le(diaria), ParaLatin1(kDiariaEsperada));
+  EXPECT_EQ(Le(diaria), ParaLatin1(ficticio::DiariaEsperada(kLocalizacao)));
 }
 
 TEST(Exportacao, FalhaNaoDeixaArquivoParcialNemCriaOOutro) {

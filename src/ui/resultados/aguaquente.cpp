@@ -1,12 +1,232 @@
 #include "ui/resultados/aguaquente.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "charts/cgraph.h"
+#include "charts/graph_options.h"
+#include "ui/resultados/figura_svg.h"
+#include "ui/resultados/series_resultados.h"
+
 namespace quorvant::ui {
 
-Aguaquente::Aguaquente(EstadoPrograma& estado, QWidget* parent) : QMainWindow(parent), estado_(estado) {
+namespace {
+
+// The client area with the window's background picture.
+class FundoResultados : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QSvgRenderer(QStringLiteral(":/resultados/fundo_resultados.svg")).render(&p, rect());
+  }
+};
+
+QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura) {
+  auto* l = new QLabel(texto, pai);
+  l->setObjectName(nome);
+  l->setAlignment(Qt::AlignCenter);
+  l->setStyleSheet("QLabel { color: rgb(0, 80, 40); background: transparent; }");
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  PoeEmTwips(l, x, y, largura, 300);
+  return l;
+}
+
+}  // namespace
+
+Aguaquente::Aguaquente(EstadoPrograma& estado, QWidget* parent, std::shared_ptr<ServicosDialogo> servicos)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      estado_(estado),
+      servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()),
+      dados_(std::make_unique<DadosAnoClimatico>()) {
   setObjectName("Aguaquente");
   setWindowTitle("Quorvant 2");
+  QFont fonte = font();
+  fonte.setBold(true);
+  setFont(fonte);
+  CriaControles();
   setFixedSize(13350 / 15, 11100 / 15);
+  if (auto* tela = QGuiApplication::primaryScreen()) {
+    const QRect r = tela->availableGeometry();
+    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+  }
+
+  // The window's load.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   estado_.ResultadosAbertos = true;
+  estado_.RecarregarDados = false;
+  graficogeral_->Opcoes()->SetGraph(graficogeral_);
+  cor_grafico_glo = QString::number(CorSerie(0));
+  cor_grafico_dir = QString::number(CorSerie(1));
+  cor_grafico_dif = QString::number(CorSerie(2));
+  cor_grafico_tilt = QString::number(CorSerie(3));
+  cor_grafico_TempAmb = QString::number(CorSerie(4));
+  ler_dados_veltar();
+  if (!deu_erro_) PlotaGrafico();
+}
+
+Aguaquente::~Aguaquente() = default;
+
+void Aguaquente::CriaControles() {
+  auto* fundo = new FundoResultados(this);
+  setCentralWidget(fundo);
+
+  lbl_localidade_ = Rotulo(fundo, "lbl_localidade", "Nome da Cidade", 840, 630, 11700);
+  lbl_localidade_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QFont maior = lbl_localidade_->font();
+  maior.setPointSizeF(maior.pointSizeF() + 3);
+  lbl_localidade_->setFont(maior);
+  lbl_azimute_ = Rotulo(fundo, "lbl_azimute", "", 600, 1395, 2900);
+  lbl_latitude_ = Rotulo(fundo, "lbl_latitude", "", 3720, 1395, 2900);
+  lbl_longitude_ = Rotulo(fundo, "lbl_longitude", "", 6840, 1395, 2900);
+  lbl_inclinacao_ = Rotulo(fundo, "lbl_inclinacao", "", 9960, 1395, 2900);
+
+  for (int i = 0; i < 5; ++i) {
+    const auto& s = kSeriesResultados[i];
+    auto* c = new QCheckBox(QString::fromUtf8(s.legenda), fundo);
+    c->setObjectName(QString("tipografico_%1").arg(i));
+    c->setStyleSheet(QString("QCheckBox { background: white; color: rgb(%1, %2, %3); padding: 2px 4px; }")
+                         .arg(s.vermelho)
+                         .arg(s.verde)
+                         .arg(s.azul));
+    c->move(s.xTwips / 15, 2205 / 15);
+    c->adjustSize();
+    tipografico_[i] = c;
+  }
+  tipografico_[0]->setChecked(true);  // design-time state
+  for (auto* c : tipografico_) connect(c, &QCheckBox::toggled, this, &Aguaquente::MudouSerie);
+
+  graficogeral_ = new CGraph(fundo);
+  graficogeral_->setObjectName("graficogeral");
+  PoeEmTwips(graficogeral_, 1320, 2880, 10740, 5520);
+  connect(graficogeral_, &CGraph::OnTrackPoint, this, &Aguaquente::LeituraValor);
+
+  eixo_radiacao_ = new FiguraSvg(":/resultados/eixo_radiacao.svg", fundo);
+  eixo_radiacao_->setObjectName("eixo_radiacao");
+  PoeEmTwips(eixo_radiacao_, 720, 3720, 495, 3855);
+  eixo_temperatura_ = new FiguraSvg(":/resultados/eixo_temperatura.svg", fundo);
+  eixo_temperatura_->setObjectName("eixo_temperatura");
+  PoeEmTwips(eixo_temperatura_, 720, 3720, 495, 3855);
+  eixo_temperatura_->hide();
+  eixo_tempo_ = new FiguraSvg(":/resultados/eixo_tempo.svg", fundo);
+  eixo_tempo_->setObjectName("eixo_tempo");
+  PoeEmTwips(eixo_tempo_, 5880, 8250, 2175, 495);
+
+  CriaToolbar(fundo);
+  CriaBotoes(fundo);
+
+  painel1_ = new QLabel(this);
+  painel1_->setObjectName("painel1");
+  painel2_ = new QLabel(this);
+  painel2_->setObjectName("painel2");
+  auto* status = new QStatusBar(this);
+  status->setObjectName("StatusGraficos");
+  status->setFixedHeight(600 / 15);
+  status->setSizeGripEnabled(false);
+  status->addWidget(painel1_, 1);
+  status->addWidget(painel2_, 1);
+  setStatusBar(status);
+}
+
+void Aguaquente::CriaToolbar(QWidget* pai) {
+  struct Botao {
+    const char* chave;
+    const char* dica;
+    const char* icone;
+  };
+  static constexpr Botao kBotoes[] = {
+      {"ePan", "Arrastar", "pan"},
+      {"eMouseNone", "Zoom Box", "zoom_caixa"},
+      {"eZoomBox", "Zoom seleção", "zoom_faixa"},
+      {"eScanPoints", "Leitura valor", "leitura"},
+      {"Curpoint2", "Ponteiro original", "ponteiro"},
+      {"zoom-", "Zoom -- ", "zoom_menos"},
+      {"zoom+", "Zoom +", "zoom_mais"},
+      {"scaladireita", "Move escala direita", "move_direita"},
+      {"scalaesquerda", "Move escala esquerda", "move_esquerda"},
+      {"baixo", "Zoom horizontal --", "zoom_h_menos"},
+      {"alto", "Zoom horizontal +", "zoom_h_mais"},
+  };
+  Toolbar3_ = new QToolBar(pai);
+  Toolbar3_->setObjectName("Toolbar3");
+  Toolbar3_->setOrientation(Qt::Vertical);
+  Toolbar3_->setIconSize(QSize(24, 24));
+  Toolbar3_->setStyleSheet("QToolBar { background: rgba(255, 255, 255, 0.85); border: 1px solid rgb(0, 80, 40); }");
+  for (const auto& b : kBotoes) {
+    auto* acao = Toolbar3_->addAction(QIcon(QString(":/resultados/%1.svg").arg(b.icone)), QString());
+    acao->setObjectName(b.chave);
+    acao->setToolTip(QString::fromUtf8(b.dica));
+    const QString chave = QString::fromLatin1(b.chave);
+    connect(acao, &QAction::triggered, this, [this, chave] { AcaoToolbar(chave); });
+  }
+  Toolbar3_->move(12240 / 15, 3255 / 15);
+  Toolbar3_->adjustSize();
+}
+
+void Aguaquente::CriaBotoes(QWidget* pai) {
+  struct Botao {
+    const char* nome;
+    int x;
+    const char* legenda;
+    const char* dica;
+    const char* icone;
+    void (Aguaquente::*acao)();
+  };
+  static constexpr Botao kBotoes[] = {
+      {"cmd_alterarcidade", 998, "Cidade", "Escolher outra localidade no mapa", "cidade", &Aguaquente::AlterarCidade},
+      {"cmd_alterar_parametros", 2648, "Orientação", "Alterar a inclinação e o azimute da superfície",
+       "parametros", &Aguaquente::AlterarParametros},
+      {"cmd_abrir", 4298, "Abrir", "Abrir outro arquivo de ano climático", "abrir", &Aguaquente::AbrirArquivo},
+      {"cmd_salvar", 6000, "Salvar", "Salvar uma cópia do ano climático gerado", "salvar", &Aguaquente::SalvarCopia},
+      {"cmd_graficobarras", 7598, "Mensal", "Médias mensais e horárias em gráfico de barras", "barras",
+       &Aguaquente::GraficoBarras},
+      {"cmd_ajuda", 9248, "Ajuda", "Como usar o programa", "ajuda", &Aguaquente::MostraAjuda},
+      {"cmd_sair", 10898, "Sair", "Encerrar o programa", "sair", nullptr},
+  };
+  for (const auto& b : kBotoes) {
+    auto* botao = new QToolButton(pai);
+    botao->setObjectName(b.nome);
+    botao->setText(QString::fromUtf8(b.legenda));
+    botao->setToolTip(QString::fromUtf8(b.dica));
+    botao->setIcon(QIcon(QString(":/resultados/%1.svg").arg(b.icone)));
+    botao->setIconSize(QSize(44, 44));
+    botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    botao->setCursor(Qt::PointingHandCursor);
+    const bool sair = b.acao == nullptr;
+    // The exit button stands out in blue.
+    botao->setStyleSheet(sair ? "QToolButton { background: rgb(0, 0, 255); color: white; border-radius: 6px; }"
+                              : "QToolButton { background: rgba(255, 255, 255, 0.85); color: rgb(0, 60, 30);"
+                                " border: 1px solid rgb(0, 80, 40); border-radius: 6px; }"
+                                "QToolButton:hover { background: white; }");
+    PoeEmTwips(botao, b.x, 9090, 1455, 1095);
+    if (sair) connect(botao, &QToolButton::clicked, this, &Aguaquente::Sair);
+    else connect(botao, &QToolButton::clicked, this, b.acao);
+  }
+}
+
+QAction* Aguaquente::BotaoToolbar(const QString& chave) const {
+  for (QAction* a : Toolbar3_->actions())
+    if (a->objectName() == chave) return a;
+  return nullptr;
+}
+
+QString Aguaquente::TextoPainel(int painel) const { return painel == 1 ? painel1_->text() : painel2_->text(); }
+
+void Aguaquente::changeEvent(QEvent* evento) {
+  QMainWindow::changeEvent(evento);
+  if (evento->type() == QEvent::ActivationChange && isActiveWindow()) Ativada();
 }
 
 }  // namespace quorvant::ui

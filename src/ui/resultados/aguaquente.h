@@ -1,15 +1,68 @@
 #pragma once
-// The results window: plots the loaded climate year and opens the other result windows.
+// The results window: loads the climate year named by ArquivoClima, plots its hourly
+// series on the line chart, reads values under the mouse into the status bar, and opens
+// the other result windows.
 #include <QMainWindow>
+#include <array>
+#include <memory>
 
 #include "core/estado_programa.h"
+#include "generation/ano_climatico.h"
+#include "ui/resultados/servicos_dialogo.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QToolBar;
+class QToolButton;
+
+namespace quorvant {
+class CGraph;
+class CLinCurve;
+}  // namespace quorvant
 
 namespace quorvant::ui {
+
+class FiguraSvg;
 
 class Aguaquente : public QMainWindow {
   Q_OBJECT
  public:
-  explicit Aguaquente(EstadoPrograma& estado, QWidget* parent = nullptr);
+  // Builds the window and loads the climate year at once (the window's load). Without
+  // `servicos` the message boxes and dialogs are the ordinary Qt ones.
+  explicit Aguaquente(EstadoPrograma& estado, QWidget* parent = nullptr,
+                      std::shared_ptr<ServicosDialogo> servicos = nullptr);
+  ~Aguaquente() override;
+
+  // Builds the curves of the checked series on graficogeral and shows hours 0..720.
+  void PlotaGrafico();
+  // Loads ArquivoClima into the data set, fills the five labels and resets the boxes;
+  // on failure reports it and leaves the chart without curves.
+  void ler_dados_veltar();
+  // What the window does when it becomes active: reloads when RecarregarDados is set.
+  void Ativada();
+  // The toolbar's action for a button key ("ePan" ... "alto"); other keys do nothing.
+  void AcaoToolbar(const QString& chave);
+
+  // The commands of the seven buttons.
+  void AlterarCidade();
+  void AlterarParametros();
+  void AbrirArquivo();
+  void SalvarCopia();
+  void GraficoBarras();
+  void MostraAjuda();
+
+  // For the other result windows and for checks.
+  const DadosAnoClimatico& dados() const { return *dados_; }
+  const RotulosCabecalho& rotulos() const { return rotulos_; }
+  bool deu_erro() const { return deu_erro_; }
+  CGraph* graficogeral() const { return graficogeral_; }
+  QCheckBox* tipografico(int i) const { return tipografico_[i]; }
+  QAction* BotaoToolbar(const QString& chave) const;
+  QString TextoPainel(int painel) const;  // 1 or 2
+  FiguraSvg* eixo_radiacao() const { return eixo_radiacao_; }
+  FiguraSvg* eixo_temperatura() const { return eixo_temperatura_; }
+  ServicosDialogo& servicos() const { return *servicos_; }
 
  signals:
   // The user asked to choose another site: the window flow shows the main window modally.
@@ -17,8 +70,42 @@ class Aguaquente : public QMainWindow {
   // The user asked to end the program.
   void Sair();
 
+ protected:
+  void changeEvent(QEvent* evento) override;
+
  private:
+  void CriaControles();
+  void CriaToolbar(QWidget* pai);
+  void CriaBotoes(QWidget* pai);
+  void MudouSerie();
+  void LeituraValor(int Index, double X, double Y);
+  void MostraRotulos();
+  void PreencheCurva(CLinCurve& curva, int serie);
+  void LimpaSeries();
+
   EstadoPrograma& estado_;
+  std::shared_ptr<ServicosDialogo> servicos_;
+  std::unique_ptr<DadosAnoClimatico> dados_;
+  RotulosCabecalho rotulos_;
+  bool deu_erro_ = true;
+
+  // Colours of the five series as the decimal text of their colour values.
+  QString cor_grafico_glo, cor_grafico_dir, cor_grafico_dif, cor_grafico_tilt, cor_grafico_TempAmb;
+  std::shared_ptr<CLinCurve> curva_glo, curva_dir, curva_dif, curva_tilt, curva_TempAmb;
+
+  QLabel* lbl_localidade_ = nullptr;
+  QLabel* lbl_azimute_ = nullptr;
+  QLabel* lbl_latitude_ = nullptr;
+  QLabel* lbl_longitude_ = nullptr;
+  QLabel* lbl_inclinacao_ = nullptr;
+  std::array<QCheckBox*, 5> tipografico_{};
+  CGraph* graficogeral_ = nullptr;
+  FiguraSvg* eixo_radiacao_ = nullptr;
+  FiguraSvg* eixo_temperatura_ = nullptr;
+  FiguraSvg* eixo_tempo_ = nullptr;
+  QToolBar* Toolbar3_ = nullptr;
+  QLabel* painel1_ = nullptr;
+  QLabel* painel2_ = nullptr;
 };
 
 }  // namespace quorvant::ui

@@ -1,0 +1,92 @@
+// The results window's buttons: change city, change parameters, open, save a copy, the
+// monthly bar chart and help.
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+
+#include "core/arquivo_atomico.h"
+#include "results/leitura_valor.h"
+#if __has_include("ui/ajuda.h")
+#include "ui/ajuda.h"
+#define QUORVANT_TEM_AJUDA 1
+#endif
+#include "ui/resultados/aguaquente.h"
+#include "ui/resultados/cursor_ocupado.h"
+#include "ui/resultados/frm_alterar_parametros.h"
+#include "ui/resultados/frm_graficobarras.h"
+
+namespace quorvant::ui {
+
+namespace {
+QString PastaDadosClima(const EstadoPrograma& estado) {
+  return QString::fromStdString(estado.pasta.Caminho("Projeto/DadosClima").string());
+}
+}  // namespace
+
+void Aguaquente::AlterarCidade() {
+  emit MudarCidade();
+  // The main window may have run modally inside the signal; when it only opened, this
+  // replot changes nothing and its Confirm reloads through the activation rule.
+  if (!deu_erro_) PlotaGrafico();
+  Ativada();
+}
+
+void Aguaquente::AlterarParametros() {
+  frm_alterar_parametros dialogo(estado_, *dados_, rotulos_, !deu_erro_, servicos_, this);
+  if (servicos_->ExecutaModal(dialogo) != QDialog::Accepted) return;
+  // The re-orientation marked the window for reloading; its boxes are cleared now and
+  // the reload runs as the window becomes active again.
+  for (auto* c : tipografico_) {
+    c->setChecked(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  Ativada();
+}
+
+void Aguaquente::AbrirArquivo() {
+  const auto escolhido = servicos_->Abrir(this, "Abrir Arquivo ...", PastaDadosClima(estado_),
+                                          QString::fromLatin1(kFiltroArquivosDat));
+  if (!escolhido) return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  estado_.ArquivoClima = escolhido->toStdString();
+  ler_dados_veltar();
+  if (!deu_erro_) PlotaGrafico();
+}
+
+void Aguaquente::SalvarCopia() {
+  const QDate hoje = QDate::currentDate();
+  const QString proposto =
+      QString::fromStdString(NomeCopiaProposto(lbl_localidade_->text().toStdString(), hoje.day(), hoje.month(), hoje.year()));
+  const auto escolhido = servicos_->Salvar(this, "Pasta para salvar ...", PastaDadosClima(estado_), proposto,
+                                           QString::fromLatin1(kFiltroArquivosDat));
+  if (!escolhido) return;
+  if (escolhido->isEmpty()) {
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, windowTitle(),
+                        "Você deve definir uma pasta para que o arquivo seja salvo com sucesso!.");
+    return;
+  }
+  Status copia = Falha("");
+  {
+    CursorOcupado ocupado;
+    // The copy is always the generated file, whichever file the window shows.
+    copia = CopiaArquivoAtomico(estado_.ArquivoClimaPadrao(), std::filesystem::path(escolhido->toStdString()));
+  }
+  if (copia) servicos_->Mensagem(this, ServicosDialogo::Icone::Nenhum, "Cópia de Arquivo", "Cópia realizada com sucesso!");
+}
+
+void Aguaquente::GraficoBarras() {
+  frm_graficobarras janela(*dados_, rotulos_, estado_.pasta, servicos_, this);
+  servicos_->ExecutaModal(janela);
+}
+
+void Aguaquente::MostraAjuda() {
+#ifdef QUORVANT_TEM_AJUDA
+  FrmAjuda ajuda(this);
+  servicos_->ExecutaModal(ajuda);
+#endif
+}
+
+}  // namespace quorvant::ui

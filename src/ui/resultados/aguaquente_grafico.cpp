@@ -1,0 +1,149 @@
+// The results window's data and chart: loading, plotting, series boxes, value reading.
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "charts/cgraph.h"
+#include "charts/clincurve.h"
+#include "generation/leitor_ano_climatico.h"
+#include "generation/parametros_geracao.h"
+#include "results/leitura_valor.h"
+#include "ui/resultados/aguaquente.h"
+#include "ui/resultados/figura_svg.h"
+#include "ui/resultados/series_resultados.h"
+
+namespace quorvant::ui {
+
+void Aguaquente::ler_dados_veltar() {
+  deu_erro_ = true;
+  const ResultadoLeitura r = quorvant::ler_dados_veltar(std::filesystem::path(estado_.ArquivoClima), *dados_);
+  rotulos_ = r.rotulos;
+  MostraRotulos();
+  if (r.deu_erro) {
+    for (const char* nome : kCurvasAnoClimatico) graficogeral_->RemoveGraphData(QString::fromLatin1(nome));
+    for (auto* c : tipografico_) c->setChecked(false);
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, QString::fromUtf8(r.titulo),
+                        QString::fromUtf8(r.mensagem));
+    return;
+  }
+  // The boxes change while deu_erro is still set, so their handler does not plot.
+  for (auto* c : tipografico_) c->setChecked(false);
+  tipografico_[0]->setChecked(true);
+  deu_erro_ = false;
+}
+
+void Aguaquente::MostraRotulos() {
+  lbl_localidade_->setText(QString::fromUtf8(rotulos_.localidade));
+  lbl_azimute_->setText(QString::fromUtf8(rotulos_.azimute));
+  lbl_inclinacao_->setText(QString::fromUtf8(rotulos_.inclinacao));
+  lbl_latitude_->setText(QString::fromUtf8(rotulos_.latitude));
+  lbl_longitude_->setText(QString::fromUtf8(rotulos_.longitude));
+}
+
+void Aguaquente::PreencheCurva(CLinCurve& curva, int serie) {
+  curva.Color = CorSerie(serie);
+  curva.AllocateSizeToPoints(kHorasPorAno);
+  const DadosAnoClimatico& d = *dados_;
+  for (int i = 0; i < kHorasPorAno; ++i) {
+    double y = 0;
+    switch (serie) {
+      case 0: y = d.serie_glo[i]; break;
+      case 1: y = d.serie_tiltdir[i]; break;
+      case 2: y = d.serie_tiltdif[i]; break;
+      case 3: y = d.serie_tiltrad[i]; break;
+      default: y = d.serie_temp10[i] / 10.0; break;
+    }
+    curva.SetPoint(i, d.serie_hora[i], y);
+  }
+}
+
+void Aguaquente::PlotaGrafico() {
+  std::shared_ptr<CLinCurve>* curvas[5] = {&curva_glo, &curva_dir, &curva_dif, &curva_tilt, &curva_TempAmb};
+  const QString temperatura = QString::fromLatin1(kSeriesResultados[kSerieTemperatura].nome);
+  for (int i = 0; i < kSerieTemperatura; ++i) {
+    const QString nome = QString::fromLatin1(kSeriesResultados[i].nome);
+    if (tipografico_[i]->isChecked()) {
+      if (!*curvas[i]) *curvas[i] = std::make_shared<CLinCurve>();
+      PreencheCurva(**curvas[i], i);
+      graficogeral_->AddGraphData(*curvas[i], nome);
+      graficogeral_->RemoveGraphData(temperatura);
+    } else {
+      graficogeral_->RemoveGraphData(nome);
+    }
+  }
+  const bool comTemperatura = tipografico_[kSerieTemperatura]->isChecked();
+  if (comTemperatura) {
+    if (!curva_TempAmb) curva_TempAmb = std::make_shared<CLinCurve>();
+    PreencheCurva(*curva_TempAmb, kSerieTemperatura);
+    graficogeral_->AddGraphData(curva_TempAmb, temperatura);
+    for (int i = 0; i < kSerieTemperatura; ++i)
+      graficogeral_->RemoveGraphData(QString::fromLatin1(kSeriesResultados[i].nome));
+    eixo_temperatura_->show();
+    eixo_radiacao_->hide();
+  } else {
+    graficogeral_->RemoveGraphData(temperatura);
+    eixo_temperatura_->hide();
+    eixo_radiacao_->show();
+  }
+  // The setters act only on a change, so replotting the same ranges keeps a zoom.
+  graficogeral_->SetScaleBottom(0.0);
+  graficogeral_->SetScaleTop(comTemperatura ? 50.0 : 1000.0);
+  graficogeral_->SetScaleLeft(0.0);
+  graficogeral_->SetScaleRight(720.0);
+  graficogeral_->Refresh();
+}
+
+void Aguaquente::MudouSerie() {
+  painel1_->clear();
+  painel2_->clear();
+  int marcadas = 0;
+  for (auto* c : tipografico_) marcadas += c->isChecked() ? 1 : 0;
+  QAction* leitura = BotaoToolbar("eScanPoints");
+  leitura->setEnabled(marcadas <= 1);
+  const bool temperatura = tipografico_[kSerieTemperatura]->isChecked();
+  if (temperatura) leitura->setEnabled(true);
+  // Temperature is shown alone: the irradiation boxes keep their marks but wait.
+  for (int i = 0; i < kSerieTemperatura; ++i) tipografico_[i]->setEnabled(!temperatura);
+  tipografico_[kSerieTemperatura]->setEnabled(true);
+  graficogeral_->SetMouseState(CGraph::kNenhum);
+  if (!deu_erro_) PlotaGrafico();
+}
+
+void Aguaquente::LeituraValor(int, double X, double) {
+  const int16_t n = graficogeral_->TrackedCurve();
+  double v = 0;
+  if (auto curva = graficogeral_->GetGraphData(n)) {
+    graficogeral_->TrackPointD(n, X);
+    curva->GetY(X, v);
+  }
+  painel1_->setText(QString::fromUtf8(TextoValorLido(v, tipografico_[kSerieTemperatura]->isChecked())));
+  painel2_->setText(QString::fromUtf8(TextoDiaHora(X)));
+}
+
+void Aguaquente::Ativada() {
+  if (!estado_.RecarregarDados) return;
+  // Cleared first: a message box of the reload activates the window again.
+  estado_.RecarregarDados = false;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  ler_dados_veltar();
+  tipografico_[0]->setChecked(false);
+  graficogeral_->Refresh();
+}
+
+void Aguaquente::AcaoToolbar(const QString& chave) {
+  CGraph& g = *graficogeral_;
+  if (chave == "ePan") g.SetMouseState(CGraph::kArrastar);
+  else if (chave == "eMouseNone") g.SetMouseState(CGraph::kZoomCaixa);
+  else if (chave == "eZoomBox") g.SetMouseState(CGraph::kZoomFaixa);
+  else if (chave == "eScanPoints") g.SetMouseState(CGraph::kLeituraValor);
+  else if (chave == "Curpoint2") g.SetMouseState(CGraph::kNenhum);
+  else if (chave == "zoom-") g.Zoom(0.5);
+  else if (chave == "zoom+") g.Zoom(2);
+  else if (chave == "scaladireita") g.MoveScale(2, 0);
+  else if (chave == "scalaesquerda") g.MoveScale(-2, 0);
+  else if (chave == "baixo") g.ZoomScale(0.5, 0);
+  else if (chave == "alto") g.ZoomScale(2, 0);
+}
+
+}  // namespace quorvant::ui

@@ -1,0 +1,127 @@
+#include "ui/resultados/frm_alterar_parametros.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QToolButton>
+
+#include "core/conversao.h"
+#include "generation/reorienta_ano_climatico.h"
+#include "ui/resultados/cursor_ocupado.h"
+#include "ui/superficie/controle_superficie.h"
+
+namespace quorvant::ui {
+
+namespace {
+
+constexpr int kLado = 2100;  // indicator pictures, twips
+
+class FundoAlterar : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QSvgRenderer(QStringLiteral(":/resultados/fundo_alterar.svg")).render(&p, rect());
+  }
+};
+
+QToolButton* Botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, const char* icone) {
+  auto* b = new QToolButton(pai);
+  b->setObjectName(nome);
+  b->setText(legenda);
+  b->setToolTip(dica);
+  b->setIcon(QIcon(QString(":/resultados/%1.svg").arg(icone)));
+  b->setIconSize(QSize(32, 32));
+  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setStyleSheet("QToolButton { background: rgba(255, 255, 255, 0.9); color: rgb(0, 60, 30); border: 1px solid"
+                   " rgb(0, 80, 40); border-radius: 6px; font-weight: bold; padding: 2px 8px; }"
+                   "QToolButton:hover { background: white; } QToolButton:disabled { color: gray; }");
+  b->setFixedSize(150, 44);
+  return b;
+}
+
+}  // namespace
+
+frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoClimatico& dados,
+                                               const RotulosCabecalho& rotulos, bool anoCarregado,
+                                               std::shared_ptr<ServicosDialogo> servicos, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      estado_(estado),
+      dados_(dados),
+      rotulos_(rotulos),
+      servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()) {
+  setObjectName("frm_alterar_parametros");
+  setWindowTitle("Alterar");
+  setFixedSize(420, 330);
+  auto* fundo = new FundoAlterar(this);
+  fundo->setGeometry(rect());
+
+  controles_ = new ControleSuperficie(estado_, fundo, kLado, kLado, kLado, kLado);
+  controles_->Picture2()->move(40, 44);
+  controles_->Picture3()->move(240, 44);
+  controles_->tAz()->setGeometry(70, 196, 60, 26);
+  controles_->udAz()->move(132, 196);
+  controles_->tSlope()->setGeometry(270, 196, 60, 26);
+  controles_->udSlope()->move(332, 196);
+  for (auto* caixa : {controles_->tAz(), controles_->tSlope()}) caixa->setAlignment(Qt::AlignCenter);
+
+  cmd_alterar_ = Botao(fundo, "cmd_alterar", "Alterar", "Recalcula o ano climático para a nova orientação", "confirmar");
+  cmd_alterar_->move(45, 262);
+  cmd_alterar_->setEnabled(anoCarregado);
+  cmd_cancelar_ = Botao(fundo, "cmd_cancelar", "Cancelar", "Fecha sem alterar nada", "cancelar");
+  cmd_cancelar_->move(225, 262);
+  connect(cmd_alterar_, &QToolButton::clicked, this, &frm_alterar_parametros::Confirma);
+  connect(cmd_cancelar_, &QToolButton::clicked, this, &QDialog::reject);
+
+  if (auto* tela = QGuiApplication::primaryScreen()) {
+    const QRect r = tela->availableGeometry();
+    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+  }
+}
+
+frm_alterar_parametros::~frm_alterar_parametros() = default;
+
+void frm_alterar_parametros::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  controles_->DesenhaAzimute();
+  controles_->DesenhaInclinacao();
+}
+
+void frm_alterar_parametros::Confirma() {
+  if (!cmd_alterar_->isEnabled()) return;
+  const float azimute = static_cast<float>(ConverteNumero(controles_->tAz()->text().toStdString()));
+  const float inclinacao = static_cast<float>(ConverteNumero(controles_->tSlope()->text().toStdString()));
+  double gama = azimute * kGrausParaRad;
+  double beta = inclinacao * kGrausParaRad;
+  const std::filesystem::path destino = estado_.ArquivoClimaPadrao();
+
+  // Worked on a copy, so a failure leaves the loaded year untouched.
+  DadosAnoClimatico copia = dados_;
+  Status feito = Falha("");
+  cmd_alterar_->setEnabled(false);
+  cmd_cancelar_->setEnabled(false);
+  {
+    CursorOcupado ocupado;
+    feito = ReorientaAnoClimatico(copia, beta, gama, estado_.AlbedoSolo, rotulos_, destino);
+  }
+  cmd_alterar_->setEnabled(true);
+  cmd_cancelar_->setEnabled(true);
+  if (!feito) {
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar",
+                        "Não foi possível alterar a orientação da superfície.\n" + QString::fromStdString(feito.erro()));
+    return;
+  }
+  dados_ = std::move(copia);
+  estado_.AzimuteSuperficie = gama;
+  estado_.InclinacaoSuperficie = beta;  // signed by the site latitude
+  // The window reloads the file that was rewritten, also after another file was opened.
+  estado_.ArquivoClima = destino.string();
+  estado_.RecarregarDados = true;
+  accept();
+}
+
+}  // namespace quorvant::ui

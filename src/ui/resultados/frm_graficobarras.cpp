@@ -1,0 +1,292 @@
+#include "ui/resultados/frm_graficobarras.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLegend>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "results/exportacao.h"
+#include "results/medias_ano.h"
+#include "ui/resultados/cursor_ocupado.h"
+#include "ui/resultados/figura_svg.h"
+#include "ui/resultados/frm_grid_valores.h"
+
+namespace quorvant::ui {
+
+namespace {
+
+struct Componente {
+  const char* nome;
+  SerieRadiacao mensal;   // monthly view
+  SerieRadiacao horaria;  // hourly view, export and the monthly view when the window opens
+  int r, g, b;
+};
+
+constexpr Componente kComponentes[4] = {
+    {"Global", SerieRadiacao::Global, SerieRadiacao::Global, 34, 139, 34},
+    {"Direta", SerieRadiacao::DiretaHorizontal, SerieRadiacao::DiretaInclinada, 255, 140, 0},
+    {"Difusa", SerieRadiacao::DifusaHorizontal, SerieRadiacao::DifusaInclinada, 16, 78, 136},
+    {"Inclinada", SerieRadiacao::Inclinada, SerieRadiacao::Inclinada, 139, 69, 19},
+};
+
+const char* kMeses[13] = {"Todos os Meses ", "Janeiro", "Fevereiro", "Março",    "Abril",    "Maio",    "Junho",
+                          "Julho",           "Agosto",  "Setembro",  "Outubro", "Novembro", "Dezembro"};
+const char* kMesesCurtos[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+
+class FundoBarras : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QSvgRenderer(QStringLiteral(":/resultados/fundo_barras.svg")).render(&p, rect());
+  }
+};
+
+}  // namespace
+
+frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
+                                     const PastaPrograma& pasta, std::shared_ptr<ServicosDialogo> servicos,
+                                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      dados_(dados),
+      rotulos_(rotulos),
+      pasta_(pasta),
+      servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()) {
+  setObjectName("frm_graficobarras");
+  setWindowTitle("Radiação Solar Mensal");
+  CriaControles();
+  setFixedSize(12000 / 15, 10800 / 15);
+  if (auto* tela = QGuiApplication::primaryScreen()) {
+    const QRect r = tela->availableGeometry();
+    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+  }
+  // The load: the list change fills the chart; then the monthly series are filled again
+  // with direct and diffuse on the collector surface.
+  combo_mes_->setCurrentIndex(0);
+  MudouMes(0);
+  Preenche({1, 2, 3, 4}, true);
+}
+
+frm_graficobarras::~frm_graficobarras() = default;
+
+void frm_graficobarras::CriaControles() {
+  auto* fundo = new FundoBarras(this);
+  fundo->setGeometry(0, 0, 12000 / 15, 10800 / 15);
+
+  grafico_ = new QChart();
+  grafico_->setBackgroundRoundness(0);
+  grafico_->legend()->setVisible(true);
+  grafico_->legend()->setAlignment(Qt::AlignBottom);
+  barras_ = new QBarSeries();
+  grafico_->addSeries(barras_);
+  eixoLinhas_ = new QBarCategoryAxis();
+  eixoValores_ = new QValueAxis();
+  eixoValores_->setLabelFormat("%.0f");
+  grafico_->addAxis(eixoLinhas_, Qt::AlignBottom);
+  grafico_->addAxis(eixoValores_, Qt::AlignLeft);
+  barras_->attachAxis(eixoLinhas_);
+  barras_->attachAxis(eixoValores_);
+  mschart_rad_ = new QChartView(grafico_, fundo);
+  mschart_rad_->setObjectName("mschart_rad");
+  mschart_rad_->setRenderHint(QPainter::Antialiasing);
+  PoeEmTwips(mschart_rad_, 1215, 2070, 10410, 6000);
+
+  combo_mes_ = new QComboBox(fundo);
+  combo_mes_->setObjectName("combo_mes");
+  for (const char* mes : kMeses) combo_mes_->addItem(QString::fromUtf8(mes));
+  combo_mes_->move(8475 / 15, 1680 / 15);
+  combo_mes_->setFixedWidth(2295 / 15);
+  connect(combo_mes_, qOverload<int>(&QComboBox::activated), this, &frm_graficobarras::MudouMes);
+
+  checkbox_fixarescala_ = new QCheckBox("Fixar Escala", fundo);
+  checkbox_fixarescala_->setObjectName("checkbox_fixarescala");
+  checkbox_fixarescala_->setStyleSheet("QCheckBox { background: white; padding: 2px 4px; }");
+  checkbox_fixarescala_->move(1680 / 15, 1680 / 15);
+  connect(checkbox_fixarescala_, &QCheckBox::clicked, this, &frm_graficobarras::AjustaEscala);
+
+  eixo_radiacao_ = new FiguraSvg(":/resultados/eixo_kwh.svg", fundo);
+  eixo_radiacao_->setObjectName("eixo_radiacao");
+  PoeEmTwips(eixo_radiacao_, 600, 1680, 495, 5775);
+  eixo_radiacao2_ = new FiguraSvg(":/resultados/eixo_wh.svg", fundo);
+  eixo_radiacao2_->setObjectName("eixo_radiacao2");
+  PoeEmTwips(eixo_radiacao2_, 600, 1680, 495, 5775);
+  eixo_radiacao2_->hide();
+  auto* picture1 = new FiguraSvg(":/resultados/faixa_barras.svg", fundo);
+  picture1->setObjectName("Picture1");
+  PoeEmTwips(picture1, 720, 8160, 10815, 375);
+
+  struct Botao {
+    const char* nome;
+    const char* legenda;
+    const char* dica;
+    const char* icone;
+  };
+  static constexpr Botao kBotoes[8] = {
+      {"cmd_global", "Global", "Radiação Global incidente sobre um plano horizontal", "global"},
+      {"cmd_inclinada", "Inclinada", "Radiação Total incidente no plano inclinado", "inclinada"},
+      {"cmd_difusa", "Difusa", "Radiação Difusa incidente no plano inclinado", "difusa"},
+      {"cmd_direta", "Direta", "Radiação Direta incidente sobre o plano inclinado", "direta"},
+      {"cmd_todas", "Todas", "Exibe todas as componetes de radiação", "todas"},
+      {"cmd_exportar", "Exportar", "Salva os dados em arquivo texto", "exportar"},
+      {"cmd_grid", "Tabelas", "Retorna à janela anterior", "tabela"},
+      {"cmd_sair", "Voltar", "Retorna à janela anterior", "voltar"},
+  };
+  for (int i = 0; i < 8; ++i) {
+    auto* b = new QToolButton(fundo);
+    b->setObjectName(kBotoes[i].nome);
+    b->setText(QString::fromUtf8(kBotoes[i].legenda));
+    b->setToolTip(QString::fromUtf8(kBotoes[i].dica));
+    b->setIcon(QIcon(QString(":/resultados/%1.svg").arg(kBotoes[i].icone)));
+    b->setIconSize(QSize(40, 40));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet("QToolButton { background: rgba(255, 255, 255, 0.85); color: rgb(0, 60, 30);"
+                     " border: 1px solid rgb(0, 80, 40); border-radius: 6px; font-weight: bold; }"
+                     "QToolButton:hover { background: white; }");
+    PoeEmTwips(b, 417 + 1400 * i, 9050, 1350, 1095);
+    switch (i) {
+      case 0: connect(b, &QToolButton::clicked, this, [this] { MostraComponente(1); }); break;
+      case 1: connect(b, &QToolButton::clicked, this, [this] { MostraComponente(4); }); break;
+      case 2: connect(b, &QToolButton::clicked, this, [this] { MostraComponente(3); }); break;
+      case 3: connect(b, &QToolButton::clicked, this, [this] { MostraComponente(2); }); break;
+      case 4: connect(b, &QToolButton::clicked, this, &frm_graficobarras::MostraTodas); break;
+      case 5: connect(b, &QToolButton::clicked, this, &frm_graficobarras::Exportar); break;
+      case 6: connect(b, &QToolButton::clicked, this, &frm_graficobarras::MostraTabelas); break;
+      default: connect(b, &QToolButton::clicked, this, &QDialog::reject); break;
+    }
+  }
+}
+
+std::vector<double> frm_graficobarras::ValoresComponente(int serie, int mes, bool superficie) const {
+  const Componente& c = kComponentes[serie - 1];
+  if (mes == 0) {
+    const auto v = MediasDiariasMensais(dados_, superficie ? c.horaria : c.mensal);
+    return {v.begin(), v.end()};
+  }
+  const auto v = MediasHorariasMes(dados_, c.horaria, mes);
+  return {v.begin(), v.end()};
+}
+
+void frm_graficobarras::Preenche(const std::vector<int>& componentes, bool superficie) {
+  const int mes = std::max(0, combo_mes_->currentIndex());
+  barras_->clear();
+  for (int serie : componentes) {
+    const Componente& c = kComponentes[serie - 1];
+    auto* conjunto = new QBarSet(QString::fromLatin1(c.nome));
+    for (double v : ValoresComponente(serie, mes, superficie)) conjunto->append(v);
+    conjunto->setColor(QColor(c.r, c.g, c.b));
+    conjunto->setBorderColor(QColor(c.r, c.g, c.b).darker(130));
+    barras_->append(conjunto);
+  }
+  if (!checkbox_fixarescala_->isChecked()) EscalaAutomatica();
+}
+
+void frm_graficobarras::MudouMes(int indice) {
+  if (indice < 0) return;
+  if (combo_mes_->currentIndex() != indice) combo_mes_->setCurrentIndex(indice);
+  Preenche({1, 2, 3, 4}, false);
+  QStringList rotulos;
+  if (indice == 0) {
+    for (const char* m : kMesesCurtos) rotulos << QString::fromLatin1(m);
+  } else {
+    for (int h = kPrimeiraHoraTabela; h <= kUltimaHoraTabela; ++h) rotulos << QString::number(h);
+  }
+  eixoLinhas_->setCategories(rotulos);
+  eixo_radiacao_->setVisible(indice == 0);
+  eixo_radiacao2_->setVisible(indice != 0);
+  eixoValores_->setLabelFormat(indice == 0 ? "%.1f" : "%.0f");
+  AjustaEscala();
+}
+
+void frm_graficobarras::MostraComponente(int serie) { Preenche({serie}, false); }
+
+void frm_graficobarras::MostraTodas() { Preenche({1, 2, 3, 4}, false); }
+
+void frm_graficobarras::EscalaAutomatica() {
+  double maximo = 0;
+  for (const QBarSet* s : barras_->barSets())
+    for (int i = 0; i < s->count(); ++i) maximo = std::max(maximo, s->at(i));
+  eixoValores_->setTickCount(5);
+  eixoValores_->setMinorTickCount(0);
+  eixoValores_->setRange(0, maximo > 0 ? maximo : 1);
+  eixoValores_->applyNiceNumbers();
+}
+
+void frm_graficobarras::AjustaEscala() {
+  if (!checkbox_fixarescala_->isChecked()) {
+    EscalaAutomatica();
+    return;
+  }
+  // The minimum stays where it is.
+  const bool mensal = combo_mes_->currentIndex() <= 0;
+  eixoValores_->setMax(mensal ? 8 : 1000);
+  eixoValores_->setTickCount(mensal ? 9 : 11);
+  eixoValores_->setMinorTickCount(1);
+}
+
+void frm_graficobarras::MostraTabelas() {
+  frm_grid_valores tabelas(dados_, this);
+  servicos_->ExecutaModal(tabelas);
+}
+
+void frm_graficobarras::Exportar() {
+  const QString pasta = QString::fromStdString(pasta_.Caminho("Projeto/DadosClima").string());
+  const QString local = QString::fromUtf8(rotulos_.localidade);
+  const QString filtro = QString::fromLatin1(kFiltroArquivosDat);
+  const auto horaria = servicos_->Salvar(this, "Escolha um nome para o arquivo da Irradição Horária Média ...", pasta,
+                                         "Horaria - " + local, filtro);
+  if (!horaria) return;
+  const auto diaria = servicos_->Salvar(this, "Escolha um nome para o arquivo da Irradiação Diária em Média Mensal ...",
+                                        pasta, "Diaria - " + local, filtro);
+  if (!diaria) return;
+  Status gravado = Falha("");
+  {
+    CursorOcupado ocupado;
+    gravado = ExportaResultados(dados_, rotulos_, std::filesystem::path(horaria->toStdString()),
+                                std::filesystem::path(diaria->toStdString()));
+  }
+  if (!gravado) return;
+  servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, "Exportação Concluída",
+                      QString::fromStdString(MensagemExportacao(pasta_.Caminho("Projeto/DadosClima"),
+                                                                horaria->toStdString(), diaria->toStdString())));
+}
+
+int frm_graficobarras::NumeroSeries() const { return static_cast<int>(barras_->count()); }
+
+std::vector<double> frm_graficobarras::Valores(int serie) const {
+  std::vector<double> v;
+  if (serie < 1 || serie > NumeroSeries()) return v;
+  const QBarSet* s = barras_->barSets().at(serie - 1);
+  for (int i = 0; i < s->count(); ++i) v.push_back(s->at(i));
+  return v;
+}
+
+QColor frm_graficobarras::CorDaSerie(int serie) const {
+  if (serie < 1 || serie > NumeroSeries()) return {};
+  return barras_->barSets().at(serie - 1)->color();
+}
+
+QString frm_graficobarras::NomeDaSerie(int serie) const {
+  if (serie < 1 || serie > NumeroSeries()) return {};
+  return barras_->barSets().at(serie - 1)->label();
+}
+
+QStringList frm_graficobarras::RotulosLinhas() const { return eixoLinhas_->categories(); }
+double frm_graficobarras::EscalaMinima() const { return eixoValores_->min(); }
+double frm_graficobarras::EscalaMaxima() const { return eixoValores_->max(); }
+int frm_graficobarras::DivisoesPrincipais() const { return eixoValores_->tickCount() - 1; }
+
+}  // namespace quorvant::ui

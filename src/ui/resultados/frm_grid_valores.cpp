@@ -1,0 +1,127 @@
+#include "ui/resultados/frm_grid_valores.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "results/formato_resultados.h"
+#include "results/tabelas_resultados.h"
+#include "ui/resultados/figura_svg.h"
+
+namespace quorvant::ui {
+
+namespace {
+
+class FundoTabelas : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QSvgRenderer(QStringLiteral(":/resultados/fundo_tabelas.svg")).render(&p, rect());
+  }
+};
+
+GradeValores* CriaGrade(QWidget* pai, const char* nome, const QStringList& cabecalho, int linhas, int larguraTwips) {
+  auto* g = new GradeValores(linhas, static_cast<int>(cabecalho.size()), pai);
+  g->setObjectName(nome);
+  g->setHorizontalHeaderLabels(cabecalho);
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->setFixedHeight(500 / 15);
+  g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  for (int c = 0; c < cabecalho.size(); ++c) g->setColumnWidth(c, larguraTwips / 15);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  g->setStyleSheet("QHeaderView::section { background: rgb(0, 80, 40); color: white; font-weight: bold; }");
+  return g;
+}
+
+void Celula(QTableWidget* g, int linha, int coluna, const QString& texto) {
+  auto* item = new QTableWidgetItem(texto);
+  item->setTextAlignment(Qt::AlignCenter);
+  g->setItem(linha, coluna, item);
+}
+
+}  // namespace
+
+void GradeValores::keyPressEvent(QKeyEvent* evento) {
+  const bool controle = evento->modifiers() & Qt::ControlModifier;
+  if (controle && (evento->key() == Qt::Key_C || evento->key() == Qt::Key_V)) {
+    CopiaSelecao(*this);
+    evento->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(evento);
+}
+
+frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName("frm_grid_valores");
+  setWindowTitle("Tabela de Dados");
+  setFixedSize(9300 / 15, 8220 / 15);
+  auto* fundo = new FundoTabelas(this);
+  fundo->setGeometry(rect());
+
+  grid_diario_ = CriaGrade(fundo, "grid_diario", QString("Mês,Global,Direta,Difusa,Inclinada").split(','), 12, 1680);
+  PoeEmTwips(grid_diario_, 293, 720, 8715, 3135);
+  grid_horario_ =
+      CriaGrade(fundo, "grid_horario", QString("Mês,Hora,Global,Direta,Difusa,Inclinada").split(','), 216, 1400);
+  PoeEmTwips(grid_horario_, 293, 4800, 8715, 3135);
+
+  const TabelasResultados t = CalculaTabelas(dados);
+  for (int r = 0; r < static_cast<int>(t.horaria.size()); ++r) {
+    const auto& linha = t.horaria[r];
+    Celula(grid_horario_, r, 0, QString::number(linha.mes));
+    Celula(grid_horario_, r, 1, QString::number(linha.hora));
+    for (int c = 0; c < kColunasValores; ++c) Celula(grid_horario_, r, c + 2, QString::number(linha.valores[c]));
+  }
+  for (int r = 0; r < static_cast<int>(t.diaria.size()); ++r) {
+    const auto& linha = t.diaria[r];
+    Celula(grid_diario_, r, 0, QString::number(linha.mes));
+    for (int c = 0; c < kColunasValores; ++c)
+      Celula(grid_diario_, r, c + 1, QString::fromStdString(DuasCasasUsuario(linha.valores[c])));
+  }
+
+  if (auto* tela = QGuiApplication::primaryScreen()) {
+    const QRect r = tela->availableGeometry();
+    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+  }
+}
+
+void CopiaSelecao(QTableWidget& grade) {
+  const QModelIndex atual = grade.currentIndex();
+  int topo = atual.row(), base = atual.row(), esquerda = atual.column(), direita = atual.column();
+  const auto faixas = grade.selectedRanges();
+  for (const auto& f : faixas) {
+    if (!atual.isValid() || (atual.row() >= f.topRow() && atual.row() <= f.bottomRow() &&
+                             atual.column() >= f.leftColumn() && atual.column() <= f.rightColumn())) {
+      topo = f.topRow();
+      base = f.bottomRow();
+      esquerda = f.leftColumn();
+      direita = f.rightColumn();
+      break;
+    }
+  }
+  std::vector<std::vector<std::string>> linhas;
+  if (topo >= 0 && esquerda >= 0) {
+    for (int r = topo; r <= base; ++r) {
+      auto& linha = linhas.emplace_back();
+      for (int c = esquerda; c <= direita; ++c) {
+        const QTableWidgetItem* item = grade.item(r, c);
+        linha.push_back(item ? item->text().toStdString() : std::string());
+      }
+    }
+    grade.selectionModel()->setCurrentIndex(grade.model()->index(base, direita), QItemSelectionModel::NoUpdate);
+  }
+  QClipboard* area = QGuiApplication::clipboard();
+  area->clear();
+  area->setText(QString::fromStdString(TextoBlocoCelulas(linhas)));
+}
+
+}  // namespace quorvant::ui

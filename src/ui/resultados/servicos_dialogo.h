@@ -1,0 +1,33 @@
+#pragma once
+// The message boxes, file dialogs and modal windows of the result windows, behind one
+// small interface so that tests can answer them without blocking.
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace quorvant::ui {
+
+class ServicosDialogo {
+ public:
+  enum class Icone { Nenhum, Informacao, Erro };
+
+  virtual ~ServicosDialogo() = default;
+
+  // A message box with one OK button.
+  virtual void Mensagem(QWidget* pai, Icone icone, const QString& titulo, const QString& texto);
+  // Open and save dialogs; nothing when the user cancels. `filtro` in Qt form
+  // ("Arqs. DAT(*.dat);;Todos Arqs. (*.*)"). The save dialog never asks before
+  // replacing a file and adds no extension.
+  virtual std::optional<QString> Abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro);
+  virtual std::optional<QString> Salvar(QWidget* pai, const QString& titulo, const QString& pasta,
+                                        const QString& nomeProposto, const QString& filtro);
+  // Shows `janela` modally and returns its result once it closed.
+  virtual int ExecutaModal(QDialog& janela);
+};
+
+// Filter of the climate-year and export dialogs: "*.dat" first, then every file.
+inline const char* kFiltroArquivosDat = "Arqs. DAT(*.dat);;Todos Arqs. (*.*)";
+
+}  // namespace quorvant::ui

@@ -1,0 +1,156 @@
+// The change-parameters dialog: re-orientation of the loaded year and the reload of the
+// results window, cancel, no year loaded, and a failed re-orientation.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include "apoio_resultados.h"
+#include "core/latin1.h"
+#include "charts/cgraph.h"
+#include "ui/resultados/aguaquente.h"
+#include "ui/resultados/frm_alterar_parametros.h"
+#include "ui/superficie/controle_superficie.h"
+
+namespace quorvant::ui {
+namespace {
+
+QString Rotulo(const Aguaquente& w, const char* nome) { return w.findChild<QLabel*>(nome)->text(); }
+
+std::string PrimeiraLinha(const std::filesystem::path& p) {
+  const std::string s = LeArquivo(p);
+  return s.substr(0, s.find("\r\n"));
+}
+
+// Answers the dialog: types the tilt and azimuth and presses one of its buttons.
+std::function<int(QDialog&)> Responde(const QString& inclinacao, const QString& azimute, const char* botao) {
+  return [=](QDialog& janela) {
+    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    if (!inclinacao.isEmpty()) d.controles().tSlope()->setText(inclinacao);
+    if (!azimute.isEmpty()) d.controles().tAz()->setText(azimute);
+    d.findChild<QToolButton*>(botao)->click();
+    return d.result();
+  };
+}
+
+class AlterarTeste : public ::testing::Test {
+ protected:
+  ProgramaTeste p;
+};
+
+TEST_F(AlterarTeste, ConfirmarReorientaRegravaERecarregaAJanela) {
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  p.servicos->aoExecutar = Responde("30", "-20", "cmd_alterar");
+  w.AlterarParametros();
+  ASSERT_TRUE(p.servicos->mensagens.empty()) << p.servicos->mensagens[0].texto.toStdString();
+  const auto arquivo = p.estado.ArquivoClimaPadrao();
+  EXPECT_EQ(PrimeiraLinha(arquivo),
+            ParaLatin1("Num_anos=1,Nome=São Tomé,Azimute=-20,Inclinação=-30,Latitude=-23.5,Longitude=46.62"));
+  EXPECT_NE(LeArquivo(arquivo).find(kColunasReorientado), std::string::npos);
+  // Southern site: the slope takes the sign of the latitude.
+  EXPECT_NEAR(p.estado.InclinacaoSuperficie, -30 * kGrausParaRad, 1e-6);
+  EXPECT_NEAR(p.estado.AzimuteSuperficie, -20 * kGrausParaRad, 1e-6);
+  // The window reloaded the rewritten file: new tilt, all boxes cleared, no curves.
+  EXPECT_FALSE(p.estado.RecarregarDados);
+  EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "-30");
+  EXPECT_EQ(Rotulo(w, "lbl_azimute"), "-20");
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(w.tipografico(i)->isChecked());
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 0);
+  EXPECT_FALSE(w.deu_erro());
+  // Horizontal quantities stay, surface ones follow the new orientation.
+  EXPECT_EQ(w.dados().serie_glo[36], ficticio::Global(1, 2, 12));
+  w.tipografico(3)->setChecked(true);
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
+}
+
+TEST_F(AlterarTeste, DepoisDeAbrirOutroArquivoAJanelaMostraOArquivoReorientado) {
+  const auto outro = p.Caminho("natal.met");
+  ficticio::EscreveArquivo(outro, "Natal", "-5.79", "35.21");
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  p.servicos->respostas = {Q(outro)};
+  w.AbrirArquivo();
+  ASSERT_EQ(Rotulo(w, "lbl_localidade"), "Natal");
+  const std::string antes = LeArquivo(outro);
+
+  p.servicos->aoExecutar = Responde("", "", "cmd_alterar");  // design-time 45 and 0
+  w.AlterarParametros();
+  EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
+  EXPECT_EQ(LeArquivo(outro), antes);  // the opened file is never rewritten
+  EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Natal");
+  EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "-45");
+  EXPECT_EQ(Rotulo(w, "lbl_latitude"), "-5.79");
+}
+
+TEST_F(AlterarTeste, CancelarNaoMudaNada) {
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  const std::string antes = LeArquivo(p.estado.ArquivoClimaPadrao());
+  p.estado.InclinacaoSuperficie = 0.5;
+  p.servicos->aoExecutar = Responde("10", "90", "cmd_cancelar");
+  w.AlterarParametros();
+  EXPECT_EQ(LeArquivo(p.estado.ArquivoClimaPadrao()), antes);
+  EXPECT_EQ(p.estado.InclinacaoSuperficie, 0.5);
+  EXPECT_FALSE(p.estado.RecarregarDados);
+  EXPECT_TRUE(w.tipografico(0)->isChecked());
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
+}
+
+TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
+  DadosAnoClimatico dados;
+  frm_alterar_parametros sem(p.estado, dados, {}, false, p.servicos);
+  EXPECT_EQ(sem.windowTitle(), "Alterar");
+  EXPECT_EQ(sem.controles().tSlope()->text(), "45");
+  EXPECT_EQ(sem.controles().tAz()->text(), "0");
+  EXPECT_EQ(sem.controles().Picture3()->width(), 140);
+  EXPECT_FALSE(sem.cmd_alterar()->isEnabled());
+  EXPECT_TRUE(sem.cmd_cancelar()->isEnabled());
+
+  std::filesystem::remove(p.estado.ArquivoClimaPadrao());
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  ASSERT_TRUE(w.deu_erro());
+  bool desativado = false;
+  p.servicos->aoExecutar = [&](QDialog& d) {
+    desativado = !dynamic_cast<frm_alterar_parametros&>(d).cmd_alterar()->isEnabled();
+    return int(QDialog::Rejected);
+  };
+  w.AlterarParametros();
+  EXPECT_TRUE(desativado);
+}
+
+TEST_F(AlterarTeste, FalhaNaReorientacaoAvisaEMantemArquivoEDados) {
+  // The window shows a file outside the program folder, whose DadosClima folder is gone:
+  // the rewrite cannot happen.
+  const auto outro = p.Caminho("natal.met");
+  ficticio::EscreveArquivo(outro, "Natal", "-5.79", "35.21");
+  p.estado.ArquivoClima = outro.string();
+  std::filesystem::remove_all(p.pasta.caminho() / "Projeto");
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  ASSERT_FALSE(w.deu_erro());
+  const std::vector<double> tiltAntes = w.dados().serie_tiltrad;
+  const double inclinacaoAntes = p.estado.InclinacaoSuperficie;
+
+  bool continuouAberto = false;
+  p.servicos->aoExecutar = [&](QDialog& janela) {
+    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    d.controles().tSlope()->setText("10");
+    d.Confirma();
+    continuouAberto = d.result() != QDialog::Accepted;
+    d.cmd_cancelar()->click();
+    return d.result();
+  };
+  w.AlterarParametros();
+  EXPECT_TRUE(continuouAberto);
+  ASSERT_EQ(p.servicos->mensagens.size(), 1u);
+  EXPECT_EQ(p.servicos->mensagens[0].titulo, "Alterar");
+  EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Erro);
+  EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith("Não foi possível alterar a orientação da superfície."));
+  EXPECT_EQ(w.dados().serie_tiltrad, tiltAntes);
+  EXPECT_EQ(p.estado.ArquivoClima, outro.string());
+  EXPECT_EQ(p.estado.InclinacaoSuperficie, inclinacaoAntes);
+  EXPECT_FALSE(p.estado.RecarregarDados);
+  EXPECT_FALSE(std::filesystem::exists(p.pasta.caminho() / "Projeto"));
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
+}
+
+}  // namespace
+}  // namespace quorvant::ui

@@ -1,0 +1,87 @@
+#pragma once
+// Support of the result-window tests: dialog services that answer from a script and
+// record what was asked, and a program folder holding the test climate year.
+#include <QDialog>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ano_ficticio.h"
+#include "core/estado_programa.h"
+#include "pasta_temporaria.h"
+#include "ui/resultados/servicos_dialogo.h"
+
+namespace quorvant::ui {
+
+class ServicosTeste : public ServicosDialogo {
+ public:
+  struct MensagemVista {
+    Icone icone;
+    QString titulo, texto;
+  };
+  struct Pedido {
+    QString titulo, pasta, nome, filtro;
+  };
+
+  void Mensagem(QWidget*, Icone icone, const QString& titulo, const QString& texto) override {
+    mensagens.push_back({icone, titulo, texto});
+  }
+  std::optional<QString> Abrir(QWidget*, const QString& titulo, const QString& pasta, const QString& filtro) override {
+    pedidos.push_back({titulo, pasta, {}, filtro});
+    return Proxima();
+  }
+  std::optional<QString> Salvar(QWidget*, const QString& titulo, const QString& pasta, const QString& nome,
+                                const QString& filtro) override {
+    pedidos.push_back({titulo, pasta, nome, filtro});
+    return Proxima();
+  }
+  int ExecutaModal(QDialog& janela) override {
+    modais.push_back(janela.objectName());
+    if (aoExecutar) return aoExecutar(janela);
+    return QDialog::Rejected;
+  }
+
+  std::vector<MensagemVista> mensagens;
+  std::vector<Pedido> pedidos;
+  std::deque<std::optional<QString>> respostas;  // answers of the file dialogs, in order
+  std::vector<QString> modais;                   // object names of the windows shown modally
+  std::function<int(QDialog&)> aoExecutar;
+
+ private:
+  std::optional<QString> Proxima() {
+    if (respostas.empty()) return std::nullopt;
+    auto r = respostas.front();
+    respostas.pop_front();
+    return r;
+  }
+};
+
+// A program folder with the test year as Projeto/DadosClima/DadosClima.met.
+struct ProgramaTeste {
+  ProgramaTeste() {
+    std::filesystem::create_directories(pasta.caminho() / "Projeto" / "DadosClima");
+    estado.pasta = PastaPrograma(pasta.caminho());
+    estado.ArquivoClima = estado.ArquivoClimaPadrao().string();
+    estado.AlbedoSolo = 0.2;
+    ficticio::EscreveArquivo(estado.ArquivoClimaPadrao());
+  }
+  std::filesystem::path Caminho(const std::string& nome) const { return pasta.caminho() / nome; }
+
+  PastaTemporaria pasta;
+  EstadoPrograma estado;
+  std::shared_ptr<ServicosTeste> servicos = std::make_shared<ServicosTeste>();
+};
+
+inline std::string LeArquivo(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+}  // namespace quorvant::ui

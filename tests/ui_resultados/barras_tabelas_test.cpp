@@ -1,0 +1,231 @@
+// The monthly bar chart with its export, and the data tables with their copy.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTest>
+#include <QToolButton>
+
+#include "apoio_resultados.h"
+#include "core/latin1.h"
+#include "ui/resultados/figura_svg.h"
+#include "ui/resultados/frm_graficobarras.h"
+#include "ui/resultados/frm_grid_valores.h"
+
+namespace quorvant::ui {
+namespace {
+
+const RotulosCabecalho kRotulos{"São Tomé", "0", "25", "-23.5", "46.62"};
+
+class BarrasTeste : public ::testing::Test {
+ protected:
+  ProgramaTeste p;
+  DadosAnoClimatico dados = ficticio::Dados();
+};
+
+void EsperaValores(const std::vector<double>& v, const std::vector<double>& esperado) {
+  ASSERT_EQ(v.size(), esperado.size());
+  for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(v[i], esperado[i], 1e-9) << i;
+}
+
+std::vector<double> Mensal(double (*f)(int)) {
+  std::vector<double> v;
+  for (int m = 1; m <= 12; ++m) v.push_back(f(m));
+  return v;
+}
+
+TEST_F(BarrasTeste, AberturaMostraMediasMensaisComAsComponentesDaSuperficie) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  EXPECT_EQ(janela.windowTitle(), "Radiação Solar Mensal");
+  EXPECT_EQ(janela.combo_mes()->count(), 13);
+  EXPECT_EQ(janela.combo_mes()->itemText(0), "Todos os Meses ");
+  EXPECT_EQ(janela.combo_mes()->itemText(3), "Março");
+  ASSERT_EQ(janela.NumeroSeries(), 4);
+  EXPECT_EQ(janela.RotulosLinhas(),
+            QStringList({"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"}));
+  EsperaValores(janela.Valores(1), {2.599, 2.617, 2.623, 2.641, 2.647, 2.665, 2.671, 2.683, 2.701, 2.707, 2.725, 2.731});
+  EsperaValores(janela.Valores(2), Mensal([](int m) { return 0.5 * m; }));  // beam on the surface
+  EsperaValores(janela.Valores(3), Mensal([](int) { return 0.618; }));
+  EsperaValores(janela.Valores(4), Mensal([](int m) { return 0.125 + 0.25 * (m - 1); }));
+  const QColor cores[4] = {QColor(34, 139, 34), QColor(255, 140, 0), QColor(16, 78, 136), QColor(139, 69, 19)};
+  const char* nomes[4] = {"Global", "Direta", "Difusa", "Inclinada"};
+  for (int s = 1; s <= 4; ++s) {
+    EXPECT_EQ(janela.CorDaSerie(s), cores[s - 1]);
+    EXPECT_EQ(janela.NomeDaSerie(s), nomes[s - 1]);
+  }
+  EXPECT_TRUE(janela.eixo_radiacao()->isVisibleTo(&janela));
+  EXPECT_FALSE(janela.eixo_radiacao2()->isVisibleTo(&janela));
+
+  // Choosing "Todos os Meses " again takes direct and diffuse on the horizontal.
+  janela.MudouMes(0);
+  EsperaValores(janela.Valores(2), Mensal([](int m) { return 0.3 * m; }));
+  EsperaValores(janela.Valores(3), Mensal([](int) { return 0.378; }));
+}
+
+TEST_F(BarrasTeste, VisaoHorariaDeUmMes) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  janela.MudouMes(2);  // February: means over 28 days
+  ASSERT_EQ(janela.NumeroSeries(), 4);
+  QStringList horas;
+  for (int h = 4; h <= 21; ++h) horas << QString::number(h);
+  EXPECT_EQ(janela.RotulosLinhas(), horas);
+  const auto global = janela.Valores(1);
+  ASSERT_EQ(global.size(), 18u);
+  EXPECT_DOUBLE_EQ(global[0], 0);
+  EXPECT_DOUBLE_EQ(global[6 - 4], 162.5);
+  EXPECT_DOUBLE_EQ(global[17 - 4], 272.5);
+  EXPECT_DOUBLE_EQ(janela.Valores(2)[7 - 4], 100);  // beam on the surface, 50 m
+  EXPECT_DOUBLE_EQ(janela.Valores(3)[12 - 4], 52);
+  EXPECT_DOUBLE_EQ(janela.Valores(4)[12 - 4], 375);
+  EXPECT_FALSE(janela.eixo_radiacao()->isVisibleTo(&janela));
+  EXPECT_TRUE(janela.eixo_radiacao2()->isVisibleTo(&janela));
+
+  janela.MudouMes(3);  // March: 31 days
+  EXPECT_DOUBLE_EQ(janela.Valores(1)[6 - 4], 163);
+}
+
+TEST_F(BarrasTeste, BotoesDeComponenteMantemOsRotulos) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  janela.MudouMes(1);
+  janela.findChild<QToolButton*>("cmd_difusa")->click();
+  ASSERT_EQ(janela.NumeroSeries(), 1);
+  EXPECT_EQ(janela.CorDaSerie(1), QColor(16, 78, 136));
+  EXPECT_EQ(janela.RotulosLinhas().size(), 18);
+  EXPECT_DOUBLE_EQ(janela.Valores(1)[12 - 4], 52);  // serie_tiltdif
+
+  janela.MudouMes(0);
+  janela.findChild<QToolButton*>("cmd_difusa")->click();
+  EsperaValores(janela.Valores(1), Mensal([](int) { return 0.378; }));  // serie_dif
+  janela.findChild<QToolButton*>("cmd_direta")->click();
+  EXPECT_EQ(janela.CorDaSerie(1), QColor(255, 140, 0));
+  janela.findChild<QToolButton*>("cmd_todas")->click();
+  EXPECT_EQ(janela.NumeroSeries(), 4);
+  EXPECT_EQ(janela.RotulosLinhas().size(), 12);
+
+  EXPECT_EQ(janela.findChild<QToolButton*>("cmd_todas")->toolTip(), "Exibe todas as componetes de radiação");
+  EXPECT_EQ(janela.findChild<QToolButton*>("cmd_global")->toolTip(), "Radiação Global incidente sobre um plano horizontal");
+}
+
+TEST_F(BarrasTeste, FixarEscala) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  EXPECT_GE(janela.EscalaMaxima(), 2.731);  // automatic
+  EXPECT_LT(janela.EscalaMaxima(), 8);
+  janela.checkbox_fixarescala()->click();
+  EXPECT_DOUBLE_EQ(janela.EscalaMaxima(), 8);
+  EXPECT_EQ(janela.DivisoesPrincipais(), 8);
+  janela.MudouMes(1);
+  EXPECT_DOUBLE_EQ(janela.EscalaMaxima(), 1000);
+  EXPECT_EQ(janela.DivisoesPrincipais(), 10);
+  EXPECT_DOUBLE_EQ(janela.EscalaMinima(), 0);
+  janela.MostraComponente(1);
+  EXPECT_DOUBLE_EQ(janela.EscalaMaxima(), 1000);  // the buttons leave the axis alone
+  janela.checkbox_fixarescala()->click();
+  EXPECT_LT(janela.EscalaMaxima(), 1000);  // automatic again: the January global peaks at 271
+  EXPECT_GE(janela.EscalaMaxima(), 271);
+}
+
+TEST_F(BarrasTeste, ExportaOsDoisArquivos) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  const auto horaria = p.Caminho("Horaria - São Tomé"), diaria = p.Caminho("Diaria - São Tomé");
+  p.servicos->respostas = {Q(horaria), Q(diaria)};
+  janela.findChild<QToolButton*>("cmd_exportar")->click();
+  ASSERT_EQ(p.servicos->pedidos.size(), 2u);
+  EXPECT_EQ(p.servicos->pedidos[0].titulo, "Escolha um nome para o arquivo da Irradição Horária Média ...");
+  EXPECT_EQ(p.servicos->pedidos[0].nome, "Horaria - São Tomé");
+  EXPECT_EQ(p.servicos->pedidos[1].titulo, "Escolha um nome para o arquivo da Irradiação Diária em Média Mensal ...");
+  EXPECT_EQ(p.servicos->pedidos[1].nome, "Diaria - São Tomé");
+  EXPECT_EQ(p.servicos->pedidos[1].pasta, Q(p.estado.pasta.Caminho("Projeto/DadosClima")));
+
+  const std::string h = LeArquivo(horaria), d = LeArquivo(diaria);
+  EXPECT_EQ(h, ParaLatin1(ficticio::HorariaEsperada(ficticio::kLocalizacaoPadrao)));
+  EXPECT_EQ(d, ParaLatin1(ficticio::DiariaEsperada(ficticio::kLocalizacaoPadrao)));
+  EXPECT_EQ(std::count(h.begin(), h.end(), '\n'), 219);
+  EXPECT_EQ(std::count(d.begin(), d.end(), '\n'), 15);
+
+  ASSERT_EQ(p.servicos->mensagens.size(), 1u);
+  EXPECT_EQ(p.servicos->mensagens[0].titulo, "Exportação Concluída");
+  EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Informacao);
+  EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith("Arquivos exportados com sucesso!\nForam criados dois arquivos na pasta "));
+  EXPECT_TRUE(p.servicos->mensagens[0].texto.contains("O arquivo " + Q(horaria) + " possui dados"));
+}
+
+TEST_F(BarrasTeste, CancelarOSegundoNomeNaoCriaNenhumArquivo) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  const auto horaria = p.Caminho("h.dat");
+  p.servicos->respostas = {Q(horaria), std::nullopt};
+  janela.Exportar();
+  EXPECT_FALSE(std::filesystem::exists(horaria));
+  EXPECT_TRUE(p.servicos->mensagens.empty());
+}
+
+TEST_F(BarrasTeste, TabelasAbertasPeloBotao) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  janela.findChild<QToolButton*>("cmd_grid")->click();
+  ASSERT_EQ(p.servicos->modais.size(), 1u);
+  EXPECT_EQ(p.servicos->modais[0], "frm_grid_valores");
+}
+
+TEST(Tabelas, CelulasCabecalhosELarguras) {
+  const DadosAnoClimatico dados = ficticio::Dados();
+  frm_grid_valores janela(dados);
+  EXPECT_EQ(janela.windowTitle(), "Tabela de Dados");
+  auto* d = janela.grid_diario();
+  auto* h = janela.grid_horario();
+  ASSERT_EQ(d->rowCount(), 12);
+  ASSERT_EQ(d->columnCount(), 5);
+  ASSERT_EQ(h->rowCount(), 216);
+  ASSERT_EQ(h->columnCount(), 6);
+  EXPECT_EQ(d->horizontalHeaderItem(0)->text(), "Mês");
+  EXPECT_EQ(h->horizontalHeaderItem(5)->text(), "Inclinada");
+  EXPECT_EQ(d->columnWidth(2), 112);
+  EXPECT_EQ(h->columnWidth(2), 93);
+  EXPECT_EQ(d->horizontalHeader()->height(), 33);
+
+  const QStringList janeiro = {"1", "2,6", "0,5", "0,62", "0,12"};
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(d->item(0, c)->text(), janeiro[c]);
+  EXPECT_EQ(d->item(8, 2)->text(), "4,5");
+  EXPECT_EQ(d->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+  // February 6 h: 162.5 rounds to 162; September 6 h: 169.5 to 170.
+  EXPECT_EQ(h->item(18 + 2, 0)->text(), "2");
+  EXPECT_EQ(h->item(18 + 2, 1)->text(), "6");
+  EXPECT_EQ(h->item(18 + 2, 2)->text(), "162");
+  EXPECT_EQ(h->item(8 * 18 + 2, 2)->text(), "170");
+  EXPECT_EQ(h->item(215, 1)->text(), "21");
+}
+
+TEST(Tabelas, CopiaASelecaoComCtrlCECtrlV) {
+  const DadosAnoClimatico dados = ficticio::Dados();
+  frm_grid_valores janela(dados);
+  auto* h = janela.grid_horario();
+  QClipboard* area = QApplication::clipboard();
+
+  h->setCurrentCell(0, 0);
+  h->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+  QTest::keyClick(h, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(area->text(), "1\t4\t\r\n1\t5\t\r\n");
+  EXPECT_EQ(h->currentRow(), 1);
+  EXPECT_EQ(h->currentColumn(), 1);
+
+  area->setText("outro");
+  QTest::keyClick(h, Qt::Key_V, Qt::ControlModifier);  // copies too; nothing is pasted
+  EXPECT_EQ(area->text(), "1\t4\t\r\n1\t5\t\r\n");
+  EXPECT_EQ(h->item(0, 0)->text(), "1");
+
+  // A block dragged upwards copies the same block.
+  h->clearSelection();
+  h->setCurrentCell(21, 3, QItemSelectionModel::NoUpdate);
+  h->setRangeSelected(QTableWidgetSelectionRange(20, 2, 21, 3), true);
+  CopiaSelecao(*h);
+  EXPECT_EQ(area->text(), "162\t0\t\r\n172\t100\t\r\n");
+
+  auto* d = janela.grid_diario();
+  d->setCurrentCell(11, 4);
+  QTest::keyClick(d, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(area->text(), "2,88\t\r\n");
+}
+
+}  // namespace
+}  // namespace quorvant::ui
