@@ -97,7 +97,10 @@ void Aguaquente::CriaControles() {
     const auto& s = kSeriesResultados[i];
     auto* c = new QCheckBox(QString::fromUtf8(s.legenda), fundo);
     c->setObjectName(QString("tipografico_%1").arg(i));
-    c->setStyleSheet(QString("QCheckBox { background: white; color: rgb(%1, %2, %3); padding: 2px 4px; }")
+    QFont fonteCaixa = c->font();
+    fonteCaixa.setBold(false);
+    c->setFont(fonteCaixa);
+    c->setStyleSheet(QString("QCheckBox { background: white; color: rgb(%1, %2, %3); padding: 1px 3px; }")
                          .arg(s.vermelho)
                          .arg(s.verde)
                          .arg(s.azul));

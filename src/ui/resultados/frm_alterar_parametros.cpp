@@ -56,7 +56,7 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
       servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()) {
   setObjectName("frm_alterar_parametros");
   setWindowTitle("Alterar");
-  setFixedSize(420, 330);
+  setFixedSize(420, 350);
   auto* fundo = new FundoAlterar(this);
   fundo->setGeometry(rect());
 
@@ -70,10 +70,10 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
   for (auto* caixa : {controles_->tAz(), controles_->tSlope()}) caixa->setAlignment(Qt::AlignCenter);
 
   cmd_alterar_ = Botao(fundo, "cmd_alterar", "Alterar", "Recalcula o ano climático para a nova orientação", "confirmar");
-  cmd_alterar_->move(45, 262);
+  cmd_alterar_->move(45, 286);
   cmd_alterar_->setEnabled(anoCarregado);
   cmd_cancelar_ = Botao(fundo, "cmd_cancelar", "Cancelar", "Fecha sem alterar nada", "cancelar");
-  cmd_cancelar_->move(225, 262);
+  cmd_cancelar_->move(225, 286);
   connect(cmd_alterar_, &QToolButton::clicked, this, &frm_alterar_parametros::Confirma);
   connect(cmd_cancelar_, &QToolButton::clicked, this, &QDialog::reject);
 
