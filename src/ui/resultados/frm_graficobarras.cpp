@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLegend>
+#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -88,6 +89,11 @@ void frm_graficobarras::CriaControles() {
 
   grafico_ = new QChart();
   grafico_->setBackgroundRoundness(0);
+  // Axis numbers in the user's notation (decimal comma).
+  QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+  brasil.setNumberOptions(QLocale::OmitGroupSeparator);
+  grafico_->setLocale(brasil);
+  grafico_->setLocalizeNumbers(true);
   grafico_->legend()->setVisible(true);
   grafico_->legend()->setAlignment(Qt::AlignBottom);
   barras_ = new QBarSeries();
