@@ -73,7 +73,7 @@ TEST_F(AlterarTeste, DepoisDeAbrirOutroArquivoAJanelaMostraOArquivoReorientado) 
   ASSERT_EQ(Rotulo(w, "lbl_localidade"), "Natal");
   const std::string antes = LeArquivo(outro);
 
-  p.servicos->aoExecutar = Responde("", "", "cmd_alterar");  // design-time 45 and 0
+  p.servicos->aoExecutar = Responde("", "", "cmd_alterar");  // untouched: the initial 45 and 0
   w.AlterarParametros();
   EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
   EXPECT_EQ(LeArquivo(outro), antes);  // the opened file is never rewritten

@@ -108,7 +108,7 @@ void Aguaquente::CriaControles() {
     c->adjustSize();
     tipografico_[i] = c;
   }
-  tipografico_[0]->setChecked(true);  // design-time state
+  tipografico_[0]->setChecked(true);  // the state before any load
   for (auto* c : tipografico_) connect(c, &QCheckBox::toggled, this, &Aguaquente::MudouSerie);
 
   graficogeral_ = new CGraph(fundo);
