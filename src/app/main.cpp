@@ -3,11 +3,14 @@
 #include <QCommandLineParser>
 
 #include "core/estado_programa.h"
+#include "ui/contexto.h"
 #include "ui/fluxo_janelas.h"
+#include "ui/mensagens.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvant 2");
+  QApplication::setWindowIcon(QIcon(":/ui/icone.svg"));
 
   QCommandLineParser opcoes;
   opcoes.setApplicationDescription("Quorvant 2: ano climático sintético para projetos de energia solar");
@@ -21,7 +24,13 @@ int main(int argc, char** argv) {
   if (opcoes.isSet(home)) pastaHome = opcoes.value(home).toStdString();
   estado.pasta = quorvant::PastaPrograma::Determina(pastaHome);
 
-  quorvant::ui::FluxoJanelas fluxo(estado, quorvant::PastaPrograma::PastaDoExecutavel());
+  quorvant::ui::MensagensQt mensagens;
+  quorvant::ui::ContextoApp contexto(estado, mensagens);
+  contexto.pastaExecutaveis = quorvant::PastaPrograma::PastaDoExecutavel();
+  // Queued, so a window that ends the program from its own handler finishes first.
+  contexto.encerraPrograma = [] { QMetaObject::invokeMethod(qApp, [] { QApplication::exit(0); }, Qt::QueuedConnection); };
+
+  quorvant::ui::FluxoJanelas fluxo(contexto);
   fluxo.Inicia();
   return app.exec();
 }

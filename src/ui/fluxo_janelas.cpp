@@ -1,34 +1,52 @@
 #include "ui/fluxo_janelas.h"
 
-#include <QApplication>
-
 #include "core/instalacao.h"
-#include "ui/abertura.h"
-#include "ui/principal.h"
 
 namespace quorvant::ui {
 
-FluxoJanelas::FluxoJanelas(EstadoPrograma& estado, std::filesystem::path pastaExecutaveis, QObject* parent)
-    : QObject(parent), estado_(estado), pastaExecutaveis_(std::move(pastaExecutaveis)) {}
+FluxoJanelas::FluxoJanelas(ContextoApp& contexto, QObject* parent) : QObject(parent), contexto_(contexto) {}
 
 void FluxoJanelas::Inicia() {
-  VerificaInstalacao(estado_.pasta, pastaExecutaveis_);
+  VerificaInstalacao(contexto_.estado.pasta, contexto_.pastaExecutaveis);
   abertura_ = new Abertura();
   abertura_->setAttribute(Qt::WA_DeleteOnClose);
   connect(abertura_, &Abertura::EscolherCidade, this, &FluxoJanelas::EscolherCidade);
-  connect(abertura_, &Abertura::Sair, qApp, &QApplication::quit, Qt::QueuedConnection);
+  connect(abertura_, &Abertura::Sair, this, [this] { contexto_.Encerra(); });
   abertura_->show();
 }
 
 void FluxoJanelas::EscolherCidade() {
-  estado_.ArquivoClima = estado_.ArquivoClimaPadrao().string();
-  // The main window is shown before the opening window goes, so the application
-  // never sees its last window close in between.
-  estado_.ResultadosAbertos = false;
-  principal_ = new Principal(estado_);
-  principal_->setAttribute(Qt::WA_DeleteOnClose);
-  principal_->show();
-  abertura_->close();
+  EstadoPrograma& estado = contexto_.estado;
+  estado.ArquivoClima = estado.ArquivoClimaPadrao().string();
+  estado.ResultadosAbertos = false;
+  // The main window is shown before the opening window goes, so the application never
+  // sees its last window close in between.
+  MostraPrincipal(false);
+  if (abertura_) abertura_->close();
+}
+
+bool FluxoJanelas::MostraPrincipal(bool modal) {
+  auto* p = new Principal(contexto_);
+  p->setAttribute(Qt::WA_DeleteOnClose);
+  if (!p->Carrega()) {
+    delete p;
+    return false;
+  }
+  principal_ = p;
+  connect(p, &Principal::Descarregada, this, &FluxoJanelas::DescarregouPrincipal);
+  if (modal) p->setWindowModality(Qt::ApplicationModal);
+  p->show();
+  return true;
+}
+
+void FluxoJanelas::DescarregouPrincipal() {
+  if (contexto_.estado.ResultadosAbertos) return;
+  // The results window's load sets ResultadosAbertos.
+  resultados_ = new Aguaquente(contexto_.estado);
+  resultados_->setAttribute(Qt::WA_DeleteOnClose);
+  connect(resultados_, &Aguaquente::MudarCidade, this, [this] { MostraPrincipal(true); });
+  connect(resultados_, &Aguaquente::Sair, this, [this] { contexto_.Encerra(); });
+  resultados_->show();
 }
 
 }  // namespace quorvant::ui

@@ -1,11 +1,344 @@
 #include "ui/principal.h"
 
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "charts/cores.h"
+#include "core/conversao.h"
+#include "core/veltar_ini.h"
+#include "sites/banco_estacoes.h"
+#include "ui/ajuda.h"
+#include "ui/manual/rad_manual.h"
+#include "ui/mapa/mapa_estado.h"
+#include "ui/mapa/mapa_pais.h"
+#include "ui/superficie/controle_superficie.h"
+
 namespace quorvant::ui {
 
-Principal::Principal(EstadoPrograma& estado, QWidget* parent) : QMainWindow(parent), estado_(estado) {
+namespace {
+
+// Background of the buttons Retorna, sugiereinclinacao and bManual: RGB(10, 58, 58).
+const char* const kEstiloBotaoEscuro =
+    "QPushButton, QToolButton { background: rgb(10, 58, 58); color: white; border: 1px solid rgb(4, 30, 30);"
+    " border-radius: 4px; padding: 5px 10px; }"
+    "QPushButton:hover, QToolButton:hover { background: rgb(22, 84, 84); }"
+    "QPushButton:pressed, QToolButton:pressed { background: rgb(4, 36, 36); }"
+    "QPushButton:disabled, QToolButton:disabled { background: rgb(120, 140, 140); color: rgb(215, 222, 222); }";
+
+struct DadosGrafico {
+  const char* nome;
+  const char* legenda;
+  float maximo;
+  Cor cor;
+};
+// bRad, bIncl, bTMax, bTMed, bTMin, bUrel: scale tops and bar colours.
+const DadosGrafico kGraficos[6] = {
+    {"bRad", "Radiação horizontal (kWh/m²·dia)", 7.0f, CorRGB(0, 255, 0)},
+    {"bIncl", "Radiação no plano inclinado (kWh/m²·dia)", 7.0f, CorRGB(255, 255, 0)},
+    {"bTMax", "Temperatura máxima (°C)", 40.0f, CorRGB(0, 0, 255)},
+    {"bTMed", "Temperatura média (°C)", 40.0f, CorRGB(0, 0, 255)},
+    {"bTMin", "Temperatura mínima (°C)", 40.0f, CorRGB(0, 0, 255)},
+    {"bUrel", "Umidade relativa (%)", 100.0f, CorRGB(0, 255, 255)},
+};
+
+// Mini charts: 2175 × 1455 twips.
+constexpr int kLarguraGrafico = 2175 / 15;
+constexpr int kAlturaGrafico = 1455 / 15;
+
+}  // namespace
+
+Principal::Principal(ContextoApp& contexto, QWidget* parent)
+    : QMainWindow(parent), contexto_(contexto), estado_(contexto.estado) {
   setObjectName("Principal");
-  setWindowTitle("Quorvant 2");
-  resize(800, 600);
+  setWindowTitle("Quorvant 2 - Local e superfície coletora");
+  MontaJanela();
+  MontaManual();
+}
+
+Principal::~Principal() {
+  if (trabalho_) {
+    // The window only goes while no generation runs; this is a last guard.
+    if (cancelar_) cancelar_->store(true);
+    trabalho_->wait();
+  }
+}
+
+void Principal::MontaJanela() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* principal = new QVBoxLayout(central);
+  principal->setContentsMargins(10, 6, 10, 10);
+
+  auto* topo = new QHBoxLayout();
+  principal->addLayout(topo);
+
+  // The map area: the country map at (32, 28) and the state map at (34, 28), pixels.
+  areaMapa_ = new QWidget(central);
+  areaMapa_->setObjectName("areaMapa");
+  tituloMapa_ = new QLabel("Mapa do Brasil: clique num estado", areaMapa_);
+  tituloMapa_->setObjectName("tituloMapa");
+  tituloMapa_->move(32, 4);
+  QFont fonteTitulo = tituloMapa_->font();
+  fonteTitulo.setBold(true);
+  tituloMapa_->setFont(fonteTitulo);
+  pbMapa_ = new MapaPais(areaMapa_);
+  pbMapa_->DefineVista(VistaPais());
+  pbMapa_->DefineEstados(&estados_);
+  mapa_ = new MapaEstado(estado_, areaMapa_);
+  mapa_->hide();
+  timerBolinha_ = new QTimer(this);
+  timerBolinha_->setObjectName("TimerDesenhaBolinhaClick");
+  timerBolinha_->setSingleShot(true);
+  timerBolinha_->setInterval(1000);
+  connect(timerBolinha_, &QTimer::timeout, this, &Principal::DesenhaBolinha);
+  connect(pbMapa_, &QuadroMapa::Pressionado, this, &Principal::PressaoPais);
+  connect(pbMapa_, &QuadroMapa::Arrastado, this, &Principal::ArrastoPais);
+  connect(pbMapa_, &QuadroMapa::Solto, this, [this] { SoltouMapa(false); });
+  connect(mapa_, &QuadroMapa::Pressionado, this, &Principal::PressaoEstado);
+  connect(mapa_, &QuadroMapa::Arrastado, this, &Principal::SelecionaEstado);
+  connect(mapa_, &QuadroMapa::Solto, this, [this] { SoltouMapa(true); });
+  AjustaAreaMapa();
+  topo->addWidget(areaMapa_, 0, Qt::AlignTop);
+
+  auto* direita = new QVBoxLayout();
+  painelLocal_ = MontaPainelLocal();
+  painelSuperficie_ = MontaPainelSuperficie();
+  direita->addWidget(painelLocal_);
+  direita->addWidget(painelSuperficie_);
+  direita->addStretch(1);
+  topo->addLayout(direita, 1);
+
+  principal->addWidget(MontaGraficos());
+
+  auto* rodape = new QHBoxLayout();
+  cmdAjuda_ = new QPushButton(QIcon(":/ui/ajuda_icone.svg"), "Ajuda", central);
+  cmdAjuda_->setObjectName("cmd_ajuda");
+  connect(cmdAjuda_, &QPushButton::clicked, this, [this] {
+    FrmAjuda ajuda(this);
+    ajuda.exec();
+  });
+  progresso_ = new QProgressBar(central);
+  progresso_->setObjectName("progresso");
+  progresso_->setRange(0, 1000);
+  progresso_->setFormat("Gerando o ano climático... %p%");
+  progresso_->setMinimumWidth(260);
+  progresso_->hide();
+  bInterromper_ = new QPushButton("Interromper", central);
+  bInterromper_->setObjectName("bInterromper");
+  bInterromper_->hide();
+  connect(bInterromper_, &QPushButton::clicked, this, &Principal::InterrompeGeracao);
+  bCancela_ = new QPushButton("Cancelar", central);
+  bCancela_->setObjectName("bCancela");
+  connect(bCancela_, &QPushButton::clicked, this, &QWidget::close);
+  bConfirma_ = new QPushButton(QIcon(":/ui/confirma.svg"), "Confirmar", central);
+  bConfirma_->setObjectName("bConfirma");
+  bConfirma_->setEnabled(false);
+  QFont fonteConfirma = bConfirma_->font();
+  fonteConfirma.setBold(true);
+  bConfirma_->setFont(fonteConfirma);
+  connect(bConfirma_, &QPushButton::clicked, this, &Principal::Confirma);
+  rodape->addWidget(cmdAjuda_);
+  rodape->addStretch(1);
+  rodape->addWidget(progresso_);
+  rodape->addWidget(bInterromper_);
+  rodape->addSpacing(16);
+  rodape->addWidget(bCancela_);
+  rodape->addWidget(bConfirma_);
+  principal->addLayout(rodape);
+}
+
+QWidget* Principal::MontaPainelLocal() {
+  auto* caixa = new QGroupBox("Local", this);
+  caixa->setObjectName("painelLocal");
+  auto* layout = new QVBoxLayout(caixa);
+  cNome_ = new QLabel(caixa);
+  cNome_->setObjectName("cNome");
+  QFont fonteNome = cNome_->font();
+  fonteNome.setBold(true);
+  fonteNome.setPointSizeF(fonteNome.pointSizeF() * 1.25);
+  cNome_->setFont(fonteNome);
+  cNome_->setMinimumHeight(QFontMetrics(fonteNome).height() + 4);
+  cNome_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  cPosicao_ = new QLabel(caixa);
+  cPosicao_->setObjectName("cPosicao");
+  layout->addWidget(cNome_);
+  layout->addWidget(cPosicao_);
+
+  auto* fonte = new QLabel("Valores entre as estações:", caixa);
+  layout->addWidget(fonte);
+  optMapas_ = new QRadioButton("Mapas (SWERA)", caixa);
+  optMapas_->setObjectName("optMapas");
+  optInterpolacao_ = new QRadioButton("Interpolação do Banco de Dados", caixa);
+  optInterpolacao_->setObjectName("optInterpolacao");
+  layout->addWidget(optMapas_);
+  layout->addWidget(optInterpolacao_);
+  connect(optMapas_, &QRadioButton::toggled, this, [this](bool marcado) {
+    if (marcado) MudouOpcao();
+  });
+  connect(optInterpolacao_, &QRadioButton::toggled, this, [this](bool marcado) {
+    if (marcado) MudouOpcao();
+  });
+
+  auto* botoes = new QHBoxLayout();
+  retorna_ = new QPushButton(QIcon(":/ui/volta_mapa.svg"), "Mapa do Brasil", caixa);
+  retorna_->setObjectName("Retorna");
+  retorna_->setToolTip("Volta ao mapa do Brasil");
+  retorna_->setEnabled(false);
+  bManual_ = new QPushButton(QIcon(":/ui/entrada_manual.svg"), "Entrada manual", caixa);
+  bManual_->setObjectName("bManual");
+  bManual_->setToolTip("Digitar, corrigir ou excluir os dados mensais do local no banco de dados");
+  for (auto* b : {retorna_, bManual_}) {
+    b->setStyleSheet(kEstiloBotaoEscuro);
+    b->setIconSize(QSize(20, 20));
+  }
+  connect(retorna_, &QPushButton::clicked, this, &Principal::Retorna);
+  connect(bManual_, &QPushButton::clicked, this, [this] { fmanual_->Mostrar(estado_.LocalidadeAtual); });
+  botoes->addWidget(retorna_);
+  botoes->addWidget(bManual_);
+  botoes->addStretch(1);
+  layout->addLayout(botoes);
+  return caixa;
+}
+
+QWidget* Principal::MontaGraficos() {
+  auto* caixa = new QGroupBox("Médias mensais do local (janeiro a dezembro)", this);
+  caixa->setObjectName("painelGraficos");
+  auto* grade = new QGridLayout(caixa);
+  grade->setHorizontalSpacing(12);
+  for (int i = 0; i < 6; ++i) {
+    auto* g = new GrafAno(caixa);
+    g->setObjectName(kGraficos[i].nome);
+    g->setFixedSize(kLarguraGrafico, kAlturaGrafico);
+    graficos_[static_cast<std::size_t>(i)] = g;
+    auto* legenda = new QLabel(kGraficos[i].legenda, caixa);
+    legenda->setObjectName(QString("legenda_") + kGraficos[i].nome);
+    legenda->setWordWrap(true);
+    legenda->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    legenda->setFixedWidth(kLarguraGrafico + 8);
+    grade->addWidget(g, 0, i, Qt::AlignHCenter);
+    grade->addWidget(legenda, 1, i, Qt::AlignHCenter | Qt::AlignTop);
+  }
+  return caixa;
+}
+
+void Principal::MontaManual() {
+  fmanual_ = new RadManual(contexto_.mensagens, this);
+  fmanual_->hide();
+  connect(fmanual_, &RadManual::Change, this, &Principal::GuardaEstacao);
+  connect(fmanual_, &RadManual::QuerendoFechar, fmanual_, &RadManual::Fechar);
+  connect(fmanual_, &RadManual::ApagarEstacao, this, &Principal::ApagaEstacao);
+  connect(fmanual_, &RadManual::ImportarMapas, this, &Principal::ImportaMapas);
+  connect(fmanual_, &RadManual::ImportarInterpolacao, this, &Principal::ImportaInterpolacao);
+}
+
+void Principal::AjustaAreaMapa() {
+  // Room for the country map and for the largest state picture.
+  int largura = 32 + VistaPais().larguraPixels, altura = 28 + VistaPais().alturaPixels;
+  for (int k = 1; k <= Estados::kNumEstados; ++k) {
+    const VistaMapa v = VistaEstado(estados_(k));
+    largura = std::max(largura, v.esquerdaPixels + v.larguraPixels);
+    altura = std::max(altura, v.topoPixels + v.alturaPixels);
+  }
+  areaMapa_->setFixedSize(largura + 8, altura + 8);
+}
+
+bool Principal::Carrega() {
+  // Grids and station count. A missing grid file leaves every grid value at 0.
+  matrizes_.CarregaMatrizes(estado_.pasta.Caminho(kArquivoMatrizes));
+  if (auto st = ContaEstacoes(estado_); !st) InformaFalha(st.erro());
+
+  optMapas_->setChecked(true);
+  optInterpolacao_->setEnabled(false);
+  bManual_->setEnabled(false);
+  estados_.EstadoAtual = 0;
+  pbMapa_->DefineVista(VistaPais());
+
+  auto veltar = LeVeltar(estado_.pasta);
+  if (!veltar) {
+    contexto_.mensagens.Informa(this, "", QString::fromStdString(veltar.erro()), IconeMensagem::Nenhum);
+    contexto_.Encerra();
+    return false;
+  }
+  estado_.NumSuperficies = static_cast<int16_t>(veltar->inclinacao.size());
+  estado_.SuperficiesInclinacao = veltar->inclinacao;
+  estado_.SuperficiesAzimute = veltar->azimute;
+
+  auto estados = CarregaEstados(estado_.pasta.Caminho(kArquivoEstados));
+  if (!estados) {
+    // Without its regions the map cannot work: the start ends here.
+    contexto_.mensagens.Informa(this, "", QString::fromStdString(estados.erro()), IconeMensagem::Critico);
+    contexto_.Encerra();
+    return false;
+  }
+  estados_ = *estados;
+  estados_.EstadoAtual = 0;
+  pbMapa_->DefineFigura(estado_.pasta.Caminho("Figuras/Brasil.png"));
+  AjustaAreaMapa();
+  pbMapa_->update();
+
+  for (int i = 0; i < 6; ++i) {
+    graficos_[static_cast<std::size_t>(i)]->Maximo = kGraficos[i].maximo;
+    graficos_[static_cast<std::size_t>(i)]->Cor = kGraficos[i].cor;
+  }
+  estado_.UltimoTextoAzimute = TextoFixo5("0");
+  estado_.UltimoTextoInclinacao = TextoFixo5("45");
+  estado_.AlbedoSolo = ConverteNumero(tAlbedo_->text().toStdString()) / 100.0;
+
+  estado_.LocalidadeAtual = tRad();
+  estado_.LocalidadeAtual.longitude = -1;
+  estacaoDoLocal_ = 0;
+  MostraPosicao();
+
+  adjustSize();
+  if (auto* tela = QGuiApplication::primaryScreen()) {
+    const QRect r = tela->availableGeometry();
+    const QSize s = sizeHint().expandedTo(minimumSizeHint());
+    move(r.x() + static_cast<int>(ArredondaPar((r.width() - s.width()) / 2.0)),
+         r.y() + std::max(0, static_cast<int>(ArredondaPar((r.height() - s.height()) / 2.0))));
+  }
+  return true;
+}
+
+void Principal::InformaFalha(const std::string& mensagem) {
+  contexto_.mensagens.Informa(this, "", QString::fromStdString(mensagem), IconeMensagem::Critico);
+}
+
+void Principal::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  superficie_->DesenhaAzimute();
+  superficie_->DesenhaInclinacao();
+}
+
+void Principal::changeEvent(QEvent* e) {
+  // Each activation redraws the azimuth line, then the tilt line.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !GeracaoEmCurso()) {
+    superficie_->DesenhaAzimute();
+    superficie_->DesenhaInclinacao();
+  }
+  QMainWindow::changeEvent(e);
+}
+
+void Principal::closeEvent(QCloseEvent* e) {
+  if (GeracaoEmCurso()) {
+    // The window stays while its generation runs; closing asks the run to stop.
+    InterrompeGeracao();
+    e->ignore();
+    return;
+  }
+  fmanual_->Fechar();
+  emit Descarregada();
+  e->accept();
 }
 
 }  // namespace quorvant::ui

@@ -1,18 +1,196 @@
 #pragma once
-// The main window: choose a site on the map of Brazil and the collector surface.
+// The main window: choose a site on the map of Brazil and the collector surface, see
+// the site's twelve-month charts, and confirm the generation of its climate year.
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <atomic>
+#include <memory>
 
-#include "core/estado_programa.h"
+#include "charts/grafano.h"
+#include "generation/resultado_geracao.h"
+#include "sites/coordenadas_mapa.h"
+#include "sites/estados.h"
+#include "sites/matrizes.h"
+#include "ui/contexto.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QThread;
+class QTimer;
+class QToolButton;
 
 namespace quorvant::ui {
+
+class CaixaSuperficieEdit;
+class ControleSuperficie;
+class MapaEstado;
+class MapaPais;
+class QuadroMapa;
+class RadManual;
+class UpDown;
 
 class Principal : public QMainWindow {
   Q_OBJECT
  public:
-  explicit Principal(EstadoPrograma& estado, QWidget* parent = nullptr);
+  explicit Principal(ContextoApp& contexto, QWidget* parent = nullptr);
+  ~Principal() override;
+
+  // The load sequence: grids, station count, VELTAR.ini, regions, chart scales and
+  // colours, surface texts. False when the program must end (after its message).
+  bool Carrega();
+
+  // Shows the current site in the five charts of its own values and in cNome, and
+  // enables Confirm when the site is complete (RedesenhaGráficosBásicos).
+  void RedesenhaGraficosBasicos();
+  // Shows ValoresRadIncl in bIncl without recomputing (RedesenhaGráficoIncl); the same
+  // as AcertaInformações.
+  void RedesenhaGraficoIncl();
+  void AcertaInformacoes() { RedesenhaGraficoIncl(); }
+  // Recomputes ValoresRadIncl from bRad, the surface boxes and AlbedoSolo for a
+  // latitude in degrees, and shows them. The longitude is not used.
+  void CalculaRadIncl(float latitude, float longitude);
+  // Back to the country map: the current site is cleared.
+  void Retorna();
+  // Confirm: checks the site, then runs the generation in a worker thread.
+  void Confirma();
+
+  bool GeracaoEmCurso() const { return trabalho_ != nullptr; }
+  // Asks a running generation to stop.
+  void InterrompeGeracao();
+
+  // The latitude the tilted chart is computed for: the current site's, in degrees.
+  float LatitudeDoLocal() const;
+
+  // Controls (named as on the form).
+  MapaPais* pbMapa() const { return pbMapa_; }
+  MapaEstado* mapa() const { return mapa_; }
+  GrafAno* bRad() const { return graficos_[0]; }
+  GrafAno* bIncl() const { return graficos_[1]; }
+  GrafAno* bTMax() const { return graficos_[2]; }
+  GrafAno* bTMed() const { return graficos_[3]; }
+  GrafAno* bTMin() const { return graficos_[4]; }
+  GrafAno* bUrel() const { return graficos_[5]; }
+  QLabel* cNome() const { return cNome_; }
+  QRadioButton* optMapas() const { return optMapas_; }
+  QRadioButton* optInterpolacao() const { return optInterpolacao_; }
+  QPushButton* bConfirma() const { return bConfirma_; }
+  QPushButton* bCancela() const { return bCancela_; }
+  QPushButton* bManual() const { return bManual_; }
+  QPushButton* RetornaBotao() const { return retorna_; }
+  QPushButton* cmd_ajuda() const { return cmdAjuda_; }
+  QToolButton* sugiereinclinacao() const { return sugiereinclinacao_; }
+  ControleSuperficie* superficie() const { return superficie_; }
+  QSlider* Slider1() const { return slider1_; }
+  CaixaSuperficieEdit* tAlbedo() const { return tAlbedo_; }
+  QWidget* Picture1() const { return picture1_; }
+  CaixaSuperficieEdit* tAno() const { return tAno_; }
+  UpDown* udAno() const { return udAno_; }
+  QTimer* TimerDesenhaBolinhaClick() const { return timerBolinha_; }
+  QProgressBar* progresso() const { return progresso_; }
+  QPushButton* bInterromper() const { return bInterromper_; }
+  RadManual* fmanual() const { return fmanual_; }
+
+  const Estados& estados() const { return estados_; }
+  const Matrizes& matrizes() const { return matrizes_; }
+  // 1-based position in the station list of the station the current site is, 0 when
+  // the site is not a station of the list.
+  int EstacaoDoLocal() const { return estacaoDoLocal_; }
+  PontoMapa Clique() const { return {XClique_, YClique_}; }
+
+ signals:
+  // The window is unloading (closed by Confirm, Cancel or the system).
+  void Descarregada();
+  // A generation ended; `ok` when the climate year was written.
+  void GeracaoConcluida(bool ok);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
+  void MontaJanela();
+  QWidget* MontaPainelLocal();
+  QWidget* MontaPainelSuperficie();
+  QWidget* MontaGraficos();
+  void MontaManual();
+  void AjustaAreaMapa();
+
+  // Map interaction.
+  void PressaoPais(PontoMapa ponto, Qt::MouseButton botao);
+  void ArrastoPais(PontoMapa ponto);
+  void PressaoEstado(PontoMapa ponto, Qt::MouseButton botao);
+  void SoltouMapa(bool mapaEstado);
+  void AbreEstado(int k);
+  void SelecionaEstado(PontoMapa ponto);
+  void SelecionaMapas(const VistaMapa& vista, PontoMapa ponto);
+  void SelecionaInterpolacao(int16_t latitude, int16_t longitude);
+  void MudouOpcao();
+  void DesenhaBolinha();
+  // Writes cNome; a text different from the shown one applies the name rule.
+  void EscreveNome(const std::string& nome);
+  void MostraPosicao();
+
+  // Surface inputs.
+  void MudouAlbedo();
+  void SuperficieAceita();
+  void SugereInclinacao();
+
+  // Manual entry handlers.
+  void GuardaEstacao(const tRad& registro);
+  void ApagaEstacao(const QString& nome);
+  void ImportaMapas();
+  void ImportaInterpolacao();
+  // Shows a failure of the station database.
+  void InformaFalha(const std::string& mensagem);
+
+  // Generation.
+  void HabilitaDuranteGeracao(bool livre);
+  void TerminouGeracao();
+
+  ContextoApp& contexto_;
   EstadoPrograma& estado_;
+  Matrizes matrizes_;
+  Estados estados_;
+  float XClique_ = 0, YClique_ = 0;
+  int estacaoDoLocal_ = 0;
+
+  QWidget* areaMapa_ = nullptr;
+  QLabel* tituloMapa_ = nullptr;
+  MapaPais* pbMapa_ = nullptr;
+  MapaEstado* mapa_ = nullptr;
+  std::array<GrafAno*, 6> graficos_{};
+  QLabel* cNome_ = nullptr;
+  QLabel* cPosicao_ = nullptr;
+  QRadioButton* optMapas_ = nullptr;
+  QRadioButton* optInterpolacao_ = nullptr;
+  QPushButton* retorna_ = nullptr;
+  QPushButton* bManual_ = nullptr;
+  QPushButton* bConfirma_ = nullptr;
+  QPushButton* bCancela_ = nullptr;
+  QPushButton* cmdAjuda_ = nullptr;
+  QPushButton* bInterromper_ = nullptr;
+  QProgressBar* progresso_ = nullptr;
+  QToolButton* sugiereinclinacao_ = nullptr;
+  ControleSuperficie* superficie_ = nullptr;
+  QSlider* slider1_ = nullptr;
+  CaixaSuperficieEdit* tAlbedo_ = nullptr;
+  QWidget* picture1_ = nullptr;
+  CaixaSuperficieEdit* tAno_ = nullptr;
+  UpDown* udAno_ = nullptr;
+  QTimer* timerBolinha_ = nullptr;
+  RadManual* fmanual_ = nullptr;
+  QWidget* painelLocal_ = nullptr;
+  QWidget* painelSuperficie_ = nullptr;
+
+  // The running generation.
+  QThread* trabalho_ = nullptr;
+  std::shared_ptr<std::atomic<bool>> cancelar_;
+  std::shared_ptr<ResultadoGeracao> resultado_;
 };
 
 }  // namespace quorvant::ui

@@ -1,0 +1,67 @@
+#pragma once
+// Rules of the manual station entry and of the site name on the main window: the check
+// of the typed values, the record the entry sends, and when a name allows Confirm.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/resultado.h"
+#include "core/trad.h"
+
+namespace quorvant {
+
+inline constexpr const char* kMensagemEstacaoSemNome = "Estação sem nome.";
+inline constexpr const char* kMensagemValorInvalido = "Valor Inválido.";
+inline constexpr const char* kMensagemCoordenadasInvalidas = "Coordenadas geográficas inválidas.";
+
+// The name every estimated site carries.
+inline constexpr const char* kNomeInterpolado = "Interpolado";
+
+// The boxes of the manual entry as typed; month m (1..12) at index m - 1.
+struct TextosEntradaManual {
+  std::string latitude, longitude, nome;
+  std::array<std::string, 12> rad, urel, tmax, tmed, tmin;
+};
+
+enum class CampoManual { Nome, Latitude, Longitude, Rad, URel, TMax, TMed, TMin };
+
+// The first box a check refused, with the message to show.
+struct ErroEntradaManual {
+  CampoManual campo = CampoManual::Nome;
+  int mes = 0;  // 1..12 for the value boxes, 0 otherwise
+  std::string mensagem;
+};
+
+// The name is not blank; then month by month humidity 0..100, minimum, mean and maximum
+// temperature -50..60, radiation 0..10 (bounds included), each box read with
+// ConverteNumero (an empty box reads 0). The first failure is returned.
+std::optional<ErroEntradaManual> ValidaEntradaManual(const TextosEntradaManual& textos);
+
+// A coordinate box as degrees: a number with a decimal comma or point, inside -90..90
+// for a latitude and -180..180 for a longitude (so its hundredths fit 16 bits).
+std::optional<double> LeCoordenada(std::string_view texto, bool latitude);
+
+// Both coordinate boxes as whole hundredths of a degree (rounded half to even), or the
+// message "Coordenadas geográficas inválidas.".
+Resultado<std::pair<int16_t, int16_t>> LeCoordenadas(std::string_view latitude, std::string_view longitude);
+
+// The record the entry sends: the coordinates (refused as above), the name as typed and
+// the 60 values (humidity rounded half to even to a whole percent, the others in single
+// precision).
+Resultado<tRad> MontaRegistroManual(const TextosEntradaManual& textos);
+
+// Blanks removed at both ends.
+std::string Apara(std::string_view texto);
+
+// "Interpolado" in any letter case, blanks around it ignored.
+bool EhNomeInterpolado(std::string_view nome);
+
+// The name rule of Confirm: a name that is not blank and not "Interpolado".
+bool NomeHabilitaConfirma(std::string_view nome);
+
+// Whether the entry stores an existing station: the list is not empty and the new name
+// equals the current site's name (blanks around ignored, ASCII letter case ignored).
+bool EhEstacaoExistente(int numEstacoes, std::string_view novoNome, std::string_view nomeAtual);
+
+}  // namespace quorvant

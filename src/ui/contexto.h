@@ -1,0 +1,45 @@
+#pragma once
+// What the windows share beyond EstadoPrograma: the message boxes, how the program ends,
+// and the few values of the main window that outlive its loads.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/estado_programa.h"
+#include "ui/mensagens.h"
+
+namespace quorvant::ui {
+
+struct ContextoApp {
+  ContextoApp(EstadoPrograma& e, ServicoMensagens& m) : estado(e), mensagens(m) {}
+
+  EstadoPrograma& estado;
+  ServicoMensagens& mensagens;
+
+  // Ends the program (the application's event loop). Tests replace it to watch the
+  // "program ends" paths without leaving the test.
+  std::function<void()> encerraPrograma;
+
+  // Folder of the executables, where the data installer lives.
+  std::filesystem::path pastaExecutaveis;
+
+  // Fixed seed for the generation (tests); by default a new seed every run.
+  std::optional<uint64_t> sementeGeracao;
+
+  // Last accepted text of the albedo box: blank until the first accepted albedo, kept
+  // across loads of the main window.
+  std::string UltimoTextoAlbedo = "     ";
+
+  // The last computed values of the tilted-radiation chart, months 1..12 at 0..11,
+  // kWh/m² per day; kept across loads of the main window.
+  std::array<float, 12> ValoresRadIncl{};
+
+  void Encerra() const {
+    if (encerraPrograma) encerraPrograma();
+  }
+};
+
+}  // namespace quorvant::ui

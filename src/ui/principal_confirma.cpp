@@ -1,0 +1,105 @@
+// Confirm: the checks, then the generation in a worker thread with a progress bar; the
+// window is unloaded when the climate year was written.
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+
+#include "core/conversao.h"
+#include "generation/gerador.h"
+#include "ui/principal.h"
+#include "ui/superficie/controle_superficie.h"
+
+namespace quorvant::ui {
+
+void Principal::Confirma() {
+  if (GeracaoEmCurso()) return;
+  estado_.RecarregarDados = true;
+  if (estado_.LocalidadeAtual.Rad(1) == 0) {
+    contexto_.mensagens.Informa(this, "", kMensagemSemRadiacao, IconeMensagem::Nenhum);
+    return;
+  }
+  PedidoGeracao pedido;
+  pedido.local = estado_.LocalidadeAtual;
+  pedido.nome = cNome_->text().toStdString();
+  pedido.textoInclinacao = superficie_->tSlope()->text().toStdString();
+  pedido.textoAzimute = superficie_->tAz()->text().toStdString();
+  pedido.textoAlbedo = tAlbedo_->text().toStdString();
+  pedido.textoAnos = tAno_->text().toStdString();
+  pedido.semente = contexto_.sementeGeracao;
+  if (auto recusa = PreparaConfirma(estado_, pedido)) {
+    // Every month needs radiation (the chain divides by it) and the years must fit.
+    contexto_.mensagens.Informa(this, QString::fromStdString(recusa->titulo), QString::fromStdString(recusa->mensagem),
+                                IconeMensagem::Nenhum);
+    return;
+  }
+
+  cancelar_ = std::make_shared<std::atomic<bool>>(false);
+  resultado_ = std::make_shared<ResultadoGeracao>();
+  auto cancelar = cancelar_;
+  auto resultado = resultado_;
+  QPointer<QProgressBar> barra = progresso_;
+  trabalho_ = QThread::create([pedido, cancelar, resultado, barra] {
+    ControleGeracao controle;
+    controle.sinalCancelar = cancelar.get();
+    controle.progresso = [barra](double fracao) {
+      const int valor = static_cast<int>(fracao * 1000);
+      QMetaObject::invokeMethod(
+          qApp,
+          [barra, valor] {
+            if (barra && valor > barra->value()) barra->setValue(valor);
+          },
+          Qt::QueuedConnection);
+    };
+    *resultado = ExecutaGeracao(pedido, controle);
+  });
+  trabalho_->setObjectName("geracao");
+  connect(trabalho_, &QThread::finished, this, &Principal::TerminouGeracao);
+  progresso_->setValue(0);
+  HabilitaDuranteGeracao(false);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  trabalho_->start();
+}
+
+void Principal::InterrompeGeracao() {
+  if (cancelar_) cancelar_->store(true);
+}
+
+void Principal::HabilitaDuranteGeracao(bool livre) {
+  // While a generation runs nothing may change the site or the surface or start
+  // another run; the window itself stays responsive.
+  for (QWidget* w : {static_cast<QWidget*>(areaMapa_), painelLocal_, painelSuperficie_,
+                     static_cast<QWidget*>(bConfirma_), static_cast<QWidget*>(bCancela_),
+                     static_cast<QWidget*>(cmdAjuda_)})
+    w->setEnabled(livre);
+  progresso_->setVisible(!livre);
+  bInterromper_->setVisible(!livre);
+  bInterromper_->setEnabled(!livre);
+}
+
+void Principal::TerminouGeracao() {
+  trabalho_->wait();
+  trabalho_->deleteLater();
+  trabalho_ = nullptr;
+  QApplication::restoreOverrideCursor();
+  const ResultadoGeracao r = *resultado_;
+  resultado_.reset();
+  cancelar_.reset();
+  ConcluiConfirma(estado_, r);
+  HabilitaDuranteGeracao(true);
+  // bConfirma follows the site again (it was enabled to start the run).
+  bConfirma_->setEnabled(true);
+  if (!r.ok()) {
+    if (r.situacao != SituacaoGeracao::Cancelada)
+      contexto_.mensagens.Informa(this, QString::fromStdString(r.titulo), QString::fromStdString(r.mensagem),
+                                  IconeMensagem::Nenhum);
+    emit GeracaoConcluida(false);
+    return;
+  }
+  progresso_->setValue(1000);
+  emit GeracaoConcluida(true);
+  close();
+}
+
+}  // namespace quorvant::ui

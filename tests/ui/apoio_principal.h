@@ -1,0 +1,157 @@
+#pragma once
+// Fixtures of the main-window tests: a program folder copied from the shipped data, a
+// message service that answers by itself, and helpers that press the maps.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/estado_programa.h"
+#include "pasta_temporaria.h"
+#include "sites/estados.h"
+#include "ui/contexto.h"
+#include "ui/mapa/quadro_mapa.h"
+#include "ui/mensagens.h"
+#include "ui/principal.h"
+
+namespace apoio {
+
+namespace fs = std::filesystem;
+
+inline std::string LeArquivo(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// A message box seen by a test, and its answers (Yes unless told otherwise).
+struct MensagensTeste : quorvant::ui::ServicoMensagens {
+  struct Caixa {
+    QString titulo, texto;
+    quorvant::ui::IconeMensagem icone;
+    bool pergunta;
+  };
+  std::vector<Caixa> vistas;
+  std::deque<bool> respostas;
+
+  void Informa(QWidget*, const QString& titulo, const QString& texto, quorvant::ui::IconeMensagem icone) override {
+    vistas.push_back({titulo, texto, icone, false});
+  }
+  bool Pergunta(QWidget*, const QString& titulo, const QString& texto, quorvant::ui::IconeMensagem icone) override {
+    vistas.push_back({titulo, texto, icone, true});
+    if (respostas.empty()) return true;
+    const bool r = respostas.front();
+    respostas.pop_front();
+    return r;
+  }
+  QString Ultima() const { return vistas.empty() ? QString() : vistas.back().texto; }
+};
+
+// Closes every modal message box another window may open (the results window reports
+// its own load failures with real boxes), so no test ever waits for a person.
+class FechaCaixas {
+ public:
+  FechaCaixas() {
+    QObject::connect(&relogio_, &QTimer::timeout, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* caixa = qobject_cast<QMessageBox*>(w); caixa && caixa->isVisible()) caixa->done(QMessageBox::Ok);
+    });
+    relogio_.start(20);
+  }
+
+ private:
+  QTimer relogio_;
+};
+
+// A program folder with the shipped data (VELTAR.ini, dados/, Figuras/).
+class PastaPrograma {
+ public:
+  explicit PastaPrograma(bool comVeltar = true) {
+    const fs::path origem = fs::path(QUORVANT_SOURCE_DIR) / "programa";
+    fs::copy(origem, pasta_.caminho(), fs::copy_options::recursive);
+    if (!comVeltar) fs::remove(pasta_.caminho() / "VELTAR.ini");
+    fs::create_directories(pasta_.caminho() / "Projeto" / "DadosClima");
+  }
+  const fs::path& raiz() const { return pasta_.caminho(); }
+  void Escreve(const std::string& relativo, const std::string& conteudo) const {
+    std::ofstream f(pasta_.caminho() / relativo, std::ios::binary);
+    f << conteudo;
+  }
+
+ private:
+  PastaTemporaria pasta_;
+};
+
+// The run's state and services around a program folder.
+struct Ambiente {
+  explicit Ambiente(bool comVeltar = true) : pasta(comVeltar), contexto(estado, mensagens) {
+    estado.pasta = quorvant::PastaPrograma(pasta.raiz());
+    contexto.pastaExecutaveis = pasta.raiz() / "sem-instalador";
+    contexto.encerraPrograma = [this] { ++encerramentos; };
+    contexto.sementeGeracao = 12345;
+  }
+  PastaPrograma pasta;
+  quorvant::EstadoPrograma estado;
+  MensagensTeste mensagens;
+  quorvant::ui::ContextoApp contexto;
+  int encerramentos = 0;
+};
+
+// A loaded main window on the shipped data.
+struct JanelaPrincipal : Ambiente {
+  explicit JanelaPrincipal(bool comVeltar = true) : Ambiente(comVeltar) {
+    janela = std::make_unique<quorvant::ui::Principal>(contexto);
+    carregou = janela->Carrega();
+    janela->show();
+  }
+  std::unique_ptr<quorvant::ui::Principal> janela;
+  bool carregou = false;
+};
+
+// The pixel of a map point, and mouse events at it.
+inline QPoint Pixel(const quorvant::ui::QuadroMapa* mapa, quorvant::PontoMapa p) {
+  return mapa->PixelDoPonto(p).toPoint();
+}
+
+inline void Pressiona(quorvant::ui::QuadroMapa* mapa, quorvant::PontoMapa p, Qt::MouseButton botao = Qt::LeftButton) {
+  QTest::mousePress(mapa, botao, {}, Pixel(mapa, p));
+}
+
+inline void Solta(quorvant::ui::QuadroMapa* mapa, quorvant::PontoMapa p, Qt::MouseButton botao = Qt::LeftButton) {
+  QTest::mouseRelease(mapa, botao, {}, Pixel(mapa, p));
+}
+
+inline void Clica(quorvant::ui::QuadroMapa* mapa, quorvant::PontoMapa p) {
+  Pressiona(mapa, p);
+  Solta(mapa, p);
+}
+
+// A move with the left button held.
+inline void Arrasta(quorvant::ui::QuadroMapa* mapa, quorvant::PontoMapa p) {
+  const QPointF local = Pixel(mapa, p);
+  QMouseEvent e(QEvent::MouseMove, local, mapa->mapToGlobal(local), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(mapa, &e);
+}
+
+// The map point where the pixel under a map point is read back (what a press there gives).
+inline quorvant::PontoMapa PontoLido(const quorvant::ui::QuadroMapa* mapa, quorvant::PontoMapa p) {
+  return mapa->PontoDoPixel(QPointF(Pixel(mapa, p)));
+}
+
+// Index (1..26) of the state with that name in the shipped regions.
+inline int IndiceEstado(const quorvant::Estados& estados, const std::string& nome) {
+  for (int k = 1; k <= quorvant::Estados::kNumEstados; ++k)
+    if (estados(k).nome == nome) return k;
+  return 0;
+}
+
+}  // namespace apoio

@@ -1,0 +1,107 @@
+// Rules of the manual entry (Qt-free): the check of the typed values, the coordinates
+// and the record sent, the name rule and the existing-station test.
+#include <gtest/gtest.h>
+
+#include "sites/entrada_manual.h"
+
+using namespace quorvant;
+
+namespace {
+
+TextosEntradaManual Validos() {
+  TextosEntradaManual t;
+  t.nome = "Posto";
+  t.latitude = "-30,03";
+  t.longitude = "51.23";
+  for (auto* coluna : {&t.rad, &t.urel, &t.tmax, &t.tmed, &t.tmin}) coluna->fill("1");
+  return t;
+}
+
+}  // namespace
+
+TEST(EntradaManual, BoundsOfEveryQuantityAreIncludedAndEmptyBoxesReadZero) {
+  const struct {
+    std::array<std::string, 12> TextosEntradaManual::*coluna;
+    const char* texto;
+    bool aceito;
+    CampoManual campo;
+  } casos[] = {
+      {&TextosEntradaManual::urel, "100", true, CampoManual::URel},
+      {&TextosEntradaManual::urel, "-1", false, CampoManual::URel},
+      {&TextosEntradaManual::rad, "10", true, CampoManual::Rad},
+      {&TextosEntradaManual::rad, "10,01", false, CampoManual::Rad},
+      {&TextosEntradaManual::tmin, "-50", true, CampoManual::TMin},
+      {&TextosEntradaManual::tmin, "-50.5", false, CampoManual::TMin},
+      {&TextosEntradaManual::tmax, "60", true, CampoManual::TMax},
+      {&TextosEntradaManual::tmed, "60.1", false, CampoManual::TMed},
+      {&TextosEntradaManual::rad, "", true, CampoManual::Rad},
+  };
+  for (const auto& c : casos) {
+    TextosEntradaManual t = Validos();
+    (t.*c.coluna)[6] = c.texto;
+    const auto erro = ValidaEntradaManual(t);
+    EXPECT_EQ(!erro, c.aceito) << c.texto;
+    if (erro) {
+      EXPECT_EQ(erro->campo, c.campo);
+      EXPECT_EQ(erro->mes, 7);
+      EXPECT_EQ(erro->mensagem, "Valor Inválido.");
+    }
+  }
+}
+
+TEST(EntradaManual, NameFirstThenMonthsInOrderThenBoxesInOrder) {
+  TextosEntradaManual t = Validos();
+  t.rad[1] = "11";    // February radiation
+  t.urel[2] = "200";  // March humidity
+  t.tmax[1] = "70";   // February maximum, checked before February radiation
+  auto erro = ValidaEntradaManual(t);
+  ASSERT_TRUE(erro);
+  EXPECT_EQ(erro->campo, CampoManual::TMax);
+  EXPECT_EQ(erro->mes, 2);
+  t.nome = "   ";
+  erro = ValidaEntradaManual(t);
+  ASSERT_TRUE(erro);
+  EXPECT_EQ(erro->campo, CampoManual::Nome);
+  EXPECT_EQ(erro->mensagem, "Estação sem nome.");
+}
+
+TEST(EntradaManual, TheRecordReadsCommaOrPointAndRoundsHalvesToEven) {
+  TextosEntradaManual t = Validos();
+  t.rad[0] = "5,23";
+  t.rad[1] = "5.23";
+  t.urel[0] = "62.5";
+  t.urel[1] = "63.5";
+  t.latitude = "-30,125";
+  t.longitude = "51.135";
+  auto r = MontaRegistroManual(t);
+  ASSERT_TRUE(r);
+  EXPECT_FLOAT_EQ(r->Rad(1), 5.23f);
+  EXPECT_FLOAT_EQ(r->Rad(2), 5.23f);
+  EXPECT_EQ(r->URel(1), 62);
+  EXPECT_EQ(r->URel(2), 64);
+  EXPECT_EQ(r->latitude, -3012);
+  EXPECT_EQ(r->nome, "Posto");
+  for (const char* ruim : {"", "abc", "-91", "1e9", "3,0,1x"}) {
+    t.latitude = ruim;
+    auto recusa = MontaRegistroManual(t);
+    EXPECT_FALSE(recusa) << ruim;
+    if (!recusa) {
+      EXPECT_EQ(recusa.erro(), "Coordenadas geográficas inválidas.");
+    }
+  }
+  t.latitude = "0";
+  t.longitude = "180,01";
+  EXPECT_FALSE(MontaRegistroManual(t));
+}
+
+TEST(EntradaManual, NameRuleAndExistingStation) {
+  EXPECT_FALSE(NomeHabilitaConfirma(""));
+  EXPECT_FALSE(NomeHabilitaConfirma("  "));
+  EXPECT_FALSE(NomeHabilitaConfirma(" INTERPOLADO "));
+  EXPECT_TRUE(NomeHabilitaConfirma("Porto Alegre"));
+  EXPECT_TRUE(EhNomeInterpolado("interpolado"));
+  EXPECT_TRUE(EhEstacaoExistente(5, " porto alegre", "Porto Alegre "));
+  EXPECT_TRUE(EhEstacaoExistente(1, "interpolado", "Interpolado"));
+  EXPECT_FALSE(EhEstacaoExistente(0, "Porto Alegre", "Porto Alegre"));
+  EXPECT_FALSE(EhEstacaoExistente(5, "Porto", "Porto Alegre"));
+}

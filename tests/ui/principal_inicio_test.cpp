@@ -1,0 +1,158 @@
+// Start-up and window flow: the load sequence, VELTAR.ini, the unload rule of the results
+// window and the help window.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "apoio_principal.h"
+#include "charts/cores.h"
+#include "core/veltar_ini.h"
+#include "ui/ajuda.h"
+#include "ui/fluxo_janelas.h"
+#include "ui/mapa/mapa_pais.h"
+
+using namespace quorvant;
+using namespace quorvant::ui;
+
+namespace {
+
+int JanelasDeResultados() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<Aguaquente*>(w)) ++n;
+  return n;
+}
+
+void EsperaFecharem() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+TEST(PrincipalInicio, LoadSetsTheDesignStateAndReadsTheExtraSurfaces) {
+  apoio::Ambiente a;
+  a.pasta.Escreve("VELTAR.ini", "2\r\n10 , 20\r\n30,-40\r\n");
+  a.estado.AlbedoSolo = 0.7;
+  Principal p(a.contexto);
+  ASSERT_TRUE(p.Carrega());
+  EXPECT_EQ(a.encerramentos, 0);
+  EXPECT_EQ(a.estado.NumSuperficies, 2);
+  EXPECT_EQ(a.estado.SuperficiesInclinacao, (std::vector<int16_t>{10, 30}));
+  EXPECT_EQ(a.estado.SuperficiesAzimute, (std::vector<int16_t>{20, -40}));
+  EXPECT_GT(a.estado.NumEstacoes, 1);  // count + 1
+  EXPECT_TRUE(p.optMapas()->isChecked());
+  EXPECT_FALSE(p.optInterpolacao()->isEnabled());
+  EXPECT_FALSE(p.bManual()->isEnabled());
+  EXPECT_FALSE(p.bConfirma()->isEnabled());
+  EXPECT_FALSE(p.RetornaBotao()->isEnabled());
+  EXPECT_EQ(a.estado.UltimoTextoInclinacao, "45   ");
+  EXPECT_EQ(a.estado.UltimoTextoAzimute, "0    ");
+  EXPECT_DOUBLE_EQ(a.estado.AlbedoSolo, 0.2);
+  EXPECT_EQ(a.estado.LocalidadeAtual.longitude, -1);
+  EXPECT_EQ(p.estados().EstadoAtual, 0);
+  const struct {
+    GrafAno* g;
+    float maximo;
+    Cor cor;
+  } graficos[] = {{p.bRad(), 7, CorRGB(0, 255, 0)},     {p.bIncl(), 7, CorRGB(255, 255, 0)},
+                  {p.bUrel(), 100, CorRGB(0, 255, 255)}, {p.bTMax(), 40, CorRGB(0, 0, 255)},
+                  {p.bTMed(), 40, CorRGB(0, 0, 255)},    {p.bTMin(), 40, CorRGB(0, 0, 255)}};
+  for (const auto& g : graficos) {
+    EXPECT_EQ(g.g->Maximo, g.maximo) << g.g->objectName().toStdString();
+    EXPECT_EQ(g.g->Cor, g.cor) << g.g->objectName().toStdString();
+    EXPECT_EQ(g.g->size(), QSize(145, 97));
+  }
+  EXPECT_EQ(p.pbMapa()->geometry(), QRect(32, 28, 316, 299));
+}
+
+TEST(PrincipalInicio, AMissingOrShortVeltarEndsTheProgramAfterItsMessage) {
+  for (const char* conteudo : {"", "3\r\n10,20\r\n"}) {
+    apoio::Ambiente a;
+    if (*conteudo) a.pasta.Escreve("VELTAR.ini", conteudo);
+    else std::filesystem::remove(a.pasta.raiz() / "VELTAR.ini");
+    Principal p(a.contexto);
+    EXPECT_FALSE(p.Carrega()) << conteudo;
+    EXPECT_EQ(a.encerramentos, 1);
+    ASSERT_EQ(a.mensagens.vistas.size(), 1u);
+    EXPECT_EQ(a.mensagens.Ultima(), QString(kMensagemVeltarAusente));
+    EXPECT_EQ(a.mensagens.vistas[0].icone, IconeMensagem::Nenhum);
+    EXPECT_TRUE(a.mensagens.vistas[0].titulo.isEmpty());  // the application's title
+  }
+}
+
+TEST(PrincipalInicio, StartWithoutVeltarRunsNoMainWindowAndEnds) {
+  apoio::Ambiente a(false);
+  FluxoJanelas fluxo(a.contexto);
+  fluxo.Inicia();  // no installer in the executables' folder: nothing happens
+  ASSERT_TRUE(fluxo.abertura());
+  QTest::mouseClick(fluxo.abertura()->cmd_alterarcidade(), Qt::LeftButton);
+  EsperaFecharem();
+  EXPECT_EQ(a.encerramentos, 1);
+  EXPECT_EQ(a.mensagens.Ultima(), QString(kMensagemVeltarAusente));
+  EXPECT_FALSE(fluxo.principal());
+  EXPECT_FALSE(fluxo.abertura());
+}
+
+TEST(PrincipalInicio, StartWithVeltarShowsTheMainWindowAndTheExitButtonEnds) {
+  apoio::Ambiente a;
+  apoio::FechaCaixas fecha;
+  FluxoJanelas fluxo(a.contexto);
+  fluxo.Inicia();
+  QTest::mouseClick(fluxo.abertura()->cmd_sair(), Qt::LeftButton);
+  EXPECT_EQ(a.encerramentos, 1);
+  QTest::mouseClick(fluxo.abertura()->cmd_alterarcidade(), Qt::LeftButton);
+  EsperaFecharem();
+  ASSERT_TRUE(fluxo.principal());
+  EXPECT_TRUE(fluxo.principal()->isVisible());
+  EXPECT_FALSE(fluxo.abertura());
+  EXPECT_FALSE(a.estado.ResultadosAbertos);
+  EXPECT_EQ(a.estado.ArquivoClima, a.estado.ArquivoClimaPadrao().string());
+  fluxo.principal()->close();
+  if (fluxo.resultados()) fluxo.resultados()->close();
+}
+
+TEST(PrincipalInicio, TheResultsWindowOpensOnceAndChangeCityReloadsTheMainWindowModal) {
+  apoio::Ambiente a;
+  apoio::FechaCaixas fecha;
+  FluxoJanelas fluxo(a.contexto);
+  fluxo.Inicia();
+  QTest::mouseClick(fluxo.abertura()->cmd_alterarcidade(), Qt::LeftButton);
+  ASSERT_TRUE(fluxo.principal());
+  // Cancel: the unload shows the results window, which was never loaded.
+  QTest::mouseClick(fluxo.principal()->bCancela(), Qt::LeftButton);
+  EsperaFecharem();
+  EXPECT_FALSE(fluxo.principal());
+  ASSERT_TRUE(fluxo.resultados());
+  EXPECT_TRUE(a.estado.ResultadosAbertos);
+  Aguaquente* resultados = fluxo.resultados();
+
+  // Change city: a fresh main window, modal, with the design-time texts.
+  a.estado.UltimoTextoInclinacao = "30   ";
+  emit resultados->MudarCidade();
+  ASSERT_TRUE(fluxo.principal());
+  Principal* p = fluxo.principal();
+  EXPECT_EQ(p->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(a.estado.UltimoTextoInclinacao, "45   ");
+  p->close();
+  EsperaFecharem();
+  EXPECT_EQ(fluxo.resultados(), resultados);
+  EXPECT_EQ(JanelasDeResultados(), 1);
+  emit resultados->Sair();
+  EXPECT_EQ(a.encerramentos, 1);
+  resultados->close();
+}
+
+TEST(PrincipalInicio, HelpOpensModalWithItsPictureAndCloses) {
+  apoio::JanelaPrincipal j;
+  bool vista = false;
+  QTimer::singleShot(0, [&] {
+    auto* ajuda = qobject_cast<FrmAjuda*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(ajuda);
+    vista = true;
+    EXPECT_EQ(ajuda->windowTitle(), "Ajuda");
+    EXPECT_TRUE(ajuda->isModal());
+    EXPECT_FALSE(ajuda->windowFlags() & Qt::WindowCloseButtonHint);
+    QTest::mouseClick(ajuda->bCancela(), Qt::LeftButton);
+  });
+  QTest::mouseClick(j.janela->cmd_ajuda(), Qt::LeftButton);
+  EXPECT_TRUE(vista);
+  EXPECT_FALSE(QApplication::activeModalWidget());
+}

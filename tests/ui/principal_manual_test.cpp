@@ -1,0 +1,199 @@
+// Manual station entry from the main window: a new station is stored and picked, an
+// existing one altered and deleted, the captures fill the boxes, and bad input is refused.
+#include <QLabel>
+#include <QPushButton>
+
+#include "apoio_principal.h"
+#include "sites/banco_estacoes.h"
+#include "sites/entrada_manual.h"
+#include "sites/estimativa.h"
+#include "sites/matrizes.h"
+#include "ui/manual/rad_manual.h"
+#include "ui/mapa/mapa_pais.h"
+
+using namespace quorvant;
+using namespace quorvant::ui;
+using apoio::Arrasta;
+using apoio::Clica;
+using apoio::Pressiona;
+using apoio::Solta;
+
+namespace {
+
+// Stations of the database file itself.
+std::vector<tRad> Banco(const apoio::Ambiente& a, const Matrizes& m) {
+  auto lidas = LeEstacoes(CaminhoBancoEstacoes(a.estado.pasta), m);
+  EXPECT_TRUE(lidas) << lidas.erro();
+  return lidas ? *lidas : std::vector<tRad>{};
+}
+
+const tRad* Procura(const std::vector<tRad>& lista, const std::string& nome) {
+  for (const tRad& r : lista)
+    if (r.nome == nome) return &r;
+  return nullptr;
+}
+
+// A grid site picked on the country map, with the entry open for it.
+struct EntradaNova : apoio::JanelaPrincipal {
+  EntradaNova() {
+    Clica(janela->pbMapa(), {7398 - 4800.0, 551 + 1500.0});
+    QTest::mouseClick(janela->bManual(), Qt::LeftButton);
+    m = janela->fmanual();
+  }
+  RadManual* m = nullptr;
+};
+
+}  // namespace
+
+TEST(PrincipalManual, ANewStationIsStoredAndBecomesTheNamedSite) {
+  EntradaNova j;
+  ASSERT_TRUE(j.m->isVisible());
+  EXPECT_EQ(j.m->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(j.m->windowTitle(), "Entrada Manual de Dados - Estação Nova");
+  EXPECT_TRUE(j.m->NovaEstacao());
+  EXPECT_EQ(j.m->bIncluirExcluir()->text(), "Incluir");
+  EXPECT_EQ(j.m->bCancelar()->text(), "&Fechar");
+  EXPECT_FALSE(j.m->bOk()->isEnabled());
+  EXPECT_TRUE(j.m->bImportarMapas()->isVisible());
+  EXPECT_TRUE(j.m->tNome()->text().isEmpty());
+  const tRad local = j.estado.LocalidadeAtual;
+  EXPECT_EQ(j.m->tRad(3)->text(), QLocale::system().toString(local.Rad(3), 'f', 2));
+
+  // Incluir without a name: "Estação sem nome.", focus on the name, nothing stored.
+  const int antes = j.estado.NumEstacoes;
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  EXPECT_EQ(j.mensagens.Ultima(), "Estação sem nome.");
+  EXPECT_EQ(j.m->focusWidget(), j.m->tNome());
+
+  QTest::keyClicks(j.m->tNome(), "Fazenda d'Água \"Nova\"");
+  EXPECT_EQ(j.m->tNome()->text(), "Fazenda dÁgua Nova");  // quotes discarded
+  j.mensagens.respostas = {true};
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  ASSERT_TRUE(j.mensagens.vistas.back().pergunta);
+  EXPECT_EQ(j.mensagens.vistas.back().titulo, "Nova Estação");
+  EXPECT_EQ(j.mensagens.Ultima(), "Confirma incluir a nova estação Fazenda dÁgua Nova no banco de dados?");
+  EXPECT_EQ(j.mensagens.vistas.back().icone, IconeMensagem::Critico);
+  EXPECT_FALSE(j.m->isVisible());
+
+  const auto banco = Banco(j, j.janela->matrizes());
+  const tRad* nova = Procura(banco, "Fazenda dÁgua Nova");
+  ASSERT_TRUE(nova);
+  EXPECT_EQ(nova->latitude, local.latitude);
+  EXPECT_FLOAT_EQ(nova->Rad(3), std::stof(j.m->tRad(3)->text().replace(',', '.').toStdString()));
+  EXPECT_EQ(j.estado.NumEstacoes, static_cast<int>(banco.size()));
+  EXPECT_GT(j.estado.NumEstacoes, antes - 1);
+  EXPECT_EQ(j.estado.LocalidadeAtual.nome, "Fazenda dÁgua Nova");
+  EXPECT_EQ(j.janela->cNome()->text(), "Fazenda dÁgua Nova");
+  EXPECT_TRUE(j.janela->bConfirma()->isEnabled());
+}
+
+TEST(PrincipalManual, AnExistingStationIsAlteredThenDeleted) {
+  EntradaNova j;
+  QTest::keyClicks(j.m->tNome(), "Estacao Teste");
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  ASSERT_EQ(j.estado.LocalidadeAtual.nome, "Estacao Teste");
+
+  // Altering: the name is locked, Salvar stores the new values in place.
+  QTest::mouseClick(j.janela->bManual(), Qt::LeftButton);
+  EXPECT_EQ(j.m->windowTitle(), "Entrada Manual de Dados - Alterando");
+  EXPECT_TRUE(j.m->tNome()->isReadOnly());
+  EXPECT_EQ(j.m->bIncluirExcluir()->text(), "Excluir");
+  EXPECT_EQ(j.m->bCancelar()->text(), "&Cancelar");
+  EXPECT_FALSE(j.m->bImportarMapas()->isVisible());
+  j.m->tRad(5)->setText("6,5");
+  j.m->tURel(5)->setText("55");
+  const int estacoes = j.estado.NumEstacoes;
+  QTest::mouseClick(j.m->bOk(), Qt::LeftButton);
+  EXPECT_EQ(j.mensagens.vistas.back().titulo, "Alteração Manual dos Dados");
+  EXPECT_EQ(j.mensagens.Ultima(), "Confirma alteração no banco de dados?");
+  auto banco = Banco(j, j.janela->matrizes());
+  const tRad* alterada = Procura(banco, "Estacao Teste");
+  ASSERT_TRUE(alterada);
+  EXPECT_FLOAT_EQ(alterada->Rad(5), 6.5f);
+  EXPECT_EQ(alterada->URel(5), 55);
+  EXPECT_EQ(j.estado.NumEstacoes, estacoes);
+  EXPECT_FLOAT_EQ(j.janela->bRad()->ValorMes(5), 6.5f);
+
+  // No to the question leaves everything as it was.
+  QTest::mouseClick(j.janela->bManual(), Qt::LeftButton);
+  j.mensagens.respostas = {false};
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  EXPECT_TRUE(j.m->isVisible());
+  EXPECT_TRUE(Procura(Banco(j, j.janela->matrizes()), "Estacao Teste"));
+
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  EXPECT_EQ(j.mensagens.vistas.back().titulo, "Excluir dados");
+  EXPECT_EQ(j.mensagens.Ultima(), "Confirma a exclusão da estação Estacao Teste do banco de dados?");
+  EXPECT_FALSE(j.m->isVisible());
+  banco = Banco(j, j.janela->matrizes());
+  EXPECT_FALSE(Procura(banco, "Estacao Teste"));
+  EXPECT_EQ(j.estado.NumEstacoes, static_cast<int>(banco.size()));
+  // The site keeps showing the deleted station until the next pick.
+  EXPECT_EQ(j.estado.LocalidadeAtual.nome, "Estacao Teste");
+}
+
+TEST(PrincipalManual, TheChecksNameTheFirstBadBoxInMonthOrder) {
+  EntradaNova j;
+  j.m->tNome()->setText("X");
+  j.m->tURel(3)->setText("101");
+  j.m->tRad(2)->setText("10.01");
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  EXPECT_EQ(j.mensagens.Ultima(), "Valor Inválido.");
+  EXPECT_EQ(j.mensagens.vistas.back().icone, IconeMensagem::Nenhum);
+  EXPECT_EQ(j.m->focusWidget(), j.m->tRad(2));
+  EXPECT_TRUE(j.m->isVisible());
+
+  // Coordinates that are not numbers (or do not fit) are refused before anything is sent.
+  j.m->tRad(2)->setText("10");
+  j.m->tURel(3)->setText("100");
+  j.m->tLatitude()->setText("trinta");
+  const std::size_t perguntas = j.mensagens.vistas.size();
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  EXPECT_EQ(j.mensagens.Ultima(), "Coordenadas geográficas inválidas.");
+  EXPECT_EQ(j.mensagens.vistas.size(), perguntas + 1);
+  EXPECT_EQ(j.m->focusWidget(), j.m->tLatitude());
+  EXPECT_FALSE(Procura(Banco(j, j.janela->matrizes()), "X"));
+  QTest::mouseClick(j.m->bImportarMapas(), Qt::LeftButton);
+  EXPECT_EQ(j.mensagens.Ultima(), "Coordenadas geográficas inválidas.");
+  EXPECT_EQ(j.mensagens.vistas.back().icone, IconeMensagem::Informacao);
+  j.m->tLatitude()->setText("-400");
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  EXPECT_EQ(j.mensagens.Ultima(), "Coordenadas geográficas inválidas.");
+}
+
+TEST(PrincipalManual, CapturesFillTheBoxesFromTheGridsAndTheStations) {
+  EntradaNova j;
+  j.m->tLatitude()->setText("-15,8");
+  j.m->tLongitude()->setText("47.9");
+  QTest::mouseClick(j.m->bImportarMapas(), Qt::LeftButton);
+  tRad grade;
+  ValoresMatrizPonto(j.janela->matrizes(), -15.8f, 47.9f, grade);
+  EXPECT_EQ(j.m->tRad(1)->text(), QLocale::system().toString(grade.Rad(1), 'f', 2));
+  EXPECT_EQ(j.m->tURel(8)->text(), QString::number(grade.URel(8)));
+  EXPECT_EQ(j.m->tTMax(12)->text(), QLocale::system().toString(grade.TMax(12), 'f', 1));
+
+  QTest::mouseClick(j.m->bImportarInterpolacao(), Qt::LeftButton);
+  const tRad estimado = InterpolaLocalidade(EstacoesCarregadas(j.estado), -1580, 4790);
+  EXPECT_EQ(j.m->tTMin(7)->text(), QLocale::system().toString(estimado.TMin(7), 'f', 1));
+  EXPECT_EQ(j.estado.LocalidadeAtual.nome, "Interpolado");  // the site is not touched
+}
+
+TEST(PrincipalManual, ValueBoxesTakeDigitsPointAndMinusOnly) {
+  EntradaNova j;
+  auto* caixa = j.m->tTMin(1);
+  caixa->clear();
+  QTest::keyClicks(caixa, "-1,5a.2");
+  EXPECT_EQ(caixa->text(), "-15.2");
+  auto* umidade = j.m->tURel(1);
+  umidade->clear();
+  QTest::keyClicks(umidade, "123");
+  EXPECT_EQ(umidade->text(), "12");
+  j.m->PreencheValores([] {
+    tRad r;
+    r.URel(1, 100);
+    return r;
+  }());
+  EXPECT_EQ(umidade->text(), "100");  // text written by the program is not cut
+  QTest::keyClick(j.m, Qt::Key_Escape);
+  EXPECT_FALSE(j.m->isVisible());
+}
