@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+# With arguments, installs those packages instead (the data tools use this).
 set -euo pipefail
 
 pacotes=(cmake ninja-build g++ pkg-config
          qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
          libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
          fonts-dejavu-core)
+if [ $# -gt 0 ]; then pacotes=("$@"); fi
 
 faltam=()
 for p in "${pacotes[@]}"; do

@@ -11,21 +11,7 @@ if [ ! -d "$fontes" ]; then
   exit 0
 fi
 
-pacotes=(python3 python3-numpy python3-shapely python3-pil)
-faltam=()
-for p in "${pacotes[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    faltam+=("$p")
-  fi
-done
-if [ ${#faltam[@]} -gt 0 ]; then
-  echo "Instalando pacotes: ${faltam[*]}"
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${faltam[@]}"
-fi
+"$raiz/scripts/dependencias.sh" python3 python3-numpy python3-shapely python3-pil
 
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

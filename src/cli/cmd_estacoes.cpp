@@ -5,7 +5,7 @@
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "core/pasta_programa.h"
-#include "sites/banco_estacoes.h"
+#include "sites/dados_locais.h"
 #include "sites/estados.h"
 #include "sites/matrizes.h"
 #include "sites/selecao_mapa.h"
@@ -82,18 +82,12 @@ int ComandoEstacoes(const Args& args, std::ostream& out, std::ostream& err) {
     }
     extensao = (*estados)(estado);
   }
-  // The grids supply the radiation of stations that have sunshine and cloud rows only.
-  Matrizes matrizes;
-  if (Status s = matrizes.CarregaMatrizes(pasta.Caminho(kArquivoMatrizes)); !s) {
-    err << s.erro() << "\n";
+  auto dados = CarregaDadosLocais(pasta);
+  if (!dados) {
+    err << dados.erro() << "\n";
     return kSaidaFalha;
   }
-  auto estacoes = LeEstacoes(CaminhoBancoEstacoes(pasta), matrizes);
-  if (!estacoes) {
-    err << estacoes.erro() << "\n";
-    return kSaidaFalha;
-  }
-  for (const tRad& e : *estacoes) {
+  for (const tRad& e : dados->estacoes) {
     if (estado && !DentroDoEstado(extensao, e.latitude, e.longitude)) continue;
     out << CampoNome(e.nome) << ',' << Graus(e.latitude) << ',' << Graus(e.longitude) << ','
         << (e.Completo() ? "completa" : "incompleta") << "\n";

@@ -12,7 +12,7 @@
 #include "generation/arquivos_geracao.h"
 #include "generation/gerador.h"
 #include "generation/parametros_geracao.h"
-#include "sites/banco_estacoes.h"
+#include "sites/dados_locais.h"
 #include "sites/matrizes.h"
 #include "sites/selecao_mapa.h"
 
@@ -157,14 +157,13 @@ Resultado<tRad> LocalDosDados(const Argumentos& a, OrigemLocal origem, const Pas
     lon = static_cast<int16_t>(ArredondaPar(longitude->valor * 100));
   }
   erroUso = false;
-  Matrizes matrizes;
-  if (Status s = matrizes.CarregaMatrizes(pasta.Caminho(kArquivoMatrizes)); !s) return R::falha(s.erro());
-  auto estacoes = LeEstacoes(CaminhoBancoEstacoes(pasta), matrizes);
-  if (!estacoes) return R::falha(estacoes.erro());
-  if (origem == OrigemLocal::Mapa) return R::ok(SelecionaPonto(*estacoes, matrizes, fonte, lat, lon).registro);
+  auto dados = CarregaDadosLocais(pasta);
+  if (!dados) return R::falha(dados.erro());
+  if (origem == OrigemLocal::Mapa)
+    return R::ok(SelecionaPonto(dados->estacoes, dados->matrizes, fonte, lat, lon).registro);
 
   const std::string nome = *a.Valor("--estacao");
-  for (const tRad& e : *estacoes)
+  for (const tRad& e : dados->estacoes)
     if (e.nome == nome) return R::ok(e);
   erroUso = true;
   return R::falha("Estação não encontrada no banco de dados: " + nome + " (veja quorvant-cli estacoes)");

@@ -6,7 +6,7 @@
 #include "cli/comandos.h"
 #include "core/conversao.h"
 #include "core/pasta_programa.h"
-#include "sites/banco_estacoes.h"
+#include "sites/dados_locais.h"
 #include "sites/matrizes.h"
 #include "sites/selecao_mapa.h"
 
@@ -79,17 +79,12 @@ int ComandoLocal(const Args& args, std::ostream& out, std::ostream& err) {
   }
 
   PastaPrograma pasta = PastaPrograma::Determina(a->Valor("--home"));
-  Matrizes matrizes;
-  if (Status s = matrizes.CarregaMatrizes(pasta.Caminho(kArquivoMatrizes)); !s) {
-    err << s.erro() << "\n";
+  auto dados = CarregaDadosLocais(pasta);
+  if (!dados) {
+    err << dados.erro() << "\n";
     return kSaidaFalha;
   }
-  auto estacoes = LeEstacoes(CaminhoBancoEstacoes(pasta), matrizes);
-  if (!estacoes) {
-    err << estacoes.erro() << "\n";
-    return kSaidaFalha;
-  }
-  Selecao s = SelecionaPonto(*estacoes, matrizes, fonte, *latitude, *longitude);
+  Selecao s = SelecionaPonto(dados->estacoes, dados->matrizes, fonte, *latitude, *longitude);
   const tRad& r = s.registro;
   out << r.nome << "\n";
   for (int m = 1; m <= 12; ++m)
