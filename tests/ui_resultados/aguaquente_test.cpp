@@ -312,9 +312,10 @@ TEST_F(AguaquenteTeste, BotoesAbremAsJanelasModais) {
   Aguaquente w(p.estado, nullptr, p.servicos);
   for (const char* botao : {"cmd_graficobarras", "cmd_alterar_parametros", "cmd_ajuda"})
     w.findChild<QToolButton*>(botao)->click();
-  ASSERT_GE(p.servicos->modais.size(), 2u);  // and the help window
+  ASSERT_EQ(p.servicos->modais.size(), 3u);
   EXPECT_EQ(p.servicos->modais[0], "frm_graficobarras");
   EXPECT_EQ(p.servicos->modais[1], "frm_alterar_parametros");
+  EXPECT_EQ(p.servicos->modais[2], "frm_ajuda");
   for (const char* botao : {"cmd_alterarcidade", "cmd_alterar_parametros", "cmd_abrir", "cmd_salvar",
                             "cmd_graficobarras", "cmd_ajuda", "cmd_sair"})
     EXPECT_FALSE(w.findChild<QToolButton*>(botao)->toolTip().isEmpty()) << botao;

@@ -8,10 +8,7 @@
 
 #include "core/arquivo_atomico.h"
 #include "results/leitura_valor.h"
-#if __has_include("ui/ajuda.h")
 #include "ui/ajuda.h"
-#define QUORVANT_TEM_AJUDA 1
-#endif
 #include "ui/resultados/aguaquente.h"
 #include "ui/resultados/cursor_ocupado.h"
 #include "ui/resultados/frm_alterar_parametros.h"
@@ -83,10 +80,8 @@ void Aguaquente::GraficoBarras() {
 }
 
 void Aguaquente::MostraAjuda() {
-#ifdef QUORVANT_TEM_AJUDA
   FrmAjuda ajuda(this);
   servicos_->ExecutaModal(ajuda);
-#endif
 }
 
 }  // namespace quorvant::ui
