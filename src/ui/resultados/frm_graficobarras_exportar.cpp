@@ -1,0 +1,66 @@
+// The bar-chart window's export and tables buttons, and what it shows for checks.
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBarCategoryAxis>
+#include <QValueAxis>
+
+#include "results/exportacao.h"
+#include "ui/resultados/cursor_ocupado.h"
+#include "ui/resultados/frm_graficobarras.h"
+#include "ui/resultados/frm_grid_valores.h"
+
+namespace quorvant::ui {
+
+void frm_graficobarras::MostraTabelas() {
+  frm_grid_valores tabelas(dados_, this);
+  servicos_->ExecutaModal(tabelas);
+}
+
+void frm_graficobarras::Exportar() {
+  const QString pasta = QString::fromStdString(pasta_.Caminho("Projeto/DadosClima").string());
+  const QString local = QString::fromUtf8(rotulos_.localidade);
+  const QString filtro = QString::fromLatin1(kFiltroArquivosDat);
+  const auto horaria = servicos_->Salvar(this, "Escolha um nome para o arquivo da Irradição Horária Média ...", pasta,
+                                         "Horaria - " + local, filtro);
+  if (!horaria) return;
+  const auto diaria = servicos_->Salvar(this, "Escolha um nome para o arquivo da Irradiação Diária em Média Mensal ...",
+                                        pasta, "Diaria - " + local, filtro);
+  if (!diaria) return;
+  Status gravado = Falha("");
+  {
+    CursorOcupado ocupado;
+    gravado = ExportaResultados(dados_, rotulos_, std::filesystem::path(horaria->toStdString()),
+                                std::filesystem::path(diaria->toStdString()));
+  }
+  if (!gravado) return;
+  servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, "Exportação Concluída",
+                      QString::fromStdString(MensagemExportacao(pasta_.Caminho("Projeto/DadosClima"),
+                                                                horaria->toStdString(), diaria->toStdString())));
+}
+
+int frm_graficobarras::NumeroSeries() const { return static_cast<int>(barras_->count()); }
+
+std::vector<double> frm_graficobarras::Valores(int serie) const {
+  std::vector<double> v;
+  if (serie < 1 || serie > NumeroSeries()) return v;
+  const QBarSet* s = barras_->barSets().at(serie - 1);
+  for (int i = 0; i < s->count(); ++i) v.push_back(s->at(i));
+  return v;
+}
+
+QColor frm_graficobarras::CorDaSerie(int serie) const {
+  if (serie < 1 || serie > NumeroSeries()) return {};
+  return barras_->barSets().at(serie - 1)->color();
+}
+
+QString frm_graficobarras::NomeDaSerie(int serie) const {
+  if (serie < 1 || serie > NumeroSeries()) return {};
+  return barras_->barSets().at(serie - 1)->label();
+}
+
+QStringList frm_graficobarras::RotulosLinhas() const { return eixoLinhas_->categories(); }
+double frm_graficobarras::EscalaMinima() const { return eixoValores_->min(); }
+double frm_graficobarras::EscalaMaxima() const { return eixoValores_->max(); }
+int frm_graficobarras::DivisoesPrincipais() const { return eixoValores_->tickCount() - 1; }
+
+}  // namespace quorvant::ui
