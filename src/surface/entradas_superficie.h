@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace quorvant {
+#include "solar/geometria.h"  // kPiSimples, the single-precision pi the indicator lines use
 
-// Pi in single precision, as the indicator drawings use it.
-inline constexpr double kPiSimples = 3.1415927410125732;
+namespace quorvant {
 
 // True when the text, blanks around it ignored, is a number: an optional leading sign,
 // digits and at most one decimal comma or point, with at least one digit.

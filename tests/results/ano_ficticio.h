@@ -8,14 +8,11 @@
 
 #include "core/latin1.h"
 #include "generation/ano_climatico.h"
+#include "solar/geometria.h"
 
 namespace ficticio {
 
-// Days of month m of the 365-day year (kept here so the fixture stands on its own).
-inline int DiasNoMes(int m) {
-  static constexpr int kDias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return kDias[m - 1];
-}
+using quorvant::DiasNoMes;
 
 // Hourly values of day d of month m at hour h (Wh/m², tenths of °C):
 // - global horizontal: 100 + 10h + m for h = 6..17, plus 1 on the first half of the

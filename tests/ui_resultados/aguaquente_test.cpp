@@ -111,7 +111,7 @@ TEST_F(AguaquenteTeste, TemperaturaSozinhaDe0a50EDesativaAsIrradiacoes) {
   double v = 0;
   ASSERT_TRUE(g.GetGraphData(1)->GetY(13, v));
   EXPECT_DOUBLE_EQ(v, 21.5);
-  EXPECT_EQ(g.GetGraphData(1)->Color, 1842204u);
+  EXPECT_EQ(g.GetGraphData(1)->Color, 3292380u);  // RGB(220, 60, 50)
   EXPECT_EQ(g.ScaleTop().toDouble(), 50);
   Escala(g.YAxis(), 50, 0);
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.tipografico(i)->isEnabled());

@@ -16,7 +16,9 @@ inline constexpr SerieResultado kSeriesResultados[5] = {
     {"Direta Inclinada", "Direta", 255, 140, 0, 7080},
     {"Difusa Inclinada", "Difusa", 16, 78, 136, 4950},
     {"Inclinada", "Inclinada", 139, 69, 19, 3120},
-    {"Temperatura Ambiente", "Temperatura", 28, 28, 28, 9960},
+    // Drawn in red rather than near-black: the plot area is black, where a
+    // near-black curve would not be seen.
+    {"Temperatura Ambiente", "Temperatura", 220, 60, 50, 9960},
 };
 
 inline constexpr int kSerieTemperatura = 4;
