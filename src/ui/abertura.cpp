@@ -1,6 +1,7 @@
 #include "ui/abertura.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -35,8 +36,16 @@ Abertura::Abertura(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | 
   alterarCidade_->setObjectName("cmd_alterarcidade");
   sair_ = BotaoFigura(this, ":/ui/sair.svg", "Sair do programa");
   sair_->setObjectName("cmd_sair");
-  alterarCidade_->move(kLarguraPx / 2 - 112 - 24, kAlturaPx - 112 - 40);
-  sair_->move(kLarguraPx / 2 + 24, kAlturaPx - 112 - 40);
+  alterarCidade_->move(kLarguraPx / 2 - 112 - 24, kAlturaPx - 112 - 52);
+  sair_->move(kLarguraPx / 2 + 24, kAlturaPx - 112 - 52);
+  // A caption under each picture button says what it does.
+  for (auto [botao, texto] : {std::pair{alterarCidade_, "Escolher o local"}, std::pair{sair_, "Sair"}}) {
+    auto* legenda = new QLabel(texto, this);
+    legenda->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    legenda->setStyleSheet("QLabel { color: white; font-weight: bold; }");
+    legenda->setGeometry(botao->x() - 20, botao->y() + botao->height() + 4, botao->width() + 40,
+                         legenda->sizeHint().height());
+  }
   connect(alterarCidade_, &QPushButton::clicked, this, &Abertura::EscolherCidade);
   connect(sair_, &QPushButton::clicked, this, &Abertura::Sair);
   if (auto* tela = QGuiApplication::primaryScreen()) {

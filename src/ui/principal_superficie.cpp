@@ -42,7 +42,7 @@ QWidget* Principal::MontaPainelSuperficie() {
   grade->addWidget(Titulo("Albedo do solo (%)", caixa), 0, 2);
   grade->addWidget(superficie_->Picture3(), 1, 0, Qt::AlignHCenter);
   grade->addWidget(superficie_->Picture2(), 1, 1, Qt::AlignHCenter);
-  superficie_->Picture2()->setToolTip("Azimute: 0° voltada para o norte, 90° para o leste, −90° para o oeste");
+  superficie_->Picture2()->setToolTip("Azimute: 0° voltada para o equador, 90° para o leste, −90° para o oeste");
   superficie_->Picture3()->setToolTip("Inclinação da superfície em relação à horizontal");
 
   auto* linhaInclinacao = new QHBoxLayout();

@@ -46,6 +46,8 @@ RadManual::RadManual(ServicoMensagens& mensagens, QWidget* parent)
   grade->addWidget(new QLabel("Latitude:", this), 0, 1);
   grade->addWidget(new QLabel("Longitude:", this), 0, 2);
   grade->addWidget(new QLabel("Nome:", this), 0, 3);
+  tLatitude_->setFixedWidth(76);
+  tLongitude_->setFixedWidth(76);
   grade->addWidget(tLatitude_, 1, 1);
   grade->addWidget(tLongitude_, 1, 2);
   grade->addWidget(tNome_, 1, 3, 1, 3);
@@ -65,7 +67,7 @@ RadManual::RadManual(ServicoMensagens& mensagens, QWidget* parent)
       auto* caixa = new CaixaManual(CaixaManual::Tipo::Valor, c == 1 ? 2 : 0, this);
       caixa->setObjectName(QString("%1_%2").arg(kNomesColunas[c]).arg(m));
       caixa->setAlignment(Qt::AlignRight);
-      caixa->setMinimumWidth(64);
+      caixa->setFixedWidth(76);
       caixas_[static_cast<std::size_t>(c)][static_cast<std::size_t>(m - 1)] = caixa;
       grade->addWidget(caixa, 3 + m, c + 1);
     }
