@@ -8,6 +8,7 @@
 
 #include "core/conversao.h"
 #include "generation/gerador.h"
+#include "ui/estado_vetorial.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
 
@@ -41,6 +42,7 @@ void Principal::Confirma() {
   auto resultado = resultado_;
   QPointer<QProgressBar> barra = progresso_;
   trabalho_ = QThread::create([pedido, cancelar, resultado, barra] {
+    LimpaEstadoVetorial();
     ControleGeracao controle;
     controle.sinalCancelar = cancelar.get();
     controle.progresso = [barra](double fracao) {

@@ -15,6 +15,7 @@
 #include "solar/inclinada_mensal.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"
+#include "ui/estado_vetorial.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
 
@@ -126,6 +127,7 @@ void Principal::PressaoEstado(PontoMapa ponto, Qt::MouseButton botao) {
 
 void Principal::SelecionaEstado(PontoMapa ponto) {
   if (estados_.EstadoAtual == 0) return;
+  LimpaEstadoVetorial();
   const Posicao pos = PosicaoDoPonto(mapa_->vista(), ponto.x, ponto.y);
   estado_.LatitudePonto = static_cast<float>(pos.latitude / 100.0);
   estado_.LongitudePonto = static_cast<float>(pos.longitude / 100.0);
@@ -162,6 +164,7 @@ void Principal::SelecionaInterpolacao(int16_t latitude, int16_t longitude) {
 }
 
 void Principal::SelecionaMapas(const VistaMapa& vista, PontoMapa ponto) {
+  LimpaEstadoVetorial();
   estado_.LocalidadeAtual = quorvant::SelecionaMapas(matrizes_, vista, ponto.x, ponto.y);
   estacaoDoLocal_ = 0;
   const tRad& l = estado_.LocalidadeAtual;

@@ -12,6 +12,7 @@
 #include "core/conversao.h"
 #include "solar/inclinada_mensal.h"
 #include "surface/entradas_superficie.h"
+#include "ui/estado_vetorial.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
 
@@ -167,6 +168,7 @@ void Principal::RedesenhaGraficoIncl() {
 }
 
 void Principal::CalculaRadIncl(float latitude, float /*longitude*/) {
+  LimpaEstadoVetorial();
   std::array<float, 12> horizontal{};
   for (int m = 1; m <= 12; ++m) horizontal[static_cast<std::size_t>(m - 1)] = bRad()->ValorMes(static_cast<int16_t>(m));
   contexto_.ValoresRadIncl =
