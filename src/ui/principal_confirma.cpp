@@ -57,6 +57,7 @@ void Principal::Confirma() {
     *resultado = ExecutaGeracao(pedido, controle);
   });
   trabalho_->setObjectName("geracao");
+  trabalho_->setParent(this);
   connect(trabalho_, &QThread::finished, this, &Principal::TerminouGeracao);
   progresso_->setValue(0);
   HabilitaDuranteGeracao(false);

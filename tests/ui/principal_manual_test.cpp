@@ -197,3 +197,16 @@ TEST(PrincipalManual, ValueBoxesTakeDigitsPointAndMinusOnly) {
   QTest::keyClick(j.m, Qt::Key_Escape);
   EXPECT_FALSE(j.m->isVisible());
 }
+
+TEST(PrincipalManual, AfterTheReturnTheEntryAltersANamelessSiteAndRefusesToSave) {
+  EntradaNova j;
+  j.m->Fechar();
+  j.janela->Retorna();
+  QTest::mouseClick(j.janela->bManual(), Qt::LeftButton);
+  EXPECT_FALSE(j.m->NovaEstacao());
+  EXPECT_EQ(j.m->windowTitle(), "Entrada Manual de Dados - Alterando");
+  EXPECT_TRUE(j.m->tNome()->isReadOnly());
+  QTest::mouseClick(j.m->bOk(), Qt::LeftButton);
+  EXPECT_EQ(j.mensagens.Ultima(), "Estação sem nome.");
+  EXPECT_TRUE(j.m->isVisible());
+}
