@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -143,8 +145,9 @@ void RadManual::Mostrar(const quorvant::tRad& local) {
   bImportarInterpolacao_->setVisible(novaEstacao_);
   bImportarMapas_->setVisible(novaEstacao_);
   adjustSize();
-  if (parentWidget()) {
-    const QRect r = parentWidget()->window()->frameGeometry();
+  // Centred on the screen.
+  if (QScreen* tela = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
+    const QRect r = tela->availableGeometry();
     move(r.center() - QPoint(width() / 2, height() / 2));
   }
   show();
