@@ -137,7 +137,7 @@ void Principal::SuperficieAceita() {
 void Principal::MudouAlbedo() {
   const auto valor = [this] { return ConverteNumero(tAlbedo_->text().toStdString()); };
   const auto restaura = [this] {
-    // Before the first accepted albedo there is no last text: the design value returns,
+    // Before the first accepted albedo there is no last text: the initial value returns,
     // so the box never ends empty with an albedo of 0.
     QString ultimo = QString::fromStdString(SemBrancos(contexto_.UltimoTextoAlbedo));
     if (ultimo.isEmpty()) ultimo = kAlbedoInicial;

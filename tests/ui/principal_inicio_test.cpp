@@ -27,7 +27,7 @@ void EsperaFecharem() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Defe
 
 }  // namespace
 
-TEST(PrincipalInicio, LoadSetsTheDesignStateAndReadsTheExtraSurfaces) {
+TEST(PrincipalInicio, LoadSetsTheInitialStateAndReadsTheExtraSurfaces) {
   apoio::Ambiente a;
   a.pasta.Escreve("VELTAR.ini", "2\r\n10 , 20\r\n30,-40\r\n");
   a.estado.AlbedoSolo = 0.7;
@@ -124,7 +124,7 @@ TEST(PrincipalInicio, TheResultsWindowOpensOnceAndChangeCityReloadsTheMainWindow
   EXPECT_TRUE(a.estado.ResultadosAbertos);
   Aguaquente* resultados = fluxo.resultados();
 
-  // Change city: a fresh main window, modal, with the design-time texts.
+  // Change city: a fresh main window, modal, with its initial texts.
   a.estado.UltimoTextoInclinacao = "30   ";
   emit resultados->MudarCidade();
   ASSERT_TRUE(fluxo.principal());
