@@ -6,7 +6,7 @@ set -euo pipefail
 pacotes=(cmake ninja-build g++ pkg-config
          qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
          libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
-         fonts-dejavu-core)
+         fonts-dejavu-core qt6-translations-l10n)
 if [ $# -gt 0 ]; then pacotes=("$@"); fi
 
 faltam=()

@@ -1,6 +1,9 @@
 // quorvant [--home DIR]: the desktop program.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "core/estado_programa.h"
 #include "ui/contexto.h"
@@ -11,6 +14,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvant 2");
   QApplication::setWindowIcon(QIcon(":/ui/icone.svg"));
+
+  // Qt's own dialogs (file dialogs, standard buttons) in Brazilian Portuguese, like the
+  // rest of the program, whatever the system language.
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  QTranslator traducaoQt;
+  if (traducaoQt.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&traducaoQt);
 
   QCommandLineParser opcoes;
   opcoes.setApplicationDescription("Quorvant 2: ano climático sintético para projetos de energia solar");

@@ -3,16 +3,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
+
+#include "ui/mensagens.h"
 
 namespace quorvant::ui {
 
 void ServicosDialogo::Mensagem(QWidget* pai, Icone icone, const QString& titulo, const QString& texto) {
-  const QMessageBox::Icon i = icone == Icone::Informacao ? QMessageBox::Information
-                              : icone == Icone::Erro     ? QMessageBox::Critical
-                                                         : QMessageBox::NoIcon;
-  QMessageBox caixa(i, titulo, texto, QMessageBox::Ok, pai);
-  caixa.exec();
+  const IconeMensagem i = icone == Icone::Informacao ? IconeMensagem::Informacao
+                          : icone == Icone::Erro     ? IconeMensagem::Critico
+                                                     : IconeMensagem::Nenhum;
+  MensagensQt().Informa(pai, titulo, texto, i);
 }
 
 std::optional<QString> ServicosDialogo::Abrir(QWidget* pai, const QString& titulo, const QString& pasta,
