@@ -1,5 +1,7 @@
 #include "cli/argumentos.h"
 
+#include "core/instalacao.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -101,6 +103,12 @@ Resultado<std::vector<double>> ListaNumeros(const std::string& texto, size_t qua
 Resultado<std::string> Obrigatorio(const Argumentos& a, const std::string& opcao) {
   if (auto v = a.Valor(opcao)) return Resultado<std::string>::ok(*v);
   return Resultado<std::string>::falha("Falta a opção obrigatória " + opcao);
+}
+
+PastaPrograma PastaDoComando(const Argumentos& a) {
+  PastaPrograma pasta = PastaPrograma::Determina(a.Valor("--home"));
+  VerificaInstalacao(pasta, PastaPrograma::PastaDoExecutavel());
+  return pasta;
 }
 
 }  // namespace quorvant::cli

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pasta_programa.h"
 #include "core/resultado.h"
 
 namespace quorvant::cli {
@@ -41,5 +42,10 @@ Resultado<std::vector<double>> ListaNumeros(const std::string& texto, size_t qua
 
 // The value of a required option, or an error naming it.
 Resultado<std::string> Obrigatorio(const Argumentos& a, const std::string& opcao);
+
+// The program folder of a command: --home, else QUORVANT_HOME, else the executable's
+// folder. A folder without VELTAR.ini first gets the data files from the installer
+// beside the executable, as the desktop program does when it starts.
+PastaPrograma PastaDoComando(const Argumentos& a);
 
 }  // namespace quorvant::cli

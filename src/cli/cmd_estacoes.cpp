@@ -71,7 +71,7 @@ int ComandoEstacoes(const Args& args, std::ostream& out, std::ostream& err) {
     }
     estado = static_cast<int>(*n);
   }
-  PastaPrograma pasta = PastaPrograma::Determina(a->Valor("--home"));
+  PastaPrograma pasta = PastaDoComando(*a);
 
   InfEstados extensao;
   if (estado) {

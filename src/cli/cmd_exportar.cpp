@@ -51,7 +51,7 @@ int ComandoExportar(const Args& args, std::ostream& out, std::ostream& err) {
     }
   }
 
-  const PastaPrograma pasta = PastaPrograma::Determina(a->Valor("--home"));
+  const PastaPrograma pasta = PastaDoComando(*a);
   const std::filesystem::path arquivo = a->Valor("--arquivo") ? std::filesystem::path(*a->Valor("--arquivo"))
                                                               : pasta.Caminho("Projeto/DadosClima/DadosClima.met");
   DadosAnoClimatico dados;

@@ -6,6 +6,7 @@
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "core/conversao.h"
+#include "core/instalacao.h"
 #include "core/pasta_programa.h"
 #include "core/trad.h"
 #include "core/veltar_ini.h"
@@ -157,6 +158,7 @@ Resultado<tRad> LocalDosDados(const Argumentos& a, OrigemLocal origem, const Pas
     lon = static_cast<int16_t>(ArredondaPar(longitude->valor * 100));
   }
   erroUso = false;
+  VerificaInstalacao(pasta, PastaPrograma::PastaDoExecutavel());
   auto dados = CarregaDadosLocais(pasta);
   if (!dados) return R::falha(dados.erro());
   if (origem == OrigemLocal::Mapa)
@@ -222,6 +224,8 @@ int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
     AjudaGerar(out);
     return kSaidaOk;
   }
+  // The installer runs only once the arguments are known to be good, so bad arguments
+  // write nothing.
   const PastaPrograma pasta = PastaPrograma::Determina(a->Valor("--home"));
   bool erroUso = true;
   auto pedido = PedidoDasOpcoes(*a, pasta, erroUso);
@@ -230,6 +234,7 @@ int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
     return erroUso ? kSaidaUso : kSaidaFalha;
   }
   pedido->pasta = pasta;
+  VerificaInstalacao(pasta, PastaPrograma::PastaDoExecutavel());
   auto extras = LeVeltar(pedido->pasta);
   if (!extras) {
     err << extras.erro() << "\n";

@@ -78,7 +78,7 @@ int ComandoLocal(const Args& args, std::ostream& out, std::ostream& err) {
     return kSaidaUso;
   }
 
-  PastaPrograma pasta = PastaPrograma::Determina(a->Valor("--home"));
+  PastaPrograma pasta = PastaDoComando(*a);
   auto dados = CarregaDadosLocais(pasta);
   if (!dados) {
     err << dados.erro() << "\n";

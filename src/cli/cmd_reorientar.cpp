@@ -63,7 +63,7 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
   }
 
   EstadoPrograma estado;
-  estado.pasta = PastaPrograma::Determina(a->Valor("--home"));
+  estado.pasta = PastaDoComando(*a);
   const std::filesystem::path origem =
       a->Valor("--arquivo") ? std::filesystem::path(*a->Valor("--arquivo")) : estado.ArquivoClimaPadrao();
 
