@@ -67,8 +67,21 @@ void GrafAno::Descoisa() {
   update();
 }
 
+QFont GrafAno::FonteRotulos() const {
+  constexpr double kMargemPx = 355.0 / kTwipsPorPixel - 1;
+  QFont fonte = font();
+  double pontos = fonte.pointSizeF();
+  if (pontos <= 0) return fonte;  // a pixel-sized font is used as it is
+  const QString maisLargo = QStringLiteral("8,88");
+  while (pontos > 5 && QFontMetricsF(fonte).horizontalAdvance(maisLargo) > kMargemPx) {
+    pontos -= 0.5;
+    fonte.setPointSizeF(pontos);
+  }
+  return fonte;
+}
+
 GeometriaGrafAno GrafAno::Geometria() const {
-  const QFontMetricsF metricas(font());
+  const QFontMetricsF metricas(FonteRotulos());
   const float alturaTexto = static_cast<float>(metricas.height() * kTwipsPorPixel);
   return CalculaGeometriaGrafAno(LarguraTwips(), AlturaTwips(), m_CenaMaximoRotulos, m_CenaMaximoEscala,
                                  m_CenaValores, alturaTexto, alturaTexto);
@@ -88,7 +101,7 @@ void GrafAno::paintEvent(QPaintEvent*) {
   m_CenaPronta = false;
 
   QPainter pintor(this);
-  SuperficieQt s(&pintor, font(), QSizeF(size()));
+  SuperficieQt s(&pintor, FonteRotulos(), QSizeF(size()));
   s.Limpa(kBranco);
   const GeometriaGrafAno g = Geometria();
   const quorvant::Cor linhas = m_CenaBarras ? kPreto : kCinza;

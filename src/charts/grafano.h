@@ -47,6 +47,9 @@ class GrafAno : public QWidget {
   void MontaVazio();
   float LarguraTwips() const;
   float AlturaTwips() const;
+  // The widget's font, made smaller when needed so that the widest scale label fits the
+  // left margin instead of running into the frame.
+  QFont FonteRotulos() const;
 
   int16_t m_Indice = 0;
   std::array<float, 12> m_Valores{};
