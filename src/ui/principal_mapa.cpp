@@ -31,6 +31,21 @@ struct PonteiroOcupado {
   PonteiroOcupado& operator=(const PonteiroOcupado&) = delete;
 };
 
+// The five monthly series of a site record, month m at index m - 1.
+struct SeriesMensais {
+  std::array<float, 12> rad{}, urel{}, tmax{}, tmed{}, tmin{};
+  explicit SeriesMensais(const tRad& l) {
+    for (int m = 1; m <= 12; ++m) {
+      const auto i = static_cast<std::size_t>(m - 1);
+      rad[i] = l.Rad(m);
+      urel[i] = l.URel(m);
+      tmax[i] = l.TMax(m);
+      tmed[i] = l.TMed(m);
+      tmin[i] = l.TMin(m);
+    }
+  }
+};
+
 void PoeValores(GrafAno* g, const std::array<float, 12>& valores) {
   for (int m = 1; m <= 12; ++m) {
     g->Indice(static_cast<int16_t>(m - 1));
@@ -64,20 +79,12 @@ void Principal::MostraPosicao() {
 
 void Principal::RedesenhaGraficosBasicos() {
   const tRad& l = estado_.LocalidadeAtual;
-  std::array<float, 12> rad{}, urel{}, tmax{}, tmed{}, tmin{};
-  for (int m = 1; m <= 12; ++m) {
-    const auto i = static_cast<std::size_t>(m - 1);
-    rad[i] = l.Rad(m);
-    urel[i] = l.URel(m);
-    tmax[i] = l.TMax(m);
-    tmed[i] = l.TMed(m);
-    tmin[i] = l.TMin(m);
-  }
-  PoeValores(bRad(), rad);
-  PoeValores(bUrel(), urel);
-  PoeValores(bTMax(), tmax);
-  PoeValores(bTMed(), tmed);
-  PoeValores(bTMin(), tmin);
+  const SeriesMensais v(l);
+  PoeValores(bRad(), v.rad);
+  PoeValores(bUrel(), v.urel);
+  PoeValores(bTMax(), v.tmax);
+  PoeValores(bTMed(), v.tmed);
+  PoeValores(bTMin(), v.tmin);
   bConfirma_->setEnabled(l.Completo());
   for (GrafAno* g : {bRad(), bUrel(), bTMax(), bTMed(), bTMin()}) g->Redesenha();
   EscreveNome(l.nome);
@@ -168,22 +175,14 @@ void Principal::SelecionaMapas(const VistaMapa& vista, PontoMapa ponto) {
   estado_.LocalidadeAtual = quorvant::SelecionaMapas(matrizes_, vista, ponto.x, ponto.y);
   estacaoDoLocal_ = 0;
   const tRad& l = estado_.LocalidadeAtual;
-  std::array<float, 12> rad{}, urel{}, tmax{}, tmed{}, tmin{};
-  for (int m = 1; m <= 12; ++m) {
-    const auto i = static_cast<std::size_t>(m - 1);
-    rad[i] = l.Rad(m);
-    urel[i] = l.URel(m);
-    tmax[i] = l.TMax(m);
-    tmed[i] = l.TMed(m);
-    tmin[i] = l.TMin(m);
-  }
-  PoeValores(bUrel(), urel);
-  PoeValores(bRad(), rad);
-  PoeValores(bTMin(), tmin);
-  PoeValores(bTMed(), tmed);
-  PoeValores(bTMax(), tmax);
+  const SeriesMensais v(l);
+  PoeValores(bUrel(), v.urel);
+  PoeValores(bRad(), v.rad);
+  PoeValores(bTMin(), v.tmin);
+  PoeValores(bTMed(), v.tmed);
+  PoeValores(bTMax(), v.tmax);
   contexto_.ValoresRadIncl =
-      CalculaValoresRadIncl(rad, superficie_->tSlope()->text().toStdString(), superficie_->tAz()->text().toStdString(),
+      CalculaValoresRadIncl(v.rad, superficie_->tSlope()->text().toStdString(), superficie_->tAz()->text().toStdString(),
                             estado_.AlbedoSolo, LatitudeDoLocal());
   PoeValores(bIncl(), contexto_.ValoresRadIncl);
   for (GrafAno* g : {bUrel(), bRad(), bIncl(), bTMin(), bTMed(), bTMax()}) g->Redesenha();
