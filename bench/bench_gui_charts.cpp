@@ -1,7 +1,6 @@
 // Repainting the line chart with five curves of 8760 hourly points, offscreen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -80,13 +79,3 @@ BENCHMARK(BM_PinturaAnoInteiro)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PinturaJanelaResultadosDensidade2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PinturaAnoInteiroDensidade2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PassoDeArrasto)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

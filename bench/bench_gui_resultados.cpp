@@ -2,7 +2,6 @@
 // curves on the results window, a list change of the bar chart, filling the tables.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <cmath>
 #include <cstdio>
@@ -102,12 +101,3 @@ void BM_AbreTabelas(benchmark::State& state) {
 BENCHMARK(BM_AbreTabelas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
