@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +153,13 @@ inline int IndiceEstado(const quorvant::Estados& estados, const std::string& nom
   for (int k = 1; k <= quorvant::Estados::kNumEstados; ++k)
     if (estados(k).nome == nome) return k;
   return 0;
+}
+
+// The twelve monthly radiation values of a site record, January first.
+inline std::array<float, 12> Rad(const quorvant::tRad& r) {
+  std::array<float, 12> v{};
+  for (int m = 1; m <= 12; ++m) v[static_cast<std::size_t>(m - 1)] = r.Rad(m);
+  return v;
 }
 
 }  // namespace apoio

@@ -20,6 +20,7 @@
 using namespace quorvant;
 using namespace quorvant::ui;
 using apoio::Arrasta;
+using apoio::Rad;
 using apoio::Clica;
 using apoio::Pressiona;
 using apoio::Solta;
@@ -29,12 +30,6 @@ namespace {
 std::array<float, 12> Valores(const GrafAno* g) {
   std::array<float, 12> v{};
   for (int m = 1; m <= 12; ++m) v[static_cast<std::size_t>(m - 1)] = g->ValorMes(static_cast<int16_t>(m));
-  return v;
-}
-
-std::array<float, 12> Rad(const tRad& r) {
-  std::array<float, 12> v{};
-  for (int m = 1; m <= 12; ++m) v[static_cast<std::size_t>(m - 1)] = r.Rad(m);
   return v;
 }
 

@@ -17,17 +17,12 @@
 using namespace quorvant;
 using namespace quorvant::ui;
 using apoio::Arrasta;
+using apoio::Rad;
 using apoio::Clica;
 using apoio::Pressiona;
 using apoio::Solta;
 
 namespace {
-
-std::array<float, 12> Rad(const tRad& r) {
-  std::array<float, 12> v{};
-  for (int m = 1; m <= 12; ++m) v[static_cast<std::size_t>(m - 1)] = r.Rad(m);
-  return v;
-}
 
 // The main window with a site picked on the country map (latitude of that site,
 // LatitudePonto left at an older state-map pick).
