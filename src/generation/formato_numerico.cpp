@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/conversao.h"
+#include "core/texto_decimal.h"
 
 namespace quorvant {
 
@@ -67,16 +68,7 @@ std::optional<double> LeCampoNumerico(std::string_view campo) {
 double ViaTextoSimples(float valor) { return *LeCampoNumerico(TextoSimples(valor)); }
 double ViaTextoDuplo(double valor) { return *LeCampoNumerico(TextoDuplo(valor)); }
 
-std::string TextoDuasCasas(double valor) {
-  char buffer[48];
-  auto [fim, ec] = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed, 2);
-  if (ec != std::errc()) return "0";
-  std::string s(buffer, fim);
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0" || s.empty()) s = "0";
-  return s;
-}
+std::string TextoDuasCasas(double valor) { return DecimalSemZeros(valor, 2, '.', true); }
 
 int16_t ArredondaInt16(double valor) {
   if (std::isnan(valor)) return 0;

@@ -3,12 +3,9 @@
 // process locale: the windows use the Brazilian decimal comma, the files a period.
 #include <string>
 
-namespace quorvant {
+#include "core/texto_decimal.h"
 
-// Rounds to `casas` decimals (the exact value of the double, exact halves to the even
-// neighbour) and drops trailing zeros and a bare decimal separator; -0 becomes 0.
-// `zeroInicial` false drops the zero before the separator (0.47 gives ".47").
-std::string DecimalSemZeros(double valor, int casas, char separador, bool zeroInicial);
+namespace quorvant {
 
 // Export file form of a daily mean, "#0.00" then written plainly: 4.5, .26, 5, -.03.
 std::string DuasCasasArquivo(double valor);

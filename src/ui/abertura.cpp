@@ -7,11 +7,13 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include "ui/figura_svg.h"
+
 namespace quorvant::ui {
 
 namespace {
-constexpr int kLarguraPx = 7485 / 15;  // 7485 × 6000 twips
-constexpr int kAlturaPx = 6000 / 15;
+constexpr int kLarguraPx = Px(7485);  // 7485 × 6000 twips
+constexpr int kAlturaPx = Px(6000);
 
 QPushButton* BotaoFigura(QWidget* pai, const QString& icone, const QString& dica) {
   auto* b = new QPushButton(pai);

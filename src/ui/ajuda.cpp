@@ -1,7 +1,7 @@
 #include "ui/ajuda.h"
 
 #include <QPushButton>
-#include "ui/quadro_svg.h"
+#include "ui/figura_svg.h"
 #include <QVBoxLayout>
 
 namespace quorvant::ui {
@@ -12,7 +12,7 @@ FrmAjuda::FrmAjuda(QWidget* parent)
   setWindowTitle("Ajuda");
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  auto* figura = new QuadroSvg(QStringLiteral(":/ui/ajuda.svg"), this);
+  auto* figura = new FiguraSvg(QStringLiteral(":/ui/ajuda.svg"), this);
   figura->setObjectName("figuraAjuda");
   figura->setFixedSize(figura->sizeHint());
   layout->addWidget(figura);

@@ -19,6 +19,7 @@
 #include "core/veltar_ini.h"
 #include "sites/banco_estacoes.h"
 #include "ui/ajuda.h"
+#include "ui/figura_svg.h"
 #include "ui/manual/rad_manual.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"
@@ -53,8 +54,8 @@ const DadosGrafico kGraficos[6] = {
 };
 
 // Mini charts: 2175 × 1455 twips.
-constexpr int kLarguraGrafico = 2175 / 15;
-constexpr int kAlturaGrafico = 1455 / 15;
+constexpr int kLarguraGrafico = Px(2175);
+constexpr int kAlturaGrafico = Px(1455);
 
 }  // namespace
 

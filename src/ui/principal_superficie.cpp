@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
-#include "ui/quadro_svg.h"
+#include "ui/figura_svg.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,7 +74,7 @@ QWidget* Principal::MontaPainelSuperficie() {
 
   // Albedo: the grey scale Picture1, the slider below it and the read-only box.
   auto* colunaAlbedo = new QVBoxLayout();
-  auto* escala = new QuadroSvg(QStringLiteral(":/ui/albedo.svg"), caixa);
+  auto* escala = new FiguraSvg(QStringLiteral(":/ui/albedo.svg"), caixa);
   escala->setObjectName("Picture1");
   escala->setFixedSize(110, 70);
   escala->setToolTip("Reflexão do solo em %");

@@ -14,7 +14,7 @@
 #include "charts/cgraph.h"
 #include "generation/leitor_ano_climatico.h"
 #include "ui/resultados/aguaquente.h"
-#include "ui/resultados/figura_svg.h"
+#include "ui/figura_svg.h"
 
 namespace quorvant::ui {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "apoio_resultados.h"
 #include "core/latin1.h"
-#include "ui/resultados/figura_svg.h"
+#include "ui/figura_svg.h"
 #include "ui/resultados/frm_graficobarras.h"
 #include "ui/resultados/frm_grid_valores.h"
 

@@ -15,7 +15,7 @@
 
 #include "charts/cgraph.h"
 #include "charts/graph_options.h"
-#include "ui/resultados/figura_svg.h"
+#include "ui/figura_svg.h"
 #include "ui/resultados/series_resultados.h"
 
 namespace quorvant::ui {
@@ -57,7 +57,7 @@ Aguaquente::Aguaquente(EstadoPrograma& estado, QWidget* parent, std::shared_ptr<
   fonte.setBold(true);
   setFont(fonte);
   CriaControles();
-  setFixedSize(13350 / 15, 11100 / 15);
+  setFixedSize(Px(13350), Px(11100));
   if (auto* tela = QGuiApplication::primaryScreen()) {
     const QRect r = tela->availableGeometry();
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
@@ -104,7 +104,7 @@ void Aguaquente::CriaControles() {
                          .arg(s.vermelho)
                          .arg(s.verde)
                          .arg(s.azul));
-    c->move(s.xTwips / 15, 2205 / 15);
+    c->move(Px(s.xTwips), Px(2205));
     c->adjustSize();
     tipografico_[i] = c;
   }
@@ -136,7 +136,7 @@ void Aguaquente::CriaControles() {
   painel2_->setObjectName("painel2");
   auto* status = new QStatusBar(this);
   status->setObjectName("StatusGraficos");
-  status->setFixedHeight(600 / 15);
+  status->setFixedHeight(Px(600));
   status->setSizeGripEnabled(false);
   status->addWidget(painel1_, 1);
   status->addWidget(painel2_, 1);
@@ -174,7 +174,7 @@ void Aguaquente::CriaToolbar(QWidget* pai) {
     const QString chave = QString::fromLatin1(b.chave);
     connect(acao, &QAction::triggered, this, [this, chave] { AcaoToolbar(chave); });
   }
-  Toolbar3_->move(12240 / 15, 3255 / 15);
+  Toolbar3_->move(Px(12240), Px(3255));
   Toolbar3_->adjustSize();
 }
 

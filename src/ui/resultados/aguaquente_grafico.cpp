@@ -10,7 +10,7 @@
 #include "generation/parametros_geracao.h"
 #include "results/leitura_valor.h"
 #include "ui/resultados/aguaquente.h"
-#include "ui/resultados/figura_svg.h"
+#include "ui/figura_svg.h"
 #include "ui/resultados/series_resultados.h"
 
 namespace quorvant::ui {

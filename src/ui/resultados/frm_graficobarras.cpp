@@ -18,7 +18,7 @@
 #include <algorithm>
 
 #include "results/medias_ano.h"
-#include "ui/resultados/figura_svg.h"
+#include "ui/figura_svg.h"
 
 namespace quorvant::ui {
 
@@ -66,7 +66,7 @@ frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const Rotul
   setObjectName("frm_graficobarras");
   setWindowTitle("Radiação Solar Mensal");
   CriaControles();
-  setFixedSize(12000 / 15, 10800 / 15);
+  setFixedSize(Px(12000), Px(10800));
   if (auto* tela = QGuiApplication::primaryScreen()) {
     const QRect r = tela->availableGeometry();
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
@@ -82,7 +82,7 @@ frm_graficobarras::~frm_graficobarras() = default;
 
 void frm_graficobarras::CriaControles() {
   auto* fundo = new FundoBarras(this);
-  fundo->setGeometry(0, 0, 12000 / 15, 10800 / 15);
+  fundo->setGeometry(0, 0, Px(12000), Px(10800));
 
   grafico_ = new QChart();
   grafico_->setBackgroundRoundness(0);
@@ -110,14 +110,14 @@ void frm_graficobarras::CriaControles() {
   combo_mes_ = new QComboBox(fundo);
   combo_mes_->setObjectName("combo_mes");
   for (const char* mes : kMeses) combo_mes_->addItem(QString::fromUtf8(mes));
-  combo_mes_->move(8475 / 15, 1680 / 15);
-  combo_mes_->setFixedWidth(2295 / 15);
+  combo_mes_->move(Px(8475), Px(1680));
+  combo_mes_->setFixedWidth(Px(2295));
   connect(combo_mes_, qOverload<int>(&QComboBox::activated), this, &frm_graficobarras::MudouMes);
 
   checkbox_fixarescala_ = new QCheckBox("Fixar Escala", fundo);
   checkbox_fixarescala_->setObjectName("checkbox_fixarescala");
   checkbox_fixarescala_->setStyleSheet("QCheckBox { background: white; padding: 2px 4px; }");
-  checkbox_fixarescala_->move(1680 / 15, 1680 / 15);
+  checkbox_fixarescala_->move(Px(1680), Px(1680));
   connect(checkbox_fixarescala_, &QCheckBox::clicked, this, &frm_graficobarras::AjustaEscala);
 
   eixo_radiacao_ = new FiguraSvg(":/resultados/eixo_kwh.svg", fundo);

@@ -10,7 +10,7 @@
 
 #include "results/formato_resultados.h"
 #include "results/tabelas_resultados.h"
-#include "ui/resultados/figura_svg.h"
+#include "ui/figura_svg.h"
 
 namespace quorvant::ui {
 
@@ -32,10 +32,10 @@ GradeValores* CriaGrade(QWidget* pai, const char* nome, const QStringList& cabec
   g->setObjectName(nome);
   g->setHorizontalHeaderLabels(cabecalho);
   g->verticalHeader()->hide();
-  g->horizontalHeader()->setFixedHeight(500 / 15);
+  g->horizontalHeader()->setFixedHeight(Px(500));
   g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  for (int c = 0; c < cabecalho.size(); ++c) g->setColumnWidth(c, larguraTwips / 15);
+  for (int c = 0; c < cabecalho.size(); ++c) g->setColumnWidth(c, Px(larguraTwips));
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionMode(QAbstractItemView::ContiguousSelection);
   g->setStyleSheet("QHeaderView::section { background: rgb(0, 80, 40); color: white; font-weight: bold; }");
@@ -64,7 +64,7 @@ frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, QWidget* pare
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("frm_grid_valores");
   setWindowTitle("Tabela de Dados");
-  setFixedSize(9300 / 15, 8220 / 15);
+  setFixedSize(Px(9300), Px(8220));
   auto* fundo = new FundoTabelas(this);
   fundo->setGeometry(rect());
 

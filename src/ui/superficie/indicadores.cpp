@@ -3,13 +3,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "charts/superficie_qt.h"  // kTwipsPorPixel
 #include "surface/entradas_superficie.h"
 
 namespace quorvant::ui {
-
-namespace {
-constexpr double kTwipsPorPixel = 15.0;
-}
 
 IndicadorAngulo::IndicadorAngulo(Tipo tipo, int larguraTwips, int alturaTwips, QWidget* parent)
     : QWidget(parent), tipo_(tipo), larguraTwips_(larguraTwips), alturaTwips_(alturaTwips) {
