@@ -2,10 +2,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "ui/figura_svg.h"
 
@@ -34,6 +32,9 @@ Abertura::Abertura(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | 
   setObjectName("abertura");
   setWindowTitle("Quorvant 2");
   setFixedSize(kLarguraPx, kAlturaPx);
+  // The background picture first, so the buttons and captions stand above it.
+  auto* fundo = new FiguraSvg(QStringLiteral(":/ui/abertura_fundo.svg"), this);
+  fundo->setGeometry(rect());
   alterarCidade_ = BotaoFigura(this, ":/ui/escolher_cidade.svg", "Escolher a cidade");
   alterarCidade_->setObjectName("cmd_alterarcidade");
   sair_ = BotaoFigura(this, ":/ui/sair.svg", "Sair do programa");
@@ -54,12 +55,6 @@ Abertura::Abertura(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | 
     const QRect r = tela->availableGeometry();
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
   }
-}
-
-void Abertura::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QSvgRenderer fundo(QStringLiteral(":/ui/abertura_fundo.svg"));
-  fundo.render(&p, rect());
 }
 
 }  // namespace quorvant::ui

@@ -18,9 +18,6 @@ class Abertura : public QWidget {
   void EscolherCidade();
   void Sair();
 
- protected:
-  void paintEvent(QPaintEvent*) override;
-
  private:
   QPushButton* alterarCidade_;
   QPushButton* sair_;

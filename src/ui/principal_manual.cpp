@@ -7,6 +7,7 @@
 #include "sites/entrada_manual.h"
 #include "sites/estimativa.h"
 #include "sites/matrizes.h"
+#include "ui/cursor_ocupado.h"
 #include "ui/manual/rad_manual.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/principal.h"
@@ -14,35 +15,39 @@
 namespace quorvant::ui {
 
 void Principal::GuardaEstacao(const tRad& registro) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool existente =
-      EhEstacaoExistente(estado_.NumEstacoes, registro.nome, estado_.LocalidadeAtual.nome);
-  estado_.LocalidadeAtual = registro;
-  const auto banco = CaminhoBancoEstacoes(estado_.pasta);
-  Status st = existente ? SubstituiEstacao(banco, registro) : GravaEstacao(banco, registro);
-  if (st && existente && estacaoDoLocal_ > 0 && static_cast<std::size_t>(estacaoDoLocal_) <= estado_.Estacoes.size()) {
-    // The site picked on the map is that station of the list: the list follows it.
-    estado_.Estacoes[static_cast<std::size_t>(estacaoDoLocal_ - 1)] = registro;
-  }
-  if (st && !existente) {
-    st = CarregaEstacoes(estado_, matrizes_, estados_.Aberto());
-    estacaoDoLocal_ = 0;
+  Status st = Sucesso();
+  {
+    CursorOcupado ocupado;
+    const bool existente = EhEstacaoExistente(estado_.NumEstacoes, registro.nome, estado_.LocalidadeAtual.nome);
+    estado_.LocalidadeAtual = registro;
+    const auto banco = CaminhoBancoEstacoes(estado_.pasta);
+    st = existente ? SubstituiEstacao(banco, registro) : GravaEstacao(banco, registro);
+    if (st && existente && estacaoDoLocal_ > 0 &&
+        static_cast<std::size_t>(estacaoDoLocal_) <= estado_.Estacoes.size()) {
+      // The site picked on the map is that station of the list: the list follows it.
+      estado_.Estacoes[static_cast<std::size_t>(estacaoDoLocal_ - 1)] = registro;
+    }
+    if (st && !existente) {
+      st = CarregaEstacoes(estado_, matrizes_, estados_.Aberto());
+      estacaoDoLocal_ = 0;
+      mapa_->update();
+    }
+    RedesenhaGraficosBasicos();
+    AcertaInformacoes();
     mapa_->update();
   }
-  RedesenhaGraficosBasicos();
-  AcertaInformacoes();
-  mapa_->update();
-  QApplication::restoreOverrideCursor();
   if (!st) InformaFalha(st.erro());
 }
 
 void Principal::ApagaEstacao(const QString& nome) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  Status st = ApagaEstacaoBanco(CaminhoBancoEstacoes(estado_.pasta), nome.toStdString());
-  if (st) st = CarregaEstacoes(estado_, matrizes_, estados_.Aberto());
-  estacaoDoLocal_ = 0;
-  mapa_->update();
-  QApplication::restoreOverrideCursor();
+  Status st = Sucesso();
+  {
+    CursorOcupado ocupado;
+    st = ApagaEstacaoBanco(CaminhoBancoEstacoes(estado_.pasta), nome.toStdString());
+    if (st) st = CarregaEstacoes(estado_, matrizes_, estados_.Aberto());
+    estacaoDoLocal_ = 0;
+    mapa_->update();
+  }
   if (!st) InformaFalha(st.erro());
 }
 
@@ -56,7 +61,8 @@ void Principal::ImportaMapas() {
 }
 
 void Principal::ImportaInterpolacao() {
-  auto posicao = LeCoordenadas(fmanual_->tLatitude()->text().toStdString(), fmanual_->tLongitude()->text().toStdString());
+  auto posicao =
+      LeCoordenadas(fmanual_->tLatitude()->text().toStdString(), fmanual_->tLongitude()->text().toStdString());
   if (!posicao) return;
   fmanual_->PreencheValores(InterpolaLocalidade(EstacoesCarregadas(estado_), posicao->first, posicao->second));
 }

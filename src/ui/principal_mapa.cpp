@@ -15,6 +15,7 @@
 #include "solar/inclinada_mensal.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"
+#include "ui/cursor_ocupado.h"
 #include "ui/estado_vetorial.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
@@ -22,14 +23,6 @@
 namespace quorvant::ui {
 
 namespace {
-
-// Shows the busy pointer while it lives.
-struct PonteiroOcupado {
-  PonteiroOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~PonteiroOcupado() { QApplication::restoreOverrideCursor(); }
-  PonteiroOcupado(const PonteiroOcupado&) = delete;
-  PonteiroOcupado& operator=(const PonteiroOcupado&) = delete;
-};
 
 // The five monthly series of a site record, month m at index m - 1.
 struct SeriesMensais {
@@ -112,7 +105,7 @@ void Principal::AbreEstado(int k) {
   }
   estados_.EstadoAtual = static_cast<int16_t>(k);
   {
-    PonteiroOcupado ocupado;
+    CursorOcupado ocupado;
     if (auto st = CarregaEstacoes(estado_, matrizes_, &estados_(k)); !st) InformaFalha(st.erro());
   }
   estacaoDoLocal_ = 0;  // the list's records are new; the current site keeps its own values
@@ -193,7 +186,7 @@ void Principal::SelecionaMapas(const VistaMapa& vista, PontoMapa ponto) {
 }
 
 void Principal::SoltouMapa(bool mapaEstado) {
-  PonteiroOcupado ocupado;
+  CursorOcupado ocupado;
   if (mapaEstado && timerBolinha_->isActive()) DesenhaBolinha();
   AcertaInformacoes();
 }

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -21,18 +20,6 @@
 namespace quorvant::ui {
 
 namespace {
-
-// The client area with the window's background picture.
-class FundoResultados : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QSvgRenderer(QStringLiteral(":/resultados/fundo_resultados.svg")).render(&p, rect());
-  }
-};
 
 QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura) {
   auto* l = new QLabel(texto, pai);
@@ -80,7 +67,7 @@ Aguaquente::Aguaquente(EstadoPrograma& estado, QWidget* parent, std::shared_ptr<
 Aguaquente::~Aguaquente() = default;
 
 void Aguaquente::CriaControles() {
-  auto* fundo = new FundoResultados(this);
+  auto* fundo = new FiguraSvg(QStringLiteral(":/resultados/fundo_resultados.svg"), this);
   setCentralWidget(fundo);
 
   lbl_localidade_ = Rotulo(fundo, "lbl_localidade", "Nome da Cidade", 840, 630, 11700);

@@ -10,7 +10,7 @@
 #include "results/leitura_valor.h"
 #include "ui/ajuda.h"
 #include "ui/resultados/aguaquente.h"
-#include "ui/resultados/cursor_ocupado.h"
+#include "ui/cursor_ocupado.h"
 #include "ui/resultados/frm_alterar_parametros.h"
 #include "ui/resultados/frm_graficobarras.h"
 

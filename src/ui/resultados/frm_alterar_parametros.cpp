@@ -3,12 +3,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QToolButton>
 
 #include "core/conversao.h"
 #include "generation/reorienta_ano_climatico.h"
-#include "ui/resultados/cursor_ocupado.h"
+#include "ui/cursor_ocupado.h"
+#include "ui/figura_svg.h"
 #include "ui/superficie/controle_superficie.h"
 
 namespace quorvant::ui {
@@ -16,17 +16,6 @@ namespace quorvant::ui {
 namespace {
 
 constexpr int kLado = 2100;  // indicator pictures, twips
-
-class FundoAlterar : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QSvgRenderer(QStringLiteral(":/resultados/fundo_alterar.svg")).render(&p, rect());
-  }
-};
 
 QToolButton* Botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, const char* icone) {
   auto* b = new QToolButton(pai);
@@ -57,7 +46,7 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
   setObjectName("frm_alterar_parametros");
   setWindowTitle("Alterar");
   setFixedSize(420, 350);
-  auto* fundo = new FundoAlterar(this);
+  auto* fundo = new FiguraSvg(QStringLiteral(":/resultados/fundo_alterar.svg"), this);
   fundo->setGeometry(rect());
 
   controles_ = new ControleSuperficie(estado_, fundo, kLado, kLado, kLado, kLado);

@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QValueAxis>
 #include <algorithm>
@@ -42,17 +41,6 @@ const char* kMeses[13] = {"Todos os Meses ", "Janeiro", "Fevereiro", "Março",  
                           "Julho",           "Agosto",  "Setembro",  "Outubro", "Novembro", "Dezembro"};
 const char* kMesesCurtos[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
 
-class FundoBarras : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QSvgRenderer(QStringLiteral(":/resultados/fundo_barras.svg")).render(&p, rect());
-  }
-};
-
 }  // namespace
 
 frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
@@ -81,7 +69,7 @@ frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const Rotul
 frm_graficobarras::~frm_graficobarras() = default;
 
 void frm_graficobarras::CriaControles() {
-  auto* fundo = new FundoBarras(this);
+  auto* fundo = new FiguraSvg(QStringLiteral(":/resultados/fundo_barras.svg"), this);
   fundo->setGeometry(0, 0, Px(12000), Px(10800));
 
   grafico_ = new QChart();

@@ -5,7 +5,7 @@
 #include <QValueAxis>
 
 #include "results/exportacao.h"
-#include "ui/resultados/cursor_ocupado.h"
+#include "ui/cursor_ocupado.h"
 #include "ui/resultados/frm_graficobarras.h"
 #include "ui/resultados/frm_grid_valores.h"
 

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "results/formato_resultados.h"
 #include "results/tabelas_resultados.h"
@@ -15,17 +14,6 @@
 namespace quorvant::ui {
 
 namespace {
-
-class FundoTabelas : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QSvgRenderer(QStringLiteral(":/resultados/fundo_tabelas.svg")).render(&p, rect());
-  }
-};
 
 GradeValores* CriaGrade(QWidget* pai, const char* nome, const QStringList& cabecalho, int linhas, int larguraTwips) {
   auto* g = new GradeValores(linhas, static_cast<int>(cabecalho.size()), pai);
@@ -65,7 +53,7 @@ frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, QWidget* pare
   setObjectName("frm_grid_valores");
   setWindowTitle("Tabela de Dados");
   setFixedSize(Px(9300), Px(8220));
-  auto* fundo = new FundoTabelas(this);
+  auto* fundo = new FiguraSvg(QStringLiteral(":/resultados/fundo_tabelas.svg"), this);
   fundo->setGeometry(rect());
 
   grid_diario_ = CriaGrade(fundo, "grid_diario", QString("Mês,Global,Direta,Difusa,Inclinada").split(','), 12, 1680);

@@ -1,7 +1,6 @@
 #include "ui/superficie/indicadores.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "charts/superficie_qt.h"  // kTwipsPorPixel
 #include "surface/entradas_superficie.h"
@@ -9,7 +8,12 @@
 namespace quorvant::ui {
 
 IndicadorAngulo::IndicadorAngulo(Tipo tipo, int larguraTwips, int alturaTwips, QWidget* parent)
-    : QWidget(parent), tipo_(tipo), larguraTwips_(larguraTwips), alturaTwips_(alturaTwips) {
+    : QWidget(parent),
+      tipo_(tipo),
+      larguraTwips_(larguraTwips),
+      alturaTwips_(alturaTwips),
+      fundo_(tipo == Tipo::Inclinacao ? QStringLiteral(":/superficie/ceu.svg")
+                                      : QStringLiteral(":/superficie/bussola.svg")) {
   setFixedSize(qRound(larguraTwips / kTwipsPorPixel), qRound(alturaTwips / kTwipsPorPixel));
   setObjectName(tipo == Tipo::Inclinacao ? "Picture3" : "Picture2");
 }
@@ -23,9 +27,7 @@ void IndicadorAngulo::Desenha(double graus) {
 void IndicadorAngulo::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  QSvgRenderer fundo(tipo_ == Tipo::Inclinacao ? QStringLiteral(":/superficie/ceu.svg")
-                                               : QStringLiteral(":/superficie/bussola.svg"));
-  fundo.render(&p, rect());
+  fundo_.render(&p, rect());
   if (!temLinha_) return;
   const Segmento s = tipo_ == Tipo::Inclinacao ? LinhaInclinacao(larguraTwips_, alturaTwips_, graus_)
                                                : LinhaAzimute(larguraTwips_, alturaTwips_, graus_);

@@ -1,6 +1,7 @@
 #pragma once
 // The tilt and azimuth indicator pictures: a background drawing with a red line.
 #include <QString>
+#include <QSvgRenderer>
 #include <QWidget>
 
 namespace quorvant::ui {
@@ -25,6 +26,7 @@ class IndicadorAngulo : public QWidget {
   int larguraTwips_, alturaTwips_;
   double graus_ = 0;
   bool temLinha_ = false;
+  QSvgRenderer fundo_;  // sky or compass, read once
 };
 
 }  // namespace quorvant::ui
