@@ -20,6 +20,7 @@ constexpr Subcomando kSubcomandos[] = {
     {"estacoes", ComandoEstacoes, "lista as estações do banco de dados"},
     {"local", ComandoLocal, "dados mensais estimados para um ponto do mapa"},
     {"exportar", ComandoExportar, "exporta as médias horárias e diárias de um ano climático"},
+    {"avaliar", ComandoAvaliar, "estatísticas de qualidade de um ano climático"},
 };
 
 void Ajuda(std::ostream& out) {

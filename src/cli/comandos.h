@@ -15,6 +15,7 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err);
 int ComandoEstacoes(const Args& args, std::ostream& out, std::ostream& err);
 int ComandoLocal(const Args& args, std::ostream& out, std::ostream& err);
 int ComandoExportar(const Args& args, std::ostream& out, std::ostream& err);
+int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err);
 
 // Runs the command line (argv[0] excluded).
 int ExecutaCli(const Args& args, std::ostream& out, std::ostream& err);

@@ -44,6 +44,12 @@ void Amplitudes(MesTemperatura& mes, int dias, float ax, float ao, float picoMed
 
 }  // namespace
 
+LimitesTemperatura LimitesDia(float tn, float tx, float latitude) {
+  const double limiteA = 1.1 * (4.3 * tx - 24.3 - 0.071 * static_cast<double>(tx) * tx);
+  const double limiteB = 35.0 + 0.17 * std::fabs(latitude);
+  return {1.64 * tn - 21.2, std::min(limiteA, limiteB)};
+}
+
 DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, const MensaisSimples& TMin,
                                          const MensaisSimples& TMax, float latitude, int anos, MesTemperatura& mes,
                                          FonteAleatoria& aleatorio, const EtapaProgresso& etapa) {

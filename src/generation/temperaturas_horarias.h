@@ -39,6 +39,14 @@ inline constexpr const char* kMensagemProblemaGeracao =
     "difere da Temperatura Média dos dados\n"
     " Por Favor tente iniciar o processo novamente a partir do Mapa";
 
+// Bounds of every hour of a month (the bounds test), °C, from the month's mean daily
+// minimum tn and maximum tx (°C) and the latitude in degrees.
+struct LimitesTemperatura {
+  double inferior;
+  double superior;
+};
+LimitesTemperatura LimitesDia(float tn, float tx, float latitude);
+
 // Fills mes.TempMes for the days 1..DiasNoMes(m). TMed, TMin, TMax: the site's months
 // 1..12 at index 0..11, °C; latitude in degrees; anos: the number of years N.
 DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, const MensaisSimples& TMin,

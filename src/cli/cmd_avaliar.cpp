@@ -1,0 +1,94 @@
+// quorvant-cli avaliar: the statistics that tell whether a climate year's hours look
+// like real weather, for every year of a climate-year file, against the site's monthly
+// inputs when they are given.
+#include <filesystem>
+
+#include "cli/argumentos.h"
+#include "cli/comandos.h"
+#include "results/registros_clima.h"
+#include "results/tabela_qualidade.h"
+
+namespace quorvant::cli {
+
+namespace {
+
+void AjudaAvaliar(std::ostream& out) {
+  out << "Uso: quorvant-cli avaliar [--arquivo ARQUIVO] [--radiacao R1,...,R12] [--tmax T1,...,T12]\n"
+         "       [--tmed T1,...,T12] [--tmin T1,...,T12] [--formato texto|csv|json] [--home PASTA]\n\n"
+         "Estatísticas de qualidade de um ano climático (todos os anos do arquivo): médias mensais de\n"
+         "GLO e temperatura comparadas com as de entrada, quando dadas; distribuição do índice de\n"
+         "claridade diário; autocorrelações lag-1 diárias e do resíduo horário; fração difusa média\n"
+         "por faixa de claridade; maior passo horário da temperatura; horas fora dos limites físicos.\n\n"
+         "Opções:\n"
+         "  --arquivo ARQUIVO   ano climático (padrão: Projeto/DadosClima/DadosClima.met da pasta do programa)\n"
+         "  --radiacao R1,...   médias mensais de entrada da radiação diária horizontal (kWh/m² dia)\n"
+         "  --tmax, --tmed, --tmin T1,...  médias mensais de entrada das temperaturas (°C); com --tmax e\n"
+         "                      --tmin conta as horas fora dos limites de temperatura do dia\n"
+         "  --formato FORMATO   texto (tabela alinhada, padrão), csv (secao,item,coluna,valor) ou json\n"
+         "  --home PASTA        pasta do programa\n"
+         "  --help              mostra esta ajuda\n\n"
+         "Listas: doze valores de janeiro a dezembro separados por vírgula, ponto decimal.\n";
+}
+
+Resultado<EntradasMensais> EntradasDasOpcoes(const Argumentos& a) {
+  using R = Resultado<EntradasMensais>;
+  EntradasMensais e;
+  const std::pair<const char*, std::optional<std::array<double, 12>>*> opcoes[] = {
+      {"--radiacao", &e.radiacao}, {"--tmax", &e.tmax}, {"--tmed", &e.tmed}, {"--tmin", &e.tmin}};
+  for (const auto& [opcao, destino] : opcoes) {
+    const auto texto = a.Valor(opcao);
+    if (!texto) continue;
+    auto lista = ListaNumeros(*texto, 12, opcao);
+    if (!lista) return R::falha(lista.erro());
+    std::array<double, 12> v{};
+    for (int m = 0; m < 12; ++m) {
+      v[m] = (*lista)[m];
+      const bool radiacao = std::string(opcao) == "--radiacao";
+      if (radiacao ? (v[m] < 0 || v[m] > 12) : (v[m] < -90 || v[m] > 70))
+        return R::falha(std::string(opcao) + (radiacao ? " deve estar entre 0 e 12 kWh/m² dia" : " deve estar entre -90 e 70 °C") +
+                        " (mês " + std::to_string(m + 1) + ")");
+    }
+    *destino = v;
+  }
+  return R::ok(e);
+}
+
+}  // namespace
+
+int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err) {
+  auto a = Argumentos::Interpreta(args, {"--arquivo", "--radiacao", "--tmax", "--tmed", "--tmin", "--formato", "--home"});
+  if (!a) {
+    err << a.erro() << " (use --help)\n";
+    return kSaidaUso;
+  }
+  if (a->Tem("--help")) {
+    AjudaAvaliar(out);
+    return kSaidaOk;
+  }
+  const std::string formato = a->Valor("--formato").value_or("texto");
+  if (formato != "texto" && formato != "csv" && formato != "json") {
+    err << "--formato deve ser texto, csv ou json: " << formato << "\n";
+    return kSaidaUso;
+  }
+  auto entradas = EntradasDasOpcoes(*a);
+  if (!entradas) {
+    err << entradas.erro() << "\n";
+    return kSaidaUso;
+  }
+
+  std::filesystem::path arquivo;
+  if (auto f = a->Valor("--arquivo")) arquivo = *f;
+  else arquivo = PastaDoComando(*a).Caminho("Projeto/DadosClima/DadosClima.met");
+  auto registros = LeRegistrosClima(arquivo);
+  if (!registros) {
+    err << registros.erro() << "\n";
+    return kSaidaFalha;
+  }
+  const TabelaQualidade t = MontaTabelaQualidade(AvaliaAno(*registros, *entradas), *entradas, registros->nome);
+  if (formato == "csv") out << CsvQualidade(t);
+  else if (formato == "json") out << JsonQualidade(t);
+  else out << TextoQualidade(t);
+  return kSaidaOk;
+}
+
+}  // namespace quorvant::cli

@@ -1,0 +1,252 @@
+#include "results/qualidade_ano.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "generation/temperaturas_horarias.h"
+#include "solar/geometria.h"
+
+namespace quorvant {
+
+namespace {
+
+// Pearson correlation of pairs, accumulated in one pass.
+class Correlacao {
+ public:
+  void Adiciona(double x, double y) {
+    ++n_;
+    sx_ += x;
+    sy_ += y;
+    sxx_ += x * x;
+    syy_ += y * y;
+    sxy_ += x * y;
+  }
+  double Valor() const {
+    if (n_ < 3) return 0;
+    const double cov = sxy_ - sx_ * sy_ / n_;
+    const double vx = sxx_ - sx_ * sx_ / n_;
+    const double vy = syy_ - sy_ * sy_ / n_;
+    if (vx <= 0 || vy <= 0) return 0;
+    return cov / std::sqrt(vx * vy);
+  }
+
+ private:
+  long n_ = 0;
+  double sx_ = 0, sy_ = 0, sxx_ = 0, syy_ = 0, sxy_ = 0;
+};
+
+// Month (1..12) and day of the month of day d (0-based) of a 365-day year.
+std::pair<int, int> MesDia(int diaDoAno) {
+  int m = 1;
+  while (diaDoAno >= DiasNoMes(m)) diaDoAno -= DiasNoMes(m++);
+  return {m, diaDoAno + 1};
+}
+
+// Departures of daily values from their centred running mean (windows cut at the ends
+// of the series); days without a value (valido false) neither count nor get one.
+std::vector<double> Desvios(const std::vector<double>& v, const std::vector<bool>& valido) {
+  const long n = static_cast<long>(v.size());
+  std::vector<double> soma(n + 1, 0.0);
+  std::vector<long> conta(n + 1, 0);
+  for (long i = 0; i < n; ++i) {
+    soma[i + 1] = soma[i] + (valido[i] ? v[i] : 0.0);
+    conta[i + 1] = conta[i] + (valido[i] ? 1 : 0);
+  }
+  std::vector<double> desvio(n, 0.0);
+  const long meia = kJanelaSazonal / 2;
+  for (long i = 0; i < n; ++i) {
+    if (!valido[i]) continue;
+    const long a = std::max(0L, i - meia), b = std::min(n, i + meia + 1);
+    desvio[i] = v[i] - (soma[b] - soma[a]) / static_cast<double>(conta[b] - conta[a]);
+  }
+  return desvio;
+}
+
+constexpr double kFaixasKt[] = {0.0, 0.2, 0.35, 0.5, 0.65, 0.8};
+
+}  // namespace
+
+QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entradas) {
+  QualidadeAno q;
+  q.anos = reg.Anos();
+  const long dias = static_cast<long>(reg.Horas() / 24);
+  q.dias = dias;
+  if (dias == 0) return q;
+
+  // Per-day values.
+  std::vector<double> kd(dias, -1), tMedia(dias), tMax(dias), tMin(dias);
+  std::vector<int> mesDoDia(dias), anoDoDia(dias), diaDoMes(dias);
+  for (long d = 0; d < dias; ++d) {
+    const auto [m, dm] = MesDia(static_cast<int>(d % kDiasPorAno));
+    mesDoDia[d] = m;
+    diaDoMes[d] = dm;
+    anoDoDia[d] = static_cast<int>(d / kDiasPorAno);
+    double g = 0, e = 0, soma = 0, mx = -1e300, mn = 1e300;
+    for (int h = 0; h < 24; ++h) {
+      const size_t i = static_cast<size_t>(d * 24 + h);
+      g += reg.glo[i];
+      e += reg.etrh[i];
+      soma += reg.temp[i];
+      mx = std::max(mx, reg.temp[i]);
+      mn = std::min(mn, reg.temp[i]);
+    }
+    if (e > 0) kd[d] = g / e;
+    tMedia[d] = soma / 24;
+    tMax[d] = mx;
+    tMin[d] = mn;
+  }
+
+  // Monthly figures, pooled over the years; means of each month of each year.
+  std::array<double, 12> somaGlo{}, somaT{}, somaMax{}, somaMin{}, somaAmp{}, somaDesvio{};
+  std::array<long, 12> diasMes{};
+  const int anosInteiros = std::max(1, q.anos);
+  for (int a = 0; a < anosInteiros; ++a) {
+    long d0 = static_cast<long>(a) * kDiasPorAno;
+    for (int m = 1; m <= 12; ++m) {
+      double s = 0, s2 = 0;
+      const int n = DiasNoMes(m);
+      for (int k = 0; k < n; ++k) {
+        const long d = d0 + k;
+        s += tMedia[d];
+        s2 += tMedia[d] * tMedia[d];
+        for (int h = 0; h < 24; ++h) somaGlo[m - 1] += reg.glo[static_cast<size_t>(d * 24 + h)];
+        somaT[m - 1] += tMedia[d];
+        somaMax[m - 1] += tMax[d];
+        somaMin[m - 1] += tMin[d];
+        somaAmp[m - 1] += tMax[d] - tMin[d];
+      }
+      const double media = s / n;
+      somaDesvio[m - 1] += std::sqrt(std::max(0.0, s2 / n - media * media));
+      diasMes[m - 1] += n;
+      d0 += n;
+    }
+  }
+  for (int m = 0; m < 12; ++m) {
+    const double n = static_cast<double>(diasMes[m]);
+    MesQualidade& mq = q.meses[m];
+    mq.glo = somaGlo[m] / 1000.0 / n;
+    mq.tmed = somaT[m] / n;
+    mq.tmax = somaMax[m] / n;
+    mq.tmin = somaMin[m] / n;
+    mq.amplitude = somaAmp[m] / n;
+    mq.desvioDiario = somaDesvio[m] / anosInteiros;
+  }
+
+  // Daily clearness distribution and persistence.
+  double sk = 0, sk2 = 0;
+  long nk = 0;
+  std::vector<bool> comKt(dias), todos(dias, true);
+  for (long d = 0; d < dias; ++d) comKt[d] = kd[d] >= 0;
+  const std::vector<double> desvioKt = Desvios(kd, comKt), desvioT = Desvios(tMedia, todos);
+  Correlacao kDiario, tDiaria;
+  double somaAmplitude = 0;
+  for (long d = 0; d < dias; ++d) {
+    somaAmplitude += tMax[d] - tMin[d];
+    if (kd[d] >= 0) {
+      const int classe = std::clamp(static_cast<int>(kd[d] / kLarguraClasseKt), 0, kClassesKtDiario - 1);
+      ++q.histogramaKt[classe];
+      sk += kd[d];
+      sk2 += kd[d] * kd[d];
+      ++nk;
+    }
+    if (d + 1 < dias) {
+      if (comKt[d] && comKt[d + 1]) kDiario.Adiciona(desvioKt[d], desvioKt[d + 1]);
+      tDiaria.Adiciona(desvioT[d], desvioT[d + 1]);
+    }
+  }
+  q.amplitudeMedia = somaAmplitude / dias;
+  if (nk > 0) {
+    q.ktMedio = sk / nk;
+    q.ktDesvio = std::sqrt(std::max(0.0, sk2 / nk - q.ktMedio * q.ktMedio));
+  }
+  q.autocorrelacaoKtDiario = kDiario.Valor();
+  q.autocorrelacaoTempDiaria = tDiaria.Valor();
+
+  // Hourly clearness: residual persistence and diffuse fraction by band.
+  constexpr int nFaixas = static_cast<int>(std::size(kFaixasKt));
+  std::array<double, nFaixas> somaFracao{};
+  std::array<long, nFaixas> horasFaixa{};
+  Correlacao residuo;
+  for (long d = 0; d < dias; ++d) {
+    bool anteriorValido = false;
+    double anterior = 0;
+    for (int h = 0; h < 24; ++h) {
+      const size_t i = static_cast<size_t>(d * 24 + h);
+      const bool valido = reg.etrh[i] >= kEtrhMinimoHorario && kd[d] >= 0;
+      if (!valido) {
+        anteriorValido = false;
+        continue;
+      }
+      const double kt = reg.glo[i] / reg.etrh[i];
+      const double r = kt - kd[d];
+      if (anteriorValido) residuo.Adiciona(anterior, r);
+      anterior = r;
+      anteriorValido = true;
+      if (reg.glo[i] > 0) {
+        int f = nFaixas - 1;
+        while (f > 0 && kt < kFaixasKt[f]) --f;
+        somaFracao[f] += reg.dif[i] / reg.glo[i];
+        ++horasFaixa[f];
+      }
+    }
+  }
+  q.autocorrelacaoResiduoHorario = residuo.Valor();
+  for (int f = 0; f < nFaixas; ++f) {
+    FaixaDifusa fd;
+    fd.ktMin = kFaixasKt[f];
+    fd.ktMax = f + 1 < nFaixas ? kFaixasKt[f + 1] : 1.0;
+    fd.horas = horasFaixa[f];
+    fd.fracaoMedia = horasFaixa[f] > 0 ? somaFracao[f] / horasFaixa[f] : 0;
+    q.difusaPorFaixa.push_back(fd);
+  }
+
+  // Temperature steps.
+  auto instante = [&](size_t i) {
+    const long d = static_cast<long>(i / 24);
+    return InstanteAno{anoDoDia[d] + 1, mesDoDia[d], diaDoMes[d], static_cast<int>(i % 24)};
+  };
+  long ultimoDiaMarcado = -1;
+  for (size_t i = 1; i < reg.Horas(); ++i) {
+    const double passo = reg.temp[i] - reg.temp[i - 1];
+    if (std::fabs(passo) > q.maiorPasso) {
+      q.maiorPasso = std::fabs(passo);
+      q.instanteMaiorPasso = instante(i);
+    }
+    if (std::fabs(passo) > kPassoTemperaturaGrande) ++q.passosGrandes;
+    if (i % 24 == 0) q.maiorPassoMeiaNoite = std::max(q.maiorPassoMeiaNoite, std::fabs(passo));
+    if (i + 1 < reg.Horas()) {
+      const double seguinte = reg.temp[i + 1] - reg.temp[i];
+      const long d = static_cast<long>(i / 24);
+      if (passo * seguinte < 0 && std::fabs(passo) > kOscilacaoTemperatura &&
+          std::fabs(seguinte) > kOscilacaoTemperatura && d != ultimoDiaMarcado) {
+        ++q.diasComOscilacao;
+        ultimoDiaMarcado = d;
+      }
+    }
+  }
+
+  // Physical bounds.
+  std::optional<std::array<LimitesTemperatura, 12>> limites;
+  if (entradas.tmax && entradas.tmin && reg.latitude) {
+    limites.emplace();
+    for (int m = 0; m < 12; ++m)
+      (*limites)[m] = LimitesDia(static_cast<float>((*entradas.tmin)[m]), static_cast<float>((*entradas.tmax)[m]),
+                                 static_cast<float>(*reg.latitude));
+    q.tempForaLimites = 0;
+  }
+  // Temperatures are written in tenths: a value at a bound may be off by half a tenth.
+  constexpr double kFolgaDecimo = 0.05 + 1e-9;
+  for (size_t i = 0; i < reg.Horas(); ++i) {
+    if (reg.glo[i] > reg.etrh[i]) ++q.gloAcimaEtrh;
+    if (reg.etrh[i] > 0 && reg.glo[i] > reg.etrh[i]) ++q.ktAcimaDeUm;
+    if (reg.dif[i] > reg.glo[i]) ++q.difAcimaGlo;
+    if (std::fabs(reg.dir[i] + reg.dif[i] - reg.glo[i]) > 0.5) ++q.somaComponentes;
+    if (limites) {
+      const LimitesTemperatura& l = (*limites)[mesDoDia[i / 24] - 1];
+      if (reg.temp[i] > l.superior + kFolgaDecimo || reg.temp[i] < l.inferior - kFolgaDecimo) ++*q.tempForaLimites;
+    }
+  }
+  return q;
+}
+
+}  // namespace quorvant

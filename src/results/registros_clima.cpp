@@ -1,0 +1,104 @@
+#include "results/registros_clima.h"
+
+#include <fstream>
+#include <string_view>
+
+#include "core/latin1.h"
+#include "generation/formato_numerico.h"
+
+namespace quorvant {
+
+namespace {
+
+// Fields of one comma-separated line, without the line end.
+std::vector<std::string_view> Campos(std::string_view linha) {
+  std::vector<std::string_view> campos;
+  size_t inicio = 0;
+  while (true) {
+    const size_t virgula = linha.find(',', inicio);
+    campos.push_back(linha.substr(inicio, virgula == std::string_view::npos ? std::string_view::npos : virgula - inicio));
+    if (virgula == std::string_view::npos) break;
+    inicio = virgula + 1;
+  }
+  return campos;
+}
+
+std::string_view SemFimDeLinha(const std::string& linha) {
+  std::string_view v = linha;
+  while (!v.empty() && (v.back() == '\r' || v.back() == '\n')) v.remove_suffix(1);
+  return v;
+}
+
+std::optional<double> ValorDaChave(const std::vector<std::string_view>& campos, std::string_view chave) {
+  for (std::string_view c : campos) {
+    while (!c.empty() && c.front() == ' ') c.remove_prefix(1);
+    if (c.substr(0, chave.size()) == chave) return LeCampoNumerico(c.substr(chave.size()));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo) {
+  using R = Resultado<RegistrosClima>;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(arquivo, ec))
+    return R::falha("Arquivo de ano climático não encontrado: " + arquivo.string());
+  std::ifstream in(arquivo, std::ios::binary);
+  if (!in) return R::falha("Não foi possível abrir o arquivo de ano climático: " + arquivo.string());
+
+  RegistrosClima r;
+  std::string linha;
+  if (!std::getline(in, linha)) return R::falha("O arquivo de ano climático está vazio: " + arquivo.string());
+  const auto cabecalho = Campos(SemFimDeLinha(linha));
+  for (std::string_view c : cabecalho) {
+    while (!c.empty() && c.front() == ' ') c.remove_prefix(1);
+    if (c.substr(0, 5) == "Nome=") r.nome = DeLatin1(c.substr(5));
+  }
+  r.latitude = ValorDaChave(cabecalho, "Latitude=");
+  if (!std::getline(in, linha)) return R::falha("O arquivo de ano climático não tem registros horários.");
+
+  const size_t maximo = static_cast<size_t>(kMaxAnos) * kHorasPorAno;
+  long numeroLinha = 2;
+  while (std::getline(in, linha)) {
+    ++numeroLinha;
+    const std::string_view texto = SemFimDeLinha(linha);
+    if (texto.empty()) continue;
+    if (r.Horas() >= maximo)
+      return R::falha("O arquivo tem mais de " + std::to_string(kMaxAnos) + " anos de registros horários.");
+    const auto campos = Campos(texto);
+    double v[16];
+    bool ok = campos.size() == 16;
+    for (size_t i = 0; ok && i < 16; ++i) {
+      const auto n = LeCampoNumerico(campos[i]);
+      ok = n.has_value();
+      if (ok) v[i] = *n;
+    }
+    if (!ok)
+      return R::falha("Registro inválido na linha " + std::to_string(numeroLinha) +
+                      ": esperados 16 números separados por vírgula.");
+    r.etrh.push_back(v[4]);
+    r.glo.push_back(v[5]);
+    r.dir.push_back(v[6]);
+    r.dif.push_back(v[7]);
+    r.temp.push_back(v[12] / 10.0);
+  }
+  if (in.bad()) return R::falha("Erro de leitura no arquivo de ano climático: " + arquivo.string());
+  if (r.Horas() == 0 || r.Horas() % kHorasPorAno != 0) return R::falha(kMensagemRegistrosIncompletos);
+  return R::ok(std::move(r));
+}
+
+RegistrosClima RegistrosDoAno(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos) {
+  RegistrosClima r;
+  r.nome = rotulos.localidade;
+  if (const auto lat = LeCampoNumerico(rotulos.latitude)) r.latitude = *lat;
+  r.etrh = dados.serie_etrh;
+  r.glo = dados.serie_glo;
+  r.dir = dados.serie_dir;
+  r.dif = dados.serie_dif;
+  r.temp.reserve(dados.serie_temp10.size());
+  for (float t10 : dados.serie_temp10) r.temp.push_back(t10 / 10.0);
+  return r;
+}
+
+}  // namespace quorvant

@@ -1,0 +1,273 @@
+#include "results/tabela_qualidade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/texto_decimal.h"
+#include "solar/geometria.h"
+
+namespace quorvant {
+
+namespace {
+
+const char* const kMesesCurtos[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
+                                      "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+
+std::optional<double> Entrada(const std::optional<std::array<double, 12>>& v, int m) {
+  if (!v) return std::nullopt;
+  return (*v)[m];
+}
+
+LinhaQualidade Linha(std::string chave, std::string rotulo, std::vector<std::optional<double>> valores,
+                     std::optional<int> casas = std::nullopt) {
+  return {std::move(chave), std::move(rotulo), std::move(valores), casas};
+}
+
+SecaoQualidade Mensal(const QualidadeAno& q, const EntradasMensais& e) {
+  SecaoQualidade s;
+  s.chave = "mensal";
+  s.titulo = "Médias mensais geradas e de entrada";
+  s.tituloRotulos = "Mês";
+  s.colunas = {{"glo", "GLO", 3},          {"glo_entrada", "GLO ent.", 3},   {"tmed", "Tméd", 2},
+               {"tmed_entrada", "Tméd ent.", 2}, {"tmax", "Tmáx", 2},       {"tmax_entrada", "Tmáx ent.", 2},
+               {"tmin", "Tmín", 2},        {"tmin_entrada", "Tmín ent.", 2}, {"amplitude", "Ampl.", 2},
+               {"amplitude_entrada", "Ampl. ent.", 2}, {"desvio_diario", "Desvio diário", 2}};
+  for (int m = 0; m < 12; ++m) {
+    const MesQualidade& mq = q.meses[m];
+    std::optional<double> amplitudeEntrada;
+    if (e.tmax && e.tmin) amplitudeEntrada = (*e.tmax)[m] - (*e.tmin)[m];
+    s.linhas.push_back(Linha(std::to_string(m + 1), kMesesCurtos[m],
+                             {mq.glo, Entrada(e.radiacao, m), mq.tmed, Entrada(e.tmed, m), mq.tmax, Entrada(e.tmax, m),
+                              mq.tmin, Entrada(e.tmin, m), mq.amplitude, amplitudeEntrada, mq.desvioDiario}));
+  }
+  return s;
+}
+
+SecaoQualidade DistribuicaoKt(const QualidadeAno& q) {
+  SecaoQualidade s;
+  s.chave = "kt_diario";
+  s.titulo = "Distribuição do índice de claridade diário";
+  s.tituloRotulos = "Kt diário";
+  s.colunas = {{"dias", "Dias", 0}, {"fracao", "% dos dias", 1}};
+  long total = 0;
+  for (long n : q.histogramaKt) total += n;
+  for (int c = 0; c < kClassesKtDiario; ++c) {
+    const double a = c * kLarguraClasseKt, b = (c + 1) * kLarguraClasseKt;
+    const std::string faixa = TextoFixo(a, 2) + "-" + TextoFixo(b, 2);
+    s.linhas.push_back(Linha(faixa, faixa,
+                             {static_cast<double>(q.histogramaKt[c]),
+                              total > 0 ? 100.0 * q.histogramaKt[c] / total : 0.0}));
+  }
+  // The mean and the deviation are fractions: three decimals.
+  s.linhas.push_back(Linha("media", "Média", {std::nullopt, q.ktMedio}, 3));
+  s.linhas.push_back(Linha("desvio", "Desvio padrão", {std::nullopt, q.ktDesvio}, 3));
+  return s;
+}
+
+SecaoQualidade Persistencia(const QualidadeAno& q) {
+  SecaoQualidade s;
+  s.chave = "persistencia";
+  s.titulo = "Autocorrelação lag-1";
+  s.tituloRotulos = "Série";
+  s.colunas = {{"lag1", "Lag-1", 3}};
+  s.linhas = {Linha("kt_diario", "Kt diário (desvio da média de 31 dias)", {q.autocorrelacaoKtDiario}),
+              Linha("temp_diaria", "Temperatura média diária (desvio da média de 31 dias)", {q.autocorrelacaoTempDiaria}),
+              Linha("residuo_horario", "kt horário menos Kt do dia", {q.autocorrelacaoResiduoHorario})};
+  return s;
+}
+
+SecaoQualidade Difusa(const QualidadeAno& q) {
+  SecaoQualidade s;
+  s.chave = "difusa";
+  s.titulo = "Fração difusa média por faixa de kt horário";
+  s.tituloRotulos = "kt horário";
+  s.colunas = {{"horas", "Horas", 0}, {"fracao_difusa", "DIF/GLO", 3}};
+  for (const FaixaDifusa& f : q.difusaPorFaixa) {
+    const std::string faixa = TextoFixo(f.ktMin, 2) + "-" + (f.ktMax >= 1.0 ? std::string("...") : TextoFixo(f.ktMax, 2));
+    s.linhas.push_back(Linha(faixa, faixa, {static_cast<double>(f.horas), f.fracaoMedia}));
+  }
+  return s;
+}
+
+std::string Instante(const InstanteAno& i) {
+  auto dois = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return "ano " + std::to_string(i.ano) + ", " + dois(i.dia) + "/" + dois(i.mes) + " " + std::to_string(i.hora) + " h";
+}
+
+SecaoQualidade Temperatura(const QualidadeAno& q, const EntradasMensais& e) {
+  SecaoQualidade s;
+  s.chave = "temperatura";
+  s.titulo = "Curso horário da temperatura";
+  s.tituloRotulos = "Grandeza";
+  s.colunas = {{"valor", "Valor", 2}};
+  std::optional<double> amplitudeEntrada;
+  if (e.tmax && e.tmin) {
+    double soma = 0;
+    for (int m = 0; m < 12; ++m) soma += ((*e.tmax)[m] - (*e.tmin)[m]) * DiasNoMes(m + 1);
+    amplitudeEntrada = soma / kDiasPorAno;
+  }
+  const double pctOscilacao = q.dias > 0 ? 100.0 * q.diasComOscilacao / q.dias : 0.0;
+  s.linhas = {
+      Linha("maior_passo", "Maior passo horário (°C; " + Instante(q.instanteMaiorPasso) + ")", {q.maiorPasso}),
+      Linha("passos_grandes", "Passos horários acima de 8 °C", {static_cast<double>(q.passosGrandes)}, 0),
+      Linha("dias_oscilacao", "Dias com duas oscilações opostas seguidas acima de 4 °C",
+            {static_cast<double>(q.diasComOscilacao)}, 0),
+      Linha("dias_oscilacao_pct", "Os mesmos dias, % dos dias", {pctOscilacao}),
+      Linha("maior_passo_meia_noite", "Maior passo à meia-noite (°C)", {q.maiorPassoMeiaNoite}),
+      Linha("amplitude_media", "Amplitude diária média (°C)", {q.amplitudeMedia}),
+      Linha("amplitude_entrada", "Tmáx - Tmín de entrada, média do ano (°C)", {amplitudeEntrada}),
+  };
+  return s;
+}
+
+SecaoQualidade Limites(const QualidadeAno& q) {
+  SecaoQualidade s;
+  s.chave = "limites";
+  s.titulo = "Horas fora dos limites físicos";
+  s.tituloRotulos = "Limite";
+  s.colunas = {{"horas", "Horas", 0}};
+  std::optional<double> foraLimites;
+  if (q.tempForaLimites) foraLimites = static_cast<double>(*q.tempForaLimites);
+  s.linhas = {Linha("glo_etrh", "GLO > ETRH", {static_cast<double>(q.gloAcimaEtrh)}),
+              Linha("kt_1", "kt > 1 (ETRH > 0)", {static_cast<double>(q.ktAcimaDeUm)}),
+              Linha("dif_glo", "DIF > GLO", {static_cast<double>(q.difAcimaGlo)}),
+              Linha("dir_dif_glo", "DIR + DIF diferente de GLO", {static_cast<double>(q.somaComponentes)}),
+              Linha("temp_limites", "T fora dos limites do dia (pede Tmáx, Tmín e latitude)", {foraLimites})};
+  return s;
+}
+
+std::string Preenche(const std::string& texto, size_t largura, bool direita) {
+  // Width in characters: UTF-8 continuation bytes take no column.
+  size_t colunas = 0;
+  for (unsigned char c : texto)
+    if ((c & 0xC0) != 0x80) ++colunas;
+  if (colunas >= largura) return texto;
+  const std::string brancos(largura - colunas, ' ');
+  return direita ? brancos + texto : texto + brancos;
+}
+
+size_t Largura(const std::string& texto) {
+  size_t colunas = 0;
+  for (unsigned char c : texto)
+    if ((c & 0xC0) != 0x80) ++colunas;
+  return colunas;
+}
+
+std::string Json(const std::string& s) {
+  std::string r = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += static_cast<char>(c);
+    } else if (c < 0x20) {
+      const char* hex = "0123456789abcdef";
+      r += "\\u00";
+      r += hex[c >> 4];
+      r += hex[c & 15];
+    } else {
+      r += static_cast<char>(c);
+    }
+  }
+  return r + "\"";
+}
+
+std::string Csv(const std::string& s) {
+  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+  std::string r = "\"";
+  for (char c : s) {
+    if (c == '"') r += '"';
+    r += c;
+  }
+  return r + "\"";
+}
+
+// Full precision for the machine formats: enough digits to tell the figures apart.
+std::string NumeroMaquina(double v) { return DecimalSemZeros(v, 6, '.', true); }
+
+}  // namespace
+
+TabelaQualidade MontaTabelaQualidade(const QualidadeAno& q, const EntradasMensais& entradas, const std::string& nome) {
+  TabelaQualidade t;
+  t.nome = nome;
+  t.anos = q.anos;
+  t.secoes = {Mensal(q, entradas), DistribuicaoKt(q), Persistencia(q), Difusa(q), Temperatura(q, entradas), Limites(q)};
+  return t;
+}
+
+std::string TextoCelula(const std::optional<double>& valor, int casas, char separador) {
+  if (!valor || !std::isfinite(*valor)) return "-";
+  std::string s = TextoFixo(*valor, casas);
+  if (separador != '.') std::replace(s.begin(), s.end(), '.', separador);
+  return s;
+}
+
+int CasasCelula(const SecaoQualidade& s, const LinhaQualidade& l, size_t coluna) {
+  return l.casas ? *l.casas : s.colunas[coluna].casas;
+}
+
+std::string TextoQualidade(const TabelaQualidade& t) {
+  std::string out = "Qualidade do ano climático: " + t.nome + " (" + std::to_string(t.anos) +
+                    (t.anos == 1 ? " ano" : " anos") + ")\n";
+  for (const SecaoQualidade& s : t.secoes) {
+    // Cells as text, then column widths.
+    std::vector<std::vector<std::string>> celulas;
+    size_t larguraRotulo = Largura(s.tituloRotulos);
+    std::vector<size_t> larguras;
+    for (const ColunaQualidade& c : s.colunas) larguras.push_back(Largura(c.titulo));
+    for (const LinhaQualidade& l : s.linhas) {
+      larguraRotulo = std::max(larguraRotulo, Largura(l.rotulo));
+      std::vector<std::string> linha;
+      for (size_t c = 0; c < s.colunas.size(); ++c) {
+        linha.push_back(TextoCelula(c < l.valores.size() ? l.valores[c] : std::nullopt, CasasCelula(s, l, c)));
+        larguras[c] = std::max(larguras[c], Largura(linha.back()));
+      }
+      celulas.push_back(std::move(linha));
+    }
+    out += "\n" + s.titulo + "\n";
+    out += Preenche(s.tituloRotulos, larguraRotulo, false);
+    for (size_t c = 0; c < s.colunas.size(); ++c) out += "  " + Preenche(s.colunas[c].titulo, larguras[c], true);
+    out += "\n";
+    for (size_t l = 0; l < s.linhas.size(); ++l) {
+      out += Preenche(s.linhas[l].rotulo, larguraRotulo, false);
+      for (size_t c = 0; c < s.colunas.size(); ++c) out += "  " + Preenche(celulas[l][c], larguras[c], true);
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+std::string CsvQualidade(const TabelaQualidade& t) {
+  std::string out = "secao,item,coluna,valor\n";
+  for (const SecaoQualidade& s : t.secoes)
+    for (const LinhaQualidade& l : s.linhas)
+      for (size_t c = 0; c < s.colunas.size() && c < l.valores.size(); ++c) {
+        if (!l.valores[c] || !std::isfinite(*l.valores[c])) continue;
+        out += s.chave + "," + Csv(l.chave) + "," + s.colunas[c].chave + "," + NumeroMaquina(*l.valores[c]) + "\n";
+      }
+  return out;
+}
+
+std::string JsonQualidade(const TabelaQualidade& t) {
+  std::string out = "{\"nome\":" + Json(t.nome) + ",\"anos\":" + std::to_string(t.anos) + ",\"secoes\":[";
+  for (size_t i = 0; i < t.secoes.size(); ++i) {
+    const SecaoQualidade& s = t.secoes[i];
+    out += (i ? "," : "") + std::string("{\"chave\":") + Json(s.chave) + ",\"titulo\":" + Json(s.titulo) +
+           ",\"colunas\":[";
+    for (size_t c = 0; c < s.colunas.size(); ++c) out += (c ? "," : "") + Json(s.colunas[c].chave);
+    out += "],\"linhas\":[";
+    for (size_t l = 0; l < s.linhas.size(); ++l) {
+      const LinhaQualidade& linha = s.linhas[l];
+      out += (l ? "," : "") + std::string("{\"chave\":") + Json(linha.chave) + ",\"rotulo\":" + Json(linha.rotulo) +
+             ",\"valores\":[";
+      for (size_t c = 0; c < linha.valores.size(); ++c) {
+        const auto& v = linha.valores[c];
+        out += (c ? "," : "") + (v && std::isfinite(*v) ? NumeroMaquina(*v) : std::string("null"));
+      }
+      out += "]}";
+    }
+    out += "]}";
+  }
+  return out + "]}\n";
+}
+
+}  // namespace quorvant
