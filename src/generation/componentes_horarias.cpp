@@ -56,7 +56,7 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
   for (size_t j = 0; j < extras.inclinacao.size(); ++j) {
     Extra e;
     e.inclinacao = InclinacaoComSinal(extras.inclinacao[j] * kGrausParaRad, latitude);
-    e.azimute = extras.azimute[j] * kGrausParaRad;
+    e.azimute = AzimuteComSinal(extras.azimute[j] * kGrausParaRad, latitude);
     e.arquivo = std::make_unique<EscritorLinhas>(pasta.Caminho(ArquivoSuperficieExtra(static_cast<int>(j + 1))));
     const int sinal = latitude > 0 ? 1 : (latitude < 0 ? -1 : 0);
     std::string cabecalho = "Num_anos=" + std::to_string(anos) + ",Nome=teste,Azimute=" +

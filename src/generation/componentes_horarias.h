@@ -11,8 +11,8 @@
 
 namespace quorvant {
 
-// The collector surface of a run: slope already signed by the latitude (radians),
-// azimuth (radians), ground albedo (fraction).
+// The collector surface of a run: slope and azimuth as the incidence formula takes
+// them (radians; InclinacaoComSinal and AzimuteComSinal), ground albedo (fraction).
 struct SuperficieColetora {
   double inclinacao = 0;
   double azimute = 0;

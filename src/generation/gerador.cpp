@@ -99,7 +99,8 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   if (auto st = EscreveSequenciaKtHoraria(pasta, *horaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
 
   const EtapaProgresso etapaComponentes(&controle, kFimHoraria, kFimComponentes);
-  const SuperficieColetora superficie{v.InclinacaoSuperficie, v.AzimuteSuperficie, v.AlbedoSolo};
+  const SuperficieColetora superficie{v.InclinacaoSuperficie, AzimuteComSinal(v.AzimuteSuperficie, v.LatitudeLocal),
+                                      v.AlbedoSolo};
   auto horas = ComponentesHorarias(*horaria, phi, anos, superficie, pedido.extras, pasta, etapaComponentes);
   if (!horas) return FalhaEtapa(etapaComponentes, horas.erro());
 

@@ -33,7 +33,7 @@ struct PedidoGeracao {
 // The shared variables Confirm sets, computed from a request.
 struct VariaveisConfirma {
   double InclinacaoSuperficie = 0;  // radians, signed by the latitude
-  double AzimuteSuperficie = 0;     // radians
+  double AzimuteSuperficie = 0;     // radians, 0 facing the equator, positive toward the east
   double AlbedoSolo = 0;            // fraction
   int16_t NumAnos = 0;
   float LatitudeLocal = 0;    // degrees

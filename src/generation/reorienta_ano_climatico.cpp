@@ -28,6 +28,7 @@ Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama
   if (Vazio(rotulos.latitude)) return Falha(kMensagemSemAnoCarregado);
   const float phi = static_cast<float>(LeNumeroInicial(rotulos.latitude) * kGrausParaRad);
   beta = InclinacaoComSinal(beta, phi);
+  const double gamaFormula = AzimuteComSinal(gama, phi);
 
   EscritorLinhas met(destino);
   const std::string numAnos = dados.cab_num_anos.size() > 9 ? dados.cab_num_anos.substr(9) : "";
@@ -55,7 +56,7 @@ Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama
         for (int v = 1; v <= 10; ++v) {
           const float t = static_cast<float>(k + v / 10.0);
           const double w = AnguloHorario(t);
-          dados.serie_cosang[r] = CosIncidencia(delta, w, phi, beta, gama);
+          dados.serie_cosang[r] = CosIncidencia(delta, w, phi, beta, gamaFormula);
           double feixe = costz != 0 ? direta * dados.serie_cosang[r] / costz : 0.0;
           if (feixe < 0) feixe = 0;
           dados.serie_dir_incl[r] = static_cast<float>(feixe);
@@ -73,7 +74,8 @@ Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama
         dados.serie_tiltdif[r] = static_cast<float>(somaDifusa / 10.0);
         dados.serie_tiltalb[r] = static_cast<float>(somaRefletida / 10.0);
 
-        dados.serie_cosang[r] = CosIncidencia(delta, AnguloHorario(static_cast<float>(k + 0.5)), phi, beta, gama);
+        dados.serie_cosang[r] =
+            CosIncidencia(delta, AnguloHorario(static_cast<float>(k + 0.5)), phi, beta, gamaFormula);
         dados.serie_modif_calc[r] = ModificadorIncidencia(dados.serie_cosang[r]);
         if (dados.serie_etrh[r] == 0) {
           dados.serie_cosang[r] = 0;

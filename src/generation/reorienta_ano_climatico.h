@@ -13,7 +13,8 @@ inline constexpr const char* kMensagemSemAnoCarregado =
     "Nenhum ano climático carregado: não há latitude para reorientar a superfície.";
 
 // beta: the new tilt in radians (>= 0); receives the slope signed by the latitude of
-// the header (negative south, 0 on the equator). gama: azimuth in radians; albedo a
+// the header (negative south, 0 on the equator). gama: azimuth in radians (0 facing
+// the equator, positive toward the east, as the header writes it); albedo a
 // fraction. rotulos: the latitude, name and longitude texts of the loaded header.
 // Recomputes the data set in place and writes its first year (8760 records, the
 // re-oriented variant) to `destino`, which is replaced only when complete. Refuses

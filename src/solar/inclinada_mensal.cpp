@@ -14,6 +14,8 @@ double InclinacaoComSinal(double inclinacaoRad, float latitude) {
   return 0;
 }
 
+double AzimuteComSinal(double azimuteRad, float latitude) { return latitude > 0 ? -azimuteRad : azimuteRad; }
+
 float RadiacaoInclinadaMensal(int16_t n, float phi, double h, double beta, double gama, double rho) {
   const double delta = Declinacao(AnguloDiario(n));
   const double omegaS = AnguloPorDoSol(delta, phi);
@@ -48,7 +50,7 @@ std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizon
                                             double azimuteGraus, double albedo, float latitude) {
   std::array<float, 12> valores{};
   const double beta = InclinacaoComSinal(inclinacaoGraus * kGrausParaRad, latitude);
-  const double gama = azimuteGraus * kGrausParaRad;
+  const double gama = AzimuteComSinal(azimuteGraus * kGrausParaRad, latitude);
   const float phi = static_cast<float>(latitude * kGrausParaRad);
   for (int mes = 1; mes <= 12; ++mes)
     valores[mes - 1] = RadiacaoInclinadaMes(mes, beta, gama, horizontal[mes - 1], phi, albedo);

@@ -12,6 +12,13 @@ namespace quorvant {
 // latitude: any unit, only its sign is used.
 double InclinacaoComSinal(double inclinacaoRad, float latitude);
 
+// Azimuth for the incidence formula from the surface azimuth the user gives
+// (azimuteRad: 0 facing the equator, positive toward the east at every latitude).
+// The formula's azimuth grows toward the west of south, and south of the equator the
+// negative slope turns the surface round; north of it the sign of the azimuth turns
+// instead. latitude: any unit, only its sign is used.
+double AzimuteComSinal(double azimuteRad, float latitude);
+
 // Mean daily radiation on the tilted surface, kWh/m2 per day, rounded to single.
 // n day of the year, phi latitude (radians), h daily horizontal radiation (kWh/m2 per
 // day), beta slope and gama azimuth (radians, signs as in solar/geometria.h),
@@ -24,7 +31,8 @@ float RadiacaoInclinadaMes(int m, double beta, double gama, double h, float phi,
 // The twelve tilted values (kWh/m2 per day) of the main window's chart.
 // horizontal: months 1..12 at index 0..11, kWh/m2 per day; inclinacaoGraus and
 // azimuteGraus: tilt and azimuth in degrees; albedo: fraction; latitude: degrees,
-// south negative. The slope is signed by InclinacaoComSinal.
+// south negative. The slope is signed by InclinacaoComSinal and the azimuth by
+// AzimuteComSinal.
 std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizontal, double inclinacaoGraus,
                                             double azimuteGraus, double albedo, float latitude);
 

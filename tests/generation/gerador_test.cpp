@@ -299,3 +299,39 @@ TEST(Gerador, ConfirmSetsTheSharedVariables) {
   EXPECT_EQ(outro.NumAnos, 0);
   EXPECT_FALSE(outro.FalhaGeracao);
 }
+
+namespace {
+
+// Morning over afternoon irradiation on the surface: column `coluna` of every record
+// line (from the third line on), hours before noon against hours after it.
+double ManhaSobreTarde(const std::vector<std::string>& linhas, size_t coluna) {
+  double manha = 0, tarde = 0;
+  for (size_t r = 2; r < linhas.size(); ++r) {
+    const auto c = fixture::Campos(linhas[r]);
+    (std::stoi(c[3]) < 12 ? manha : tarde) += *LeCampoNumerico(c[coluna]);
+  }
+  return manha / tarde;
+}
+
+}  // namespace
+
+TEST(Gerador, AzimuthNinetyFacesEastOnBothSidesOfTheEquator) {
+  for (int16_t latitude : {283, -310}) {  // about Boa Vista and Manaus
+    PastaTemporaria pasta;
+    fixture::PreparaPasta(pasta.caminho());
+    PedidoGeracao p = Pedido(pasta.caminho());
+    p.local.latitude = latitude;
+    p.textoInclinacao = "45";
+    for (const char* azimute : {"90", "-90"}) {
+      p.textoAzimute = azimute;
+      p.extras.inclinacao = {45};
+      p.extras.azimute = {static_cast<int16_t>(std::stoi(azimute))};
+      ASSERT_TRUE(ExecutaGeracao(p).ok());
+      const double leste = std::string(azimute) == "90" ? 1.0 : -1.0;
+      // TiltRad of the year and of the extra surface's file.
+      EXPECT_GT(leste * std::log(ManhaSobreTarde(Registros(pasta.caminho()), 8)), 0.2) << latitude << " " << azimute;
+      const auto mult = fixture::Linhas(fixture::Le(pasta.caminho() / "Projeto" / "DadosClima" / "Mult1.MAI"));
+      EXPECT_GT(leste * std::log(ManhaSobreTarde(mult, 4)), 0.2) << latitude << " " << azimute;
+    }
+  }
+}

@@ -131,3 +131,26 @@ TEST_F(Reorientacao, SharedStateVariant) {
   EXPECT_LT(estado.InclinacaoSuperficie, 0);
   EXPECT_NE(fixture::Le(Met()), *original_);
 }
+
+TEST(ReorientacaoNorte, AzimuthNinetyFacesEast) {
+  PastaTemporaria pasta;
+  fixture::PreparaPasta(pasta.caminho());
+  PedidoGeracao p;
+  p.local = fixture::Local();
+  p.local.latitude = 283;
+  p.pasta = PastaPrograma(pasta.caminho());
+  p.semente = 5;
+  ASSERT_TRUE(ExecutaGeracao(p).ok());
+  const fs::path met = pasta.caminho() / "Projeto" / "DadosClima" / "DadosClima.met";
+  for (double azimute : {90.0, -90.0}) {
+    DadosAnoClimatico dados;
+    const ResultadoLeitura leitura = ler_dados_veltar(met, dados);
+    ASSERT_FALSE(leitura.deu_erro);
+    double beta = 45 * kGrausParaRad;
+    ASSERT_TRUE(ReorientaAnoClimatico(dados, beta, azimute * kGrausParaRad, 0.2, leitura.rotulos, met));
+    double manha = 0, tarde = 0;
+    for (int i = 0; i < 8760; ++i) (i % 24 < 12 ? manha : tarde) += dados.serie_tiltrad[i];
+    EXPECT_GT((azimute > 0 ? 1 : -1) * std::log(manha / tarde), 0.2) << azimute;
+    EXPECT_NE(fixture::Le(met).find(",Azimute=" + std::to_string(static_cast<int>(azimute)) + ","), std::string::npos);
+  }
+}
