@@ -1,5 +1,7 @@
 #include "generation/componentes_horarias.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -15,16 +17,58 @@ namespace quorvant {
 
 namespace {
 
-// Extraterrestrial irradiation of hour j: summed in 0.05 h steps when the hour holds
-// sunrise or sunset, else the mid-hour value.
-float ExtraterrestreHora(int j, float w, float ws, double delta, double e0, float latitude) {
-  const bool extrema = (w < 0 && static_cast<float>(std::fabs(w + ws)) < 0.17f) ||
-                       (w > 0 && static_cast<float>(std::fabs(w - ws)) < 0.17f);
-  if (!extrema) return IrradianciaExtraterrestre(delta, w, e0, latitude, true);
-  float i0 = 0;
-  for (float t = static_cast<float>(j); t <= static_cast<float>(j + 1); t = t + 0.05f)
-    i0 = i0 + IrradianciaExtraterrestre(delta, AnguloHorario(t), e0, latitude, false) / 20.0f;
-  return i0;
+// The hour holds sunrise or sunset: its mid-hour angle lies within 0.17 rad of the
+// sunrise or sunset angle.
+bool HoraDeNascerOuPor(float w, float ws) {
+  return (w < 0 && static_cast<float>(std::fabs(w + ws)) < 0.17f) ||
+         (w > 0 && static_cast<float>(std::fabs(w - ws)) < 0.17f);
+}
+
+// Sample times of a sunrise or sunset hour j: t = j, j + 0.05, ... while t <= j + 1,
+// t held in single precision (20 or 21 samples), with each sample's share of the
+// hour's extraterrestrial irradiation (Wh/m²).
+struct AmostrasHora {
+  std::array<float, 24> t{};
+  std::array<float, 24> i0{};
+  int n = 0;
+  float soma = 0;  // the hour's extraterrestrial irradiation
+};
+
+AmostrasHora AmostrasExtremas(int j, double delta, double e0, float latitude) {
+  AmostrasHora a;
+  for (float t = static_cast<float>(j); t <= static_cast<float>(j + 1) && a.n < 24; t = t + 0.05f) {
+    a.t[a.n] = t;
+    a.i0[a.n] = IrradianciaExtraterrestre(delta, AnguloHorario(t), e0, latitude, false) / 20.0f;
+    a.soma = a.soma + a.i0[a.n];
+    ++a.n;
+  }
+  return a;
+}
+
+// A sunrise or sunset hour on one surface: the hour's global irradiation spread over
+// the samples like the extraterrestrial one (the hour's clearness index k, thousandths),
+// each sample through the hourly tilted-surface model, and the results summed. Fills
+// `lado` with the sums (components on the surface; extraterrestrial, beam and diffuse
+// on the horizontal) and returns the total on the surface.
+double HoraExtremaInclinada(const AmostrasHora& a, int k, int16_t n, float latitude, double beta, double gama,
+                            double albedo, LadoInclinada& lado) {
+  std::array<double, 3> componentes{};
+  double total = 0, direta = 0, difusa = 0;
+  for (int i = 0; i < a.n; ++i) {
+    const double g = k * static_cast<double>(a.i0[i]) / 1000.0;
+    if (g <= 0) continue;
+    LadoInclinada amostra;
+    // The model takes an irradiance: the sample holds 1/20 of an hour.
+    total += RadiacaoInclinadaHoraria(a.t[i], g * 20.0, n, latitude, beta, gama, albedo, amostra) / 20.0;
+    for (int c = 0; c < 3; ++c) componentes[c] += amostra.ComponentesInclinada[c] / 20.0;
+    direta += amostra.UltimaDireta / 20.0;
+    difusa += amostra.UltimaDifusa / 20.0;
+  }
+  lado.ComponentesInclinada = componentes;
+  lado.UltimaExtraterrestre = a.soma;
+  lado.UltimaDireta = direta;
+  lado.UltimaDifusa = difusa;
+  return total;
 }
 
 void AnexaComponentes(std::string& linha, const LadoInclinada& lado) {
@@ -84,18 +128,37 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
         const double e0 = FatorExcentricidade(gama);
         const float ws = AnguloPorDoSol(delta, latitude);
         for (int j = 0; j < 24; ++j, ++r) {
-          const int k = KtHorario[r];
+          // An hourly clearness index above 1 (possible in a sunrise or sunset hour,
+          // whose index comes from sums that differ from these) counts as 1.
+          const int k = std::min<int>(KtHorario[r], 1000);
           const float tMeio = static_cast<float>(j) + 0.5f;
           const float w = static_cast<float>(AnguloHorario(tMeio));
+          const bool extrema = HoraDeNascerOuPor(w, ws);
+          AmostrasHora amostras;
           float glo = 0;
-          if (k > 0) glo = static_cast<float>(k * static_cast<double>(ExtraterrestreHora(j, w, ws, delta, e0, latitude)) / 1000.0);
+          if (k > 0) {
+            float i0;
+            if (extrema) {
+              amostras = AmostrasExtremas(j, delta, e0, latitude);
+              i0 = amostras.soma;
+            } else {
+              i0 = IrradianciaExtraterrestre(delta, w, e0, latitude, true);
+            }
+            glo = static_cast<float>(k * static_cast<double>(i0) / 1000.0);
+          }
           AnexaSimples(rgh.linha(), glo);
           rgh.Termina();
           h.glo.push_back(static_cast<float>(ViaTextoSimples(glo)));
 
+          // A sunrise or sunset hour with irradiation is summed over the samples of its
+          // extraterrestrial irradiation; every other hour is taken at mid-hour.
+          const bool somaAmostras = extrema && glo > 0;
+          auto inclinada = [&](double beta, double gama) {
+            if (somaAmostras) return HoraExtremaInclinada(amostras, k, n, latitude, beta, gama, superficie.albedo, lado);
+            return RadiacaoInclinadaHoraria(tMeio, glo, n, latitude, beta, gama, superficie.albedo, lado);
+          };
           lado.UltimaExtraterrestre = lado.UltimaDireta = lado.UltimaDifusa = 0;
-          const float tiltRad = static_cast<float>(RadiacaoInclinadaHoraria(
-              tMeio, glo, n, latitude, superficie.inclinacao, superficie.azimute, superficie.albedo, lado));
+          const float tiltRad = static_cast<float>(inclinada(superficie.inclinacao, superficie.azimute));
           float cosAng = static_cast<float>(CosIncidencia(delta, w, latitude, superficie.inclinacao, superficie.azimute));
           const double cosTz = CosZenital(delta, latitude, w);
           cosAng = glo != 0 ? std::fabs(cosAng) : 0.0f;
@@ -116,8 +179,7 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
           h.tiltAlb.push_back(ArredondaInt16(lado.ComponentesInclinada[2]));
 
           for (Extra& e : superficiesExtras) {
-            const float tiltExtra = static_cast<float>(
-                RadiacaoInclinadaHoraria(tMeio, glo, n, latitude, e.inclinacao, e.azimute, superficie.albedo, lado));
+            const float tiltExtra = static_cast<float>(inclinada(e.inclinacao, e.azimute));
             double cosExtra = CosIncidencia(delta, w, latitude, e.inclinacao, e.azimute);
             cosExtra = glo != 0 ? std::fabs(cosExtra) : 0.0;
             std::string& l = e.arquivo->linha();

@@ -81,10 +81,12 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
           linha.Month = static_cast<uint8_t>(m);
           linha.Day = static_cast<uint8_t>(d);
           linha.Hour = static_cast<uint8_t>(t);
-          linha.GLO = ArredondaInt16(std::floor(mes.GloMes[t][d]));
+          // The written GLO is floored and never above the written ETRH; DIF is rounded
+          // and never above GLO; DIR is the rest, so DIR + DIF = GLO holds exactly.
           linha.ETRH = ArredondaInt16(horas.etrh[r]);
-          linha.DIR = ArredondaInt16(horas.dir[r]);
-          linha.DIF = ArredondaInt16(horas.dif[r]);
+          linha.GLO = std::min(ArredondaInt16(std::floor(mes.GloMes[t][d])), std::max<int16_t>(linha.ETRH, 0));
+          linha.DIF = std::clamp<int16_t>(ArredondaInt16(horas.dif[r]), 0, std::max<int16_t>(linha.GLO, 0));
+          linha.DIR = static_cast<int16_t>(linha.GLO - linha.DIF);
           linha.TiltRad = ArredondaInt16(std::floor(horas.tiltRad[r]));
           linha.Modif = std::min(ModificadorIncidencia(cosAng), 1.0f);
           linha.CosAng = static_cast<float>(cosAng);

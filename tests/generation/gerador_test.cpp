@@ -92,6 +92,33 @@ TEST_F(AnoGerado, NightHoursHaveNoIrradiation) {
     }
 }
 
+TEST_F(AnoGerado, EveryHourWithGlobalIrradiationHasItsComponents) {
+  // Sunrise and sunset hours included: ETRH is there, DIR + DIF = GLO <= ETRH exactly,
+  // and the surface receives something in those hours over the year.
+  const float phi = static_cast<float>(-30.05f * kGrausParaRad);
+  double inclinadaExtremas = 0;
+  int horasExtremas = 0;
+  size_t r = 2;
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= DiasNoMes(m); ++d) {
+      const double meio = DuracaoDia(DiaDoAno(d, m), phi) / 2.0;
+      for (int h = 0; h < 24; ++h, ++r) {
+        const auto c = fixture::Campos((*linhas_)[r]);
+        const int etrh = std::stoi(c[4]), glo = std::stoi(c[5]), dir = std::stoi(c[6]), dif = std::stoi(c[7]);
+        ASSERT_EQ(dir + dif, glo) << (*linhas_)[r];
+        ASSERT_LE(glo, etrh) << (*linhas_)[r];
+        ASSERT_GE(dif, 0) << (*linhas_)[r];
+        const bool nascerOuPor = (h < 12 - meio && 12 - meio < h + 1) || (h < 12 + meio && 12 + meio < h + 1);
+        if (nascerOuPor && glo > 0) {
+          ++horasExtremas;
+          inclinadaExtremas += std::stoi(c[8]);
+        }
+      }
+    }
+  EXPECT_GT(horasExtremas, 300);
+  EXPECT_GT(inclinadaExtremas, 0);
+}
+
 TEST_F(AnoGerado, MonthlyRadiationAndTemperatureMatchTheSite) {
   const tRad local = fixture::Local();
   double glo[13] = {}, temp[13] = {};
