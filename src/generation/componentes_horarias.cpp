@@ -153,9 +153,10 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
           // A sunrise or sunset hour with irradiation is summed over the samples of its
           // extraterrestrial irradiation; every other hour is taken at mid-hour.
           const bool somaAmostras = extrema && glo > 0;
-          auto inclinada = [&](double beta, double gama) {
-            if (somaAmostras) return HoraExtremaInclinada(amostras, k, n, latitude, beta, gama, superficie.albedo, lado);
-            return RadiacaoInclinadaHoraria(tMeio, glo, n, latitude, beta, gama, superficie.albedo, lado);
+          auto inclinada = [&](double beta, double azimute) {
+            if (somaAmostras)
+              return HoraExtremaInclinada(amostras, k, n, latitude, beta, azimute, superficie.albedo, lado);
+            return RadiacaoInclinadaHoraria(tMeio, glo, n, latitude, beta, azimute, superficie.albedo, lado);
           };
           lado.UltimaExtraterrestre = lado.UltimaDireta = lado.UltimaDifusa = 0;
           const float tiltRad = static_cast<float>(inclinada(superficie.inclinacao, superficie.azimute));

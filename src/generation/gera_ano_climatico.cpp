@@ -96,6 +96,7 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
           met.Termina();
         }
       }
+      mes.TUltimaHoraAnterior = mes.TempMes[23][dias];  // the next month's first night joins it
       etapa.Informa(((ano - 1) * 12 + m) / (12.0 * anos));
     }
   }

@@ -59,6 +59,15 @@ inline constexpr int kMaxRepeticoesMediasDiarias = 20000;
 // this many the day is accepted as computed at amplitude 2.
 inline constexpr int kMaxRefazimentosLimites = 200;
 inline constexpr float kAmplitudeMinima = 2.0f;
+// Heating of the hourly course: the previous hour's irradiation enters a first-order lag
+// with this share per hour (a time constant of about two hours), and the lagged value is
+// divided by its daily largest value, or by this share of the day's peak irradiation when
+// that is larger.
+inline constexpr double kInerciaTermica = 0.4;
+inline constexpr double kFracaoPicoAquecimento = 0.8;
+// The difference at midnight between two days' courses fades out over the night hours up
+// to sunrise, and over at least this many hours.
+inline constexpr int kHorasMinimasTransicao = 4;
 // P̄ (mean of the month's daily peaks) is single precision, summed in double.
 // v (the day's heating correction) is single precision, like the coefficient c.
 // Where a day's peak is 0, or all the month's peaks are equal, the terms divided by

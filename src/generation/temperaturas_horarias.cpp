@@ -1,7 +1,9 @@
 #include "generation/temperaturas_horarias.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/conversao.h"
 #include "generation/parametros_geracao.h"
@@ -34,6 +36,10 @@ void Amplitudes(MesTemperatura& mes, int dias, float ax, float ao, float picoMed
     const double inclinacao = espalhamento != 0 ? (mes.PicoDiario[d] - picoMedio) * (ax - ao) / espalhamento : 0.0;
     double a = ao + inclinacao + 2.0 * aleatorio.Aleatorio() - 1.0;
     if (a > limiteAmplitude) a = limiteAmplitude;
+    // The line through the mean and the largest peak goes below zero for a day much
+    // darker than the month's mean: such a day gets the smallest amplitude instead of
+    // an upside-down course.
+    if (a < kAmplitudeMinima) a = kAmplitudeMinima;
     mes.AmplitudeDia[d] = static_cast<float>(a);
     double maxima = mes.TMedDia[d] + mes.AmplitudeDia[d] / 2.0;
     if (maxima > limiteLatitude) maxima = limiteLatitude;
@@ -41,6 +47,67 @@ void Amplitudes(MesTemperatura& mes, int dias, float ax, float ao, float picoMed
     mes.TMaxDia[d] = static_cast<float>(maxima);
   }
 }
+
+// Heating by the day's irradiation with thermal inertia, as a share 0..1 of the day's
+// heating for every hour: the previous hours' irradiation smoothed by a first-order lag
+// (nothing before 7 h: the smoothing starts from the irradiation of 6 h), divided by
+// its largest value, or by a fixed share of the day's peak when that is larger, so a
+// day of scattered sunny hours neither leaps nor falls with each of them.
+std::array<double, 24> AquecimentoComInercia(const MesTemperatura& mes, int d) {
+  std::array<double, 24> s{};
+  double suavizada = 0, maior = 0;
+  for (int t = 7; t < 24; ++t) {
+    suavizada += kInerciaTermica * (mes.GloMes[t - 1][d] - suavizada);
+    s[t] = suavizada;
+    maior = std::max(maior, suavizada);
+  }
+  const double divisor = std::max(maior, kFracaoPicoAquecimento * mes.PicoDiario[d]);
+  for (double& v : s) v = DivideOuZero(v, divisor);
+  return s;
+}
+
+// One day's hourly course for an amplitude and a day correction.
+struct CursoDia {
+  int sr = 6;                 // sunrise hour
+  double tMedDia = 0;         // the day's mean (°C)
+  double tMaxDia = 0;         // the day's target maximum (°C)
+  double tNext = 0;           // the next day's mean (°C)
+  double tMedMes = 0;         // the month's mean (°C), for 31 December
+  bool ultimoDiaDoAno = false;
+  std::array<double, 24> aquecimento{};        // AquecimentoComInercia
+  std::optional<double> ultimaHoraAnterior;   // 23 h of the day before, when there is one
+
+  // a: amplitude; v: correction added to every hour (°C). One fresh draw per hour.
+  void Calcula(float a, double v, FonteAleatoria& aleatorio, std::array<double, 24>& temp) const {
+    const float q = a / 4.0f;
+    auto base = [&](int t) {
+      if (ultimoDiaDoAno) return tMedMes - 0.62 * q;
+      return tMedDia - 1.0 - 0.62 * q + (t + 1) * (tNext - tMedDia) / 24.0;
+    };
+    const double t15 = base(15) + (a / 8.0) * std::cos((kPi / 2.0) * 1.0 / (15 - sr)) +
+                       (a / 8.0) * std::cos((kPi / 2.0) * (-1.0) / (13 - sr));
+    const double calor = static_cast<float>(tMaxDia - t15);
+    for (int t = 0; t < 24; ++t) {
+      double valor;
+      if (t <= sr) {
+        valor = base(t) + a / 8.0 + (a / 4.0) * std::cos((kPi / 2.0) * (t + 20) / (20 - sr));
+      } else {
+        valor = base(t) + (a / 8.0) * std::cos((kPi / 2.0) * (16 - t) / (15 - sr)) +
+                (a / 8.0) * std::cos((kPi / 2.0) * (14 - t) / (13 - sr));
+      }
+      valor += calor * aquecimento[t];
+      temp[t] = valor + v - 0.5 + aleatorio.Aleatorio();
+    }
+    // The night carries the change from the day before: the first hour continues 23 h
+    // of the day before with this day's own night step, and the difference fades out
+    // linearly by sunrise.
+    if (ultimaHoraAnterior) {
+      const double diferenca = *ultimaHoraAnterior + (temp[1] - temp[0]) - temp[0];
+      const int horas = std::max(sr + 1, kHorasMinimasTransicao);
+      for (int t = 0; t < horas && t < 24; ++t) temp[t] += diferenca * (1.0 - static_cast<double>(t) / horas);
+    }
+  }
+};
 
 }  // namespace
 
@@ -91,60 +158,51 @@ DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, cons
 
   // 4. Hourly course of each day.
   const float phiRad = static_cast<float>(latitude * kGrausParaRad);
-  const double limiteA = 1.1 * (4.3 * tx - 24.3 - 0.071 * static_cast<double>(tx) * tx);
-  const double limiteB = 35.0 + 0.17 * std::fabs(latitude);
-  const double limiteC = 1.64 * tn - 21.2;
+  const LimitesTemperatura limites = LimitesDia(tn, tx, latitude);
   const double toleranciaDia = ToleranciaDia(anos);
+  std::optional<double> ultimaHoraAnterior = mes.TUltimaHoraAnterior;
   int tentativas = 0;
   for (int d = 1; d <= dias; ++d) {
     if (etapa.Cancelado()) return DesfechoTemperatura::Cancelado;
-    float v = 0;
+    CursoDia curso;
+    curso.sr = static_cast<int>(ArredondaPar(12.0 - DuracaoDia(DiaDoAno(d, m), phiRad) / 2.0));
+    curso.tMedDia = mes.TMedDia[d];
+    curso.tMaxDia = mes.TMaxDia[d];
+    curso.ultimoDiaDoAno = d == dias && m == 12;
+    curso.tMedMes = tm;
+    curso.tNext = d < dias ? mes.TMedDia[d + 1] : (m < 12 ? TMed[m] : 0.0);
+    curso.aquecimento = AquecimentoComInercia(mes, d);
+    curso.ultimaHoraAnterior = ultimaHoraAnterior;
+    double v = 0;
     int refazimentosNoMinimo = 0;
-    const int sr = static_cast<int>(ArredondaPar(12.0 - DuracaoDia(DiaDoAno(d, m), phiRad) / 2.0));
-    const bool ultimoDiaDoAno = d == dias && m == 12;
-    const double tNext = d < dias ? mes.TMedDia[d + 1] : (m < 12 ? TMed[m] : 0.0);
+    std::array<double, 24> temp{};
     while (true) {
-      const float a = mes.AmplitudeDia[d];
-      const float q = a / 4.0f;
-      auto base = [&](int t) {
-        if (ultimoDiaDoAno) return tm - 0.62 * q;
-        return mes.TMedDia[d] - 1.0 - 0.62 * q + (t + 1) * (tNext - mes.TMedDia[d]) / 24.0;
-      };
-      const double t15 = base(15) + (a / 8.0) * std::cos((kPi / 2.0) * 1.0 / (15 - sr)) +
-                         (a / 8.0) * std::cos((kPi / 2.0) * (-1.0) / (13 - sr));
-      const float c = static_cast<float>(DivideOuZero(mes.TMaxDia[d] - t15, mes.PicoDiario[d]) + v);
+      curso.Calcula(mes.AmplitudeDia[d], v, aleatorio, temp);
       double soma = 0;
-      for (int t = 0; t < 24; ++t) {
-        double temp;
-        if (t <= sr) {
-          temp = base(t) + a / 8.0 + (a / 4.0) * std::cos((kPi / 2.0) * (t + 20) / (20 - sr));
-        } else {
-          temp = base(t) + (a / 8.0) * std::cos((kPi / 2.0) * (16 - t) / (15 - sr)) +
-                 (a / 8.0) * std::cos((kPi / 2.0) * (14 - t) / (13 - sr));
-        }
-        if (t >= 7) temp += static_cast<double>(c) * mes.GloMes[t - 1][d];
-        mes.TempMes[t][d] = temp - 0.5 + aleatorio.Aleatorio();
-        soma += mes.TempMes[t][d];
-      }
+      for (double t : temp) soma += t;
       const double media = soma / 24.0;
       if (std::fabs(media - mes.TMedDia[d]) > toleranciaDia) {
-        v = static_cast<float>(v + DivideOuZero(mes.TMedDia[d] - media, mes.PicoDiario[d]));
+        v += mes.TMedDia[d] - media;
         if (++tentativas > kMaxTentativasDia) return DesfechoTemperatura::Desistiu;
         continue;
       }
       bool foraDosLimites = false;
-      for (int t = 0; t < 24 && !foraDosLimites; ++t) {
-        const double temp = mes.TempMes[t][d];
-        foraDosLimites = temp > limiteA || temp > limiteB || temp < limiteC;
-      }
+      for (int t = 0; t < 24 && !foraDosLimites; ++t)
+        foraDosLimites = temp[t] > limites.superior || temp[t] < limites.inferior;
       if (foraDosLimites) {
-        if (mes.AmplitudeDia[d] <= kAmplitudeMinima && ++refazimentosNoMinimo > kMaxRefazimentosLimites) break;
+        if (mes.AmplitudeDia[d] <= kAmplitudeMinima && ++refazimentosNoMinimo > kMaxRefazimentosLimites) {
+          // Still out of bounds at the smallest amplitude: the hours are held to the bounds.
+          for (double& t : temp) t = std::max(limites.inferior, std::min(t, limites.superior));
+          break;
+        }
         mes.AmplitudeDia[d] = std::max(mes.AmplitudeDia[d] - 1.0f, kAmplitudeMinima);
         v = 0;
         continue;
       }
       break;
     }
+    for (int t = 0; t < 24; ++t) mes.TempMes[t][d] = temp[t];
+    ultimaHoraAnterior = temp[23];
     tentativas = 0;
   }
 

@@ -2,6 +2,7 @@
 // Hourly air temperatures of one month, from the site's monthly temperatures and the
 // month's generated hourly global irradiation.
 #include <array>
+#include <optional>
 
 #include "generation/aleatorio.h"
 #include "generation/controle_geracao.h"
@@ -19,6 +20,9 @@ struct MesTemperatura {
   HorasMesSimples GloMes{};   // input: hourly global horizontal irradiation, Wh/m²
   ValoresDiaMes PicoDiario{};  // input: each day's largest GloMes (0 if none above 0)
   HorasMesDuplo TempMes{};     // output: °C
+  // input: the temperature at 23 h of the day before the month's first day, when the
+  // run has one (the previous month's last day); the first day's night joins it.
+  std::optional<double> TUltimaHoraAnterior;
   // Work values, kept for inspection.
   ValoresDiaMes TMedDia{}, AmplitudeDia{}, TMaxDia{};
 };

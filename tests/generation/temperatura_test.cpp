@@ -94,6 +94,75 @@ TEST(TemperaturasHorarias, MonthNearTheSiteMeanAndDeterministic) {
   }
 }
 
+// Largest |step| of the month's hours in order, and the number of hour pairs with two
+// opposite steps above 4 °C.
+std::pair<double, int> Passos(const MesTemperatura& mes, int dias) {
+  std::vector<double> t;
+  for (int d = 1; d <= dias; ++d)
+    for (int h = 0; h < 24; ++h) t.push_back(mes.TempMes[h][d]);
+  double maior = 0;
+  int oscilacoes = 0;
+  for (size_t i = 1; i < t.size(); ++i) {
+    const double passo = t[i] - t[i - 1];
+    maior = std::max(maior, std::fabs(passo));
+    if (i + 1 < t.size()) {
+      const double seguinte = t[i + 1] - t[i];
+      if (passo * seguinte < 0 && std::fabs(passo) > 4 && std::fabs(seguinte) > 4) ++oscilacoes;
+    }
+  }
+  return {maior, oscilacoes};
+}
+
+TEST(TemperaturasHorarias, TemperatureDoesNotFollowEveryCloud) {
+  // Sun and cloud in alternate hours: the air warms with inertia instead of leaping.
+  const Clima c = ClimaFixture();
+  for (int m : {1, 7}) {
+    MesTemperatura mes;
+    for (int d = 1; d <= DiasNoMes(m); ++d) {
+      for (int t = 7; t <= 17; ++t) mes.GloMes[t][d] = (t % 2) ? 900.0f : 0.0f;
+      mes.PicoDiario[d] = 900.0f;
+    }
+    GeradorAleatorio g;
+    g.IniciaAleatorio(3);
+    ASSERT_EQ(TemperaturasHorarias(m, c.tmed, c.tmin, c.tmax, -30.05f, 1, mes, g), DesfechoTemperatura::Concluido);
+    const auto [maior, oscilacoes] = Passos(mes, DiasNoMes(m));
+    EXPECT_LE(maior, 8.0) << m;
+    EXPECT_EQ(oscilacoes, 0) << m;
+  }
+}
+
+TEST(TemperaturasHorarias, DaysJoinAtMidnightAlsoAcrossMonths) {
+  // The month after a hot evening (30 °C at 23 h) at a cold site: its first night carries
+  // the change, and every midnight step is a night step of at most 4 °C.
+  const Clima c = ClimaFixture();
+  MesTemperatura mes = MesComSol(30);
+  mes.TUltimaHoraAnterior = 30.0;
+  GeradorAleatorio g;
+  g.IniciaAleatorio(6);
+  ASSERT_EQ(TemperaturasHorarias(6, c.tmed, c.tmin, c.tmax, -30.05f, 1, mes, g), DesfechoTemperatura::Concluido);
+  EXPECT_LE(std::fabs(mes.TempMes[0][1] - 30.0), 4.0);
+  for (int t = 1; t < 6; ++t) EXPECT_LE(std::fabs(mes.TempMes[t][1] - mes.TempMes[t - 1][1]), 4.0) << t;
+  for (int d = 2; d <= 30; ++d) EXPECT_LE(std::fabs(mes.TempMes[0][d] - mes.TempMes[23][d - 1]), 4.0) << d;
+}
+
+TEST(TemperaturasHorarias, AVeryCloudyDayIsNotTurnedUpsideDown) {
+  // Thirty clear days with one peak and one dark day: the straight line through the
+  // month's mean and largest peaks would give the dark day a large negative amplitude.
+  const Clima c = ClimaFixture();
+  MesTemperatura mes = MesComSol(31, true);
+  for (int t = 0; t < 24; ++t) mes.GloMes[t][10] *= 0.1f;
+  mes.PicoDiario[10] *= 0.1f;
+  GeradorAleatorio g;
+  g.IniciaAleatorio(5);
+  ASSERT_EQ(TemperaturasHorarias(8, c.tmed, c.tmin, c.tmax, -30.05f, 1, mes, g), DesfechoTemperatura::Concluido);
+  EXPECT_GE(mes.AmplitudeDia[10], kAmplitudeMinima);
+  int horaMaisQuente = 0;
+  for (int t = 1; t < 24; ++t)
+    if (mes.TempMes[t][10] > mes.TempMes[horaMaisQuente][10]) horaMaisQuente = t;
+  EXPECT_GE(horaMaisQuente, 9);
+  EXPECT_LE(horaMaisQuente, 18);
+}
+
 TEST(TemperaturasHorarias, EarlyHoursIgnoreIrradiation) {
   // Irradiation before 6 h never heats: only the previous hour's value from 7 h on counts.
   const Clima c = ClimaFixture();
@@ -125,17 +194,32 @@ TEST(TemperaturasHorarias, EqualPeaksAndSunlessDaysDoNotDivideByZero) {
     for (int t = 0; t < 24; ++t) ASSERT_TRUE(std::isfinite(escuro.TempMes[t][d]));
 }
 
-TEST(TemperaturasHorarias, ADayThatAlwaysBreaksABoundIsAcceptedAtAmplitudeTwo) {
-  // With a minimum of 30 °C every hour lies below the lower bound 1.64·30 - 21.2 = 28 °C.
+TEST(TemperaturasHorarias, ADayThatAlwaysBreaksABoundIsHeldToItAtAmplitudeTwo) {
+  // A minimum of 28 °C puts the lower bound at 1.64·28 - 21.2 = 24.72 °C, which a day
+  // with a mean of 25 °C (and, with so warm nights, almost no scatter of the daily means)
+  // passes at some hour unless its amplitude is tiny: such days end at amplitude 2 with
+  // their hours held to the bound.
   Clima c = ClimaFixture();
-  c.tmin[4] = 30.0f;
-  c.tmax[4] = 35.0f;
-  c.tmed[4] = 20.0f;
+  c.tmin[4] = 28.0f;
+  c.tmax[4] = 30.0f;
+  c.tmed[4] = 25.0f;
+  const LimitesTemperatura limites = LimitesDia(28.0f, 30.0f, -30.05f);
+  ASSERT_NEAR(limites.inferior, 24.72, 1e-5);
   MesTemperatura mes = MesComSol(31);
   GeradorAleatorio g;
   g.IniciaAleatorio(9);
   EXPECT_EQ(TemperaturasHorarias(5, c.tmed, c.tmin, c.tmax, -30.05f, 1, mes, g), DesfechoTemperatura::Concluido);
-  for (int d = 1; d <= 31; ++d) EXPECT_EQ(mes.AmplitudeDia[d], kAmplitudeMinima) << d;
+  int diasNoLimite = 0;
+  for (int d = 1; d <= 31; ++d) {
+    double menor = 100;
+    for (int t = 0; t < 24; ++t) menor = std::min(menor, mes.TempMes[t][d]);
+    EXPECT_GE(menor, limites.inferior) << d;
+    if (menor == limites.inferior) {
+      ++diasNoLimite;
+      EXPECT_EQ(mes.AmplitudeDia[d], kAmplitudeMinima) << d;
+    }
+  }
+  EXPECT_GT(diasNoLimite, 20);
 }
 
 TEST(TemperaturasHorarias, Cancellation) {
