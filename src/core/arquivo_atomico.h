@@ -1,5 +1,6 @@
 #pragma once
-// Writing a file so that readers see either the old content or the complete new one.
+// Writing a file so that readers see either the old content or the complete new one,
+// also after a power cut.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,9 +10,17 @@
 
 namespace quorvant {
 
-// Writes into a temporary file in the destination's folder; Confirma() renames it over
-// the destination. Without Confirma() (an error, a cancellation, an exception) the
-// temporary file is removed and the destination is left as it was.
+// Writes into a temporary file in the destination's folder; Confirma() flushes it to
+// the disk, renames it over the destination and flushes the folder. Without Confirma()
+// (an error, a cancellation, an exception) the temporary file is removed and the
+// destination is left as it was.
+//
+// A destination that is a symbolic link is written through the link: its final target
+// is replaced and the link stays. A destination that exists and is not a regular file
+// (a folder, a FIFO, a device) is refused, and nothing is written.
+//
+// Temporary files are named "<destination>.tmp-<pid>-...". Opening a destination removes
+// the temporary files of that name left by processes that no longer run (a killed run).
 class ArquivoAtomico {
  public:
   explicit ArquivoAtomico(std::filesystem::path destino);
@@ -21,17 +30,23 @@ class ArquivoAtomico {
 
   bool aberto() const { return fluxo_.is_open() && fluxo_.good(); }
   std::ofstream& fluxo() { return fluxo_; }
+  // The path as given.
   const std::filesystem::path& destino() const { return destino_; }
+  // Why the file could not be opened, empty when it could.
+  const std::string& erroAbertura() const { return erroAbertura_; }
 
-  // Flushes, closes and renames. Fails (destination untouched) when any write failed.
+  // Flushes, closes, syncs and renames. Fails (destination untouched) when any write
+  // or the sync to the disk failed.
   Status Confirma();
   // Drops the temporary file.
   void Descarta();
 
  private:
   std::filesystem::path destino_;
+  std::filesystem::path alvo_;  // the file actually replaced: destino_ with its links followed
   std::filesystem::path temporario_;
   std::ofstream fluxo_;
+  std::string erroAbertura_;
   bool terminado_ = false;
 };
 
@@ -40,5 +55,9 @@ Status EscreveArquivoAtomico(const std::filesystem::path& destino, std::string_v
 
 // Copies a file atomically onto the destination, replacing it.
 Status CopiaArquivoAtomico(const std::filesystem::path& origem, const std::filesystem::path& destino);
+
+// Checks, without writing, that `destino` could be replaced by ArquivoAtomico: its folder
+// exists and it is absent, a regular file, or a link to one. Gives the refusal message.
+Status VerificaDestino(const std::filesystem::path& destino);
 
 }  // namespace quorvant

@@ -80,6 +80,9 @@ Resultado<ConexaoSqlite> ConexaoSqlite::Abre(const fs::path& arquivo, ModoAbertu
   }
   sqlite3_extended_result_codes(c.db_, 1);
   sqlite3_busy_timeout(c.db_, 3000);
+  // Durability: the connection keeps SQLite's default rollback journal with
+  // synchronous=FULL, so a committed save or delete of a station survives a power cut.
+  // Do not lower it (NORMAL or OFF) for speed.
   return R::ok(std::move(c));
 }
 

@@ -60,3 +60,61 @@ TEST(ArquivoAtomico, CopiesIncludingEmptyFiles) {
   EXPECT_FALSE(CopiaArquivoAtomico(t.caminho() / "nada", t.caminho() / "c"));
   EXPECT_FALSE(fs::exists(t.caminho() / "c"));
 }
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+TEST(ArquivoAtomico, WritesThroughALinkToItsTarget) {
+  PastaTemporaria t;
+  fs::create_directories(t.caminho() / "real");
+  ASSERT_TRUE(EscreveArquivoAtomico(t.caminho() / "real" / "alvo.csv", "velho"));
+  fs::create_symlink("real/alvo.csv", t.caminho() / "ligacao.csv");
+  ASSERT_TRUE(EscreveArquivoAtomico(t.caminho() / "ligacao.csv", "novo"));
+  EXPECT_TRUE(fs::is_symlink(t.caminho() / "ligacao.csv"));
+  EXPECT_EQ(Le(t.caminho() / "real" / "alvo.csv"), "novo");
+  // A dangling link creates the file it points at.
+  fs::create_symlink("real/novo.csv", t.caminho() / "pendente.csv");
+  ASSERT_TRUE(EscreveArquivoAtomico(t.caminho() / "pendente.csv", "criado"));
+  EXPECT_EQ(Le(t.caminho() / "real" / "novo.csv"), "criado");
+  EXPECT_EQ(Arquivos(t.caminho() / "real"), 2u);
+}
+
+TEST(ArquivoAtomico, RefusesToReplaceWhatIsNotARegularFile) {
+  PastaTemporaria t;
+  const fs::path fifo = t.caminho() / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(t.caminho() / "pasta");
+  fs::create_symlink("fifo", t.caminho() / "ligacao_fifo");
+  for (const fs::path& alvo : {fifo, t.caminho() / "pasta", t.caminho() / "ligacao_fifo"}) {
+    SCOPED_TRACE(alvo.string());
+    const Status s = EscreveArquivoAtomico(alvo, "x");
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.erro().find("não é um arquivo comum"), std::string::npos) << s.erro();
+    EXPECT_FALSE(VerificaDestino(alvo));
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_directory(t.caminho() / "pasta"));
+  EXPECT_EQ(Arquivos(t.caminho()), 3u) << "no temporary file left";
+  EXPECT_TRUE(VerificaDestino(t.caminho() / "novo.txt"));
+  EXPECT_FALSE(VerificaDestino(t.caminho() / "nao" / "existe.txt"));
+}
+
+TEST(ArquivoAtomico, RemovesTemporariesOfDeadProcessesOnly) {
+  PastaTemporaria t;
+  const pid_t morto = fork();
+  if (morto == 0) _exit(0);
+  ASSERT_GT(morto, 0);
+  waitpid(morto, nullptr, 0);
+  const fs::path alvo = t.caminho() / "Nanos.RGH";
+  const std::string abandonado = "Nanos.RGH.tmp-" + std::to_string(morto) + "-1-0";
+  const std::string vivo = "Nanos.RGH.tmp-" + std::to_string(getppid()) + "-1-0";
+  const std::string outro = "Nanos.RGD.tmp-" + std::to_string(morto) + "-1-0";
+  for (const auto& n : {abandonado, vivo, outro}) ASSERT_TRUE(EscreveArquivoAtomico(t.caminho() / n, "x"));
+  ASSERT_TRUE(EscreveArquivoAtomico(alvo, "novo"));
+  EXPECT_FALSE(fs::exists(t.caminho() / abandonado));
+  EXPECT_TRUE(fs::exists(t.caminho() / vivo)) << "a running process may still be writing it";
+  EXPECT_TRUE(fs::exists(t.caminho() / outro)) << "another file's temporaries are not ours to remove";
+}
+#endif
