@@ -6,7 +6,7 @@ set -euo pipefail
 
 pacotes=(cmake ninja-build g++ pkg-config
          qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
-         libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+         libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev dpkg-dev
          fonts-dejavu-core qt6-translations-l10n)
 if [ "${1:-}" = "--lista" ]; then printf '%s\n' "${pacotes[@]}"; exit 0; fi
 if [ $# -gt 0 ]; then pacotes=("$@"); fi

@@ -1,6 +1,7 @@
 // dados-instalador [PASTA]: installs the shipped data files and VELTAR.ini into the
-// program folder PASTA (default: the installer's own folder). The files come from the
-// folder that holds the installer, which is itself a complete program folder.
+// program folder PASTA (default: the program folder the program itself would use). The
+// files come from the shipped program folder: the installer's own folder when it is a
+// complete program folder (a build), else <prefix>/share/quorvant of an installation.
 // Existing files are never overwritten; VELTAR.ini is written last, so its presence
 // marks a finished installation.
 #include <filesystem>
@@ -30,8 +31,14 @@ bool CopiaSeFaltar(const fs::path& origem, const fs::path& destino) {
 
 int main(int argc, char** argv) {
   const fs::path pastaExe = PastaPrograma::PastaDoExecutavel();
-  const PastaPrograma fonte(pastaExe);
-  const PastaPrograma destino(argc > 1 ? fs::absolute(argv[1]) : pastaExe);
+  const auto entregue = PastaPrograma::PastaEntregue(pastaExe);
+  if (!entregue) {
+    std::cerr << "Os dados do programa não foram encontrados junto a " << pastaExe.string()
+              << " (VELTAR.ini ausente).\n";
+    return 1;
+  }
+  const PastaPrograma fonte(*entregue);
+  const PastaPrograma destino(argc > 1 ? PastaPrograma(fs::absolute(argv[1])) : PastaPrograma::Determina(std::nullopt));
   std::error_code ec;
   fs::create_directories(destino.raiz(), ec);
   fs::create_directories(destino.Caminho("Projeto/DadosClima"), ec);

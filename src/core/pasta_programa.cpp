@@ -5,6 +5,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace quorvant {
@@ -77,10 +79,64 @@ fs::path PastaPrograma::PastaDoExecutavel() {
 #endif
 }
 
-PastaPrograma PastaPrograma::Determina(const std::optional<std::string>& home) {
-  if (home && !home->empty()) return PastaPrograma(fs::absolute(*home));
-  if (const char* env = std::getenv("QUORVANT_HOME"); env && *env) return PastaPrograma(fs::absolute(env));
-  return PastaPrograma(PastaDoExecutavel());
+namespace {
+
+std::optional<std::string> Variavel(const char* nome) {
+  const char* v = std::getenv(nome);
+  if (!v || !*v) return std::nullopt;
+  return std::string(v);
+}
+
+bool TemVeltar(const fs::path& pasta) { return ProcuraSemCaixa(pasta, "VELTAR.ini").has_value(); }
+
+bool PodeEscrever(const fs::path& pasta) {
+#ifdef _WIN32
+  (void)pasta;
+  return true;
+#else
+  return ::access(pasta.c_str(), W_OK) == 0;
+#endif
+}
+
+}  // namespace
+
+PastaPrograma::Ambiente PastaPrograma::Ambiente::DoProcesso(const std::optional<std::string>& home) {
+  Ambiente a;
+  a.home = home;
+  a.quorvantHome = Variavel("QUORVANT_HOME");
+  a.xdgDataHome = Variavel("XDG_DATA_HOME");
+  a.homeUsuario = Variavel("HOME");
+  a.pastaExecutaveis = PastaDoExecutavel();
+  return a;
+}
+
+std::optional<fs::path> PastaPrograma::PastaEntregue(const fs::path& pastaExecutaveis) {
+  if (TemVeltar(pastaExecutaveis)) return pastaExecutaveis;
+  // <prefix>/bin/ and <prefix>/lib/quorvant/ both find <prefix>/share/quorvant.
+  for (const fs::path& prefixo : {pastaExecutaveis.parent_path(), pastaExecutaveis.parent_path().parent_path()}) {
+    const fs::path dados = prefixo / "share" / "quorvant";
+    if (TemVeltar(dados)) return dados;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> PastaPrograma::PastaDoUsuario(const Ambiente& a) {
+  // XDG asks for an absolute path; a relative one is ignored.
+  if (a.xdgDataHome && fs::path(*a.xdgDataHome).is_absolute()) return fs::path(*a.xdgDataHome) / "quorvant";
+  if (a.homeUsuario) return fs::absolute(*a.homeUsuario) / ".local" / "share" / "quorvant";
+  return std::nullopt;
+}
+
+PastaPrograma PastaPrograma::Determina(const Ambiente& a) {
+  if (a.home && !a.home->empty()) return PastaPrograma(fs::absolute(*a.home));
+  if (a.quorvantHome) return PastaPrograma(fs::absolute(*a.quorvantHome));
+  const fs::path& exe = a.pastaExecutaveis;
+  if (TemVeltar(exe)) return PastaPrograma(exe);
+  const bool instalado = PastaEntregue(exe).has_value();
+  if (instalado || !PodeEscrever(exe)) {
+    if (auto usuario = PastaDoUsuario(a)) return PastaPrograma(*usuario);
+  }
+  return PastaPrograma(exe);
 }
 
 }  // namespace quorvant
