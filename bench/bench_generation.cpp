@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "core/estado_programa.h"
+#include "core/unidades.h"
 #include "generation/gerador.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/reorienta_ano_climatico.h"

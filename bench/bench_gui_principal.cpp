@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/estado_programa.h"
+#include "ui/estado_programa.h"
 #include "sites/selecao_mapa.h"
 #include "ui/contexto.h"
 #include "ui/mapa/mapa_estado.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/estado_programa.h"
+#include "core/unidades.h"
 #include "solar/inclinada_mensal.h"
 #include "solar/radiacao.h"
 

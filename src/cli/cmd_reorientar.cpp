@@ -2,8 +2,8 @@
 // as the results window's change of parameters does, rewriting DadosClima.met.
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
-#include "core/estado_programa.h"
 #include "core/pasta_programa.h"
+#include "core/unidades.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/reorienta_ano_climatico.h"
@@ -62,10 +62,9 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
     }
   }
 
-  EstadoPrograma estado;
-  estado.pasta = PastaDoComando(*a);
-  const std::filesystem::path origem =
-      a->Valor("--arquivo") ? std::filesystem::path(*a->Valor("--arquivo")) : estado.ArquivoClimaPadrao();
+  const PastaPrograma pasta = PastaDoComando(*a);
+  const std::filesystem::path destino = pasta.Caminho(kArquivoClimaRelativo);
+  const std::filesystem::path origem = a->Valor("--arquivo") ? std::filesystem::path(*a->Valor("--arquivo")) : destino;
 
   DadosAnoClimatico dados;
   const ResultadoLeitura leitura = ler_dados_veltar(origem, dados);
@@ -74,18 +73,17 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
     return kSaidaFalha;
   }
 
-  estado.InclinacaoSuperficie = static_cast<float>(*inclinacao) * kGrausParaRad;
-  estado.AzimuteSuperficie = static_cast<float>(*azimute) * kGrausParaRad;
-  estado.AlbedoSolo = *albedo / 100.0;
-  if (auto st = PreparaPastas(estado.pasta); !st) {
+  double beta = static_cast<float>(*inclinacao) * kGrausParaRad;
+  const double gama = static_cast<float>(*azimute) * kGrausParaRad;
+  if (auto st = PreparaPastas(pasta); !st) {
     err << st.erro() << "\n";
     return kSaidaFalha;
   }
-  if (auto st = ReorientaAnoClimatico(estado, dados, leitura.rotulos); !st) {
+  if (auto st = ReorientaAnoClimatico(dados, beta, gama, *albedo / 100.0, leitura.rotulos, destino); !st) {
     err << st.erro() << "\n";
     return kSaidaFalha;
   }
-  out << estado.ArquivoClimaPadrao().string() << "\n";
+  out << destino.string() << "\n";
   return kSaidaOk;
 }
 

@@ -1,6 +1,7 @@
 #include "generation/gerador.h"
 
 #include "core/conversao.h"
+#include "core/unidades.h"
 #include "generation/aleatorio.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/componentes_horarias.h"
@@ -115,31 +116,6 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   ResultadoGeracao r = GeraAnoClimatico(*horas, tmed, tmin, tmax, v.LatitudeLocal, cabecalho,
                                         pasta.Caminho(kArquivoClimaRelativo), aleatorio, etapaArquivo);
   r.semente = semente;
-  return r;
-}
-
-std::optional<ResultadoGeracao> PreparaConfirma(EstadoPrograma& estado, PedidoGeracao& pedido) {
-  estado.RecarregarDados = true;
-  if (auto recusa = RecusaPedido(pedido)) return recusa;
-  const VariaveisConfirma v = CalculaVariaveis(pedido);
-  estado.InclinacaoSuperficie = v.InclinacaoSuperficie;
-  estado.AzimuteSuperficie = v.AzimuteSuperficie;
-  estado.AlbedoSolo = v.AlbedoSolo;
-  estado.NumAnos = v.NumAnos;
-  estado.LatitudeLocal = v.LatitudeLocal;
-  estado.LongitudeLocal = v.LongitudeLocal;
-  pedido.pasta = estado.pasta;
-  pedido.extras.inclinacao = estado.SuperficiesInclinacao;
-  pedido.extras.azimute = estado.SuperficiesAzimute;
-  return std::nullopt;
-}
-
-void ConcluiConfirma(EstadoPrograma& estado, const ResultadoGeracao& resultado) { estado.FalhaGeracao = !resultado.ok(); }
-
-ResultadoGeracao ConfirmaGeracao(EstadoPrograma& estado, PedidoGeracao pedido, const ControleGeracao& controle) {
-  if (auto recusa = PreparaConfirma(estado, pedido)) return *recusa;
-  ResultadoGeracao r = ExecutaGeracao(pedido, controle);
-  ConcluiConfirma(estado, r);
   return r;
 }
 

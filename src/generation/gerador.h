@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "core/estado_programa.h"
 #include "core/pasta_programa.h"
 #include "core/trad.h"
 #include "core/veltar_ini.h"
@@ -48,16 +47,5 @@ std::optional<ResultadoGeracao> RecusaPedido(const PedidoGeracao& pedido);
 // thread; progress and cancellation through `controle`. The previous DadosClima.met is
 // replaced only by a complete new one.
 ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGeracao& controle = {});
-
-// Confirm in two halves for a window that runs the chain in a worker thread.
-// Before: RecarregarDados = true; unless refused, the surface and site variables
-// are set; the request takes the program folder and the extra surfaces of `estado`.
-// Returns the refusal, if any.
-std::optional<ResultadoGeracao> PreparaConfirma(EstadoPrograma& estado, PedidoGeracao& pedido);
-// After: FalhaGeracao = the run did not complete.
-void ConcluiConfirma(EstadoPrograma& estado, const ResultadoGeracao& resultado);
-
-// Both halves and the run, in the calling thread.
-ResultadoGeracao ConfirmaGeracao(EstadoPrograma& estado, PedidoGeracao pedido, const ControleGeracao& controle = {});
 
 }  // namespace quorvant

@@ -112,9 +112,4 @@ Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama
   return met.Confirma();
 }
 
-Status ReorientaAnoClimatico(EstadoPrograma& estado, DadosAnoClimatico& dados, const RotulosCabecalho& rotulos) {
-  return ReorientaAnoClimatico(dados, estado.InclinacaoSuperficie, estado.AzimuteSuperficie, estado.AlbedoSolo,
-                               rotulos, estado.ArquivoClimaPadrao());
-}
-
 }  // namespace quorvant

@@ -3,7 +3,6 @@
 // quantities stay, the surface columns are recomputed and the file is rewritten.
 #include <filesystem>
 
-#include "core/estado_programa.h"
 #include "core/resultado.h"
 #include "generation/ano_climatico.h"
 
@@ -21,9 +20,5 @@ inline constexpr const char* kMensagemSemAnoCarregado =
 // (nothing changed) when the latitude text is empty.
 Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
                              const RotulosCabecalho& rotulos, const std::filesystem::path& destino);
-
-// The same with the shared variables: InclinacaoSuperficie (updated), AzimuteSuperficie,
-// AlbedoSolo, and the program folder's Projeto/DadosClima/DadosClima.met.
-Status ReorientaAnoClimatico(EstadoPrograma& estado, DadosAnoClimatico& dados, const RotulosCabecalho& rotulos);
 
 }  // namespace quorvant

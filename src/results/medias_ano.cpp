@@ -1,7 +1,7 @@
 #include "results/medias_ano.h"
 
+#include "core/calendario.h"
 #include "generation/parametros_geracao.h"
-#include "solar/geometria.h"
 
 namespace quorvant {
 

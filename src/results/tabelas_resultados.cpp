@@ -1,8 +1,8 @@
 #include "results/tabelas_resultados.h"
 
+#include "core/calendario.h"
 #include "core/conversao.h"
 #include "results/medias_ano.h"
-#include "solar/geometria.h"
 
 namespace quorvant {
 

@@ -10,10 +10,8 @@
 #include <string>
 
 #include "core/conversao.h"
-#include "core/estado_programa.h"
 #include "sites/conexao_sqlite.h"
 #include "sites/esquema_pvdata2.h"
-#include "sites/estados.h"
 #include "sites/matrizes.h"
 
 namespace quorvant {
@@ -151,19 +149,18 @@ int16_t GrausParaCentesimos(double graus) {
 
 fs::path CaminhoBancoEstacoes(const PastaPrograma& pasta) { return pasta.Caminho(kArquivoBancoEstacoes); }
 
-Status ContaEstacoes(EstadoPrograma& estado) {
-  auto conexao = AbreVerificado(CaminhoBancoEstacoes(estado.pasta), ModoAbertura::Leitura);
-  if (!conexao) return Falha(conexao.erro());
+Resultado<int16_t> ContaEstacoesBanco(const fs::path& banco) {
+  using R = Resultado<int16_t>;
+  auto conexao = AbreVerificado(banco, ModoAbertura::Leitura);
+  if (!conexao) return R::falha(conexao.erro());
   auto q = conexao->Prepara("SELECT count(Estação) as NumCid From Relacao;");
-  if (!q) return Falha("Não foi possível contar as estações: " + q.erro());
+  if (!q) return R::falha("Não foi possível contar as estações: " + q.erro());
   int passo = q->Passo();
-  if (passo < 0) return Falha("Não foi possível contar as estações: " + conexao->UltimoErro());
+  if (passo < 0) return R::falha("Não foi possível contar as estações: " + conexao->UltimoErro());
   long long n = 0;
   if (passo == 1 && sqlite3_column_type(q->get(), 0) != SQLITE_NULL) n = sqlite3_column_int64(q->get(), 0) + 1;
-  if (n > std::numeric_limits<int16_t>::max()) return Falha("O banco de dados tem estações demais.");
-  estado.NumEstacoes = static_cast<int16_t>(n);
-  estado.Estacoes.assign(static_cast<std::size_t>(n), tRad());
-  return Sucesso();
+  if (n > std::numeric_limits<int16_t>::max()) return R::falha("O banco de dados tem estações demais.");
+  return R::ok(static_cast<int16_t>(n));
 }
 
 Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& matrizes) {
@@ -238,15 +235,6 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& m
   if (estacoes.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max()))
     return erro("estações demais");
   return R::ok(std::move(estacoes));
-}
-
-Status CarregaEstacoes(EstadoPrograma& estado, const Matrizes& matrizes, InfEstados* estadoAberto) {
-  auto lidas = LeEstacoes(CaminhoBancoEstacoes(estado.pasta), matrizes);
-  if (!lidas) return Falha(lidas.erro());
-  estado.NumEstacoes = static_cast<int16_t>(lidas->size());
-  estado.Estacoes = std::move(*lidas);
-  if (estadoAberto) estadoAberto->Cidades = estado.NumEstacoes;
-  return Sucesso();
 }
 
 Status PosicionaEstacao(const ConexaoSqlite& c, std::string_view tabela, std::string_view nome) {

@@ -5,6 +5,7 @@
 // A missing file, a file that is not a database or one without the expected tables
 // and columns gives a Portuguese message and changes nothing. Station names are always
 // passed to SQL as bound parameters; names are matched without regard to ASCII case.
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -17,16 +18,14 @@ namespace quorvant {
 
 class ConexaoSqlite;
 class Matrizes;
-struct EstadoPrograma;
-struct InfEstados;
 
 // dados/pvdata2.db in the program folder.
 std::filesystem::path CaminhoBancoEstacoes(const PastaPrograma& pasta);
 
-// Runs "SELECT count(Estação) as NumCid From Relacao;": NumEstacoes = NumCid + 1, or 0
-// when the query gives no row or a Null count; Estacoes is sized to NumEstacoes empty
-// records. On failure the state is unchanged.
-Status ContaEstacoes(EstadoPrograma& estado);
+// Runs "SELECT count(Estação) as NumCid From Relacao;" on the database `banco`: gives
+// NumCid + 1, or 0 when the query gives no row or a Null count (the size of the station
+// list before its first load).
+Resultado<int16_t> ContaEstacoesBanco(const std::filesystem::path& banco);
 
 // Every station in the row order of relacao: name; position = stored degrees (as single
 // precision) x 100 rounded half to even; the 60 monthly values (humidity rounded half to
@@ -34,10 +33,6 @@ Status ContaEstacoes(EstadoPrograma& estado);
 // Radiacao row but with Insolacao and Nebulosidade rows takes its radiation from map
 // grid 1 at its position / 1000. A Null station name is an error.
 Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const Matrizes& matrizes);
-
-// Rebuilds estado.Estacoes and NumEstacoes from the database; when a state is open its
-// Cidades becomes the number of stations. On failure nothing changes.
-Status CarregaEstacoes(EstadoPrograma& estado, const Matrizes& matrizes, InfEstados* estadoAberto = nullptr);
 
 // Adds or edits the station registro.nome in one transaction: its relacao row (degrees =
 // hundredths / 100 in single precision) and its five monthly rows. Insolacao and

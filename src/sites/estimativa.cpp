@@ -4,14 +4,8 @@
 #include <cmath>
 
 #include "core/conversao.h"
-#include "core/estado_programa.h"
 
 namespace quorvant {
-
-std::span<const tRad> EstacoesCarregadas(const EstadoPrograma& estado) {
-  std::size_t n = std::min<std::size_t>(estado.Estacoes.size(), estado.NumEstacoes > 0 ? estado.NumEstacoes : 0);
-  return std::span<const tRad>(estado.Estacoes.data(), n);
-}
 
 std::optional<float> ValorGrandeza(int grandeza, const tRad& e, int mes) {
   switch (grandeza) {

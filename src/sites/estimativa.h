@@ -12,8 +12,6 @@
 
 namespace quorvant {
 
-struct EstadoPrograma;
-
 // Quantity codes.
 inline constexpr int kGrandezaRad = 0;
 inline constexpr int kGrandezaURel = 1;
@@ -23,9 +21,6 @@ inline constexpr int kGrandezaTMax = 4;
 
 // A point closer than this to its nearest station (strictly) takes that station.
 inline constexpr float DistanciaLimite = 10.0f;
-
-// Stations 1..NumEstacoes of the run's list (fewer when the list is shorter).
-std::span<const tRad> EstacoesCarregadas(const EstadoPrograma& estado);
 
 // The value of one quantity and month (1..12) of a record; empty for an unknown code.
 std::optional<float> ValorGrandeza(int grandeza, const tRad& estacao, int mes);

@@ -5,17 +5,8 @@
 namespace quorvant {
 
 namespace {
-constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int16_t kDiaTipico[12] = {17, 47, 75, 105, 135, 162, 198, 228, 258, 288, 318, 344};
 }  // namespace
-
-int DiasNoMes(int m) { return (m >= 1 && m <= 12) ? kDiasMes[m - 1] : 0; }
-
-int16_t DiaDoAno(int d, int m) {
-  int n = d;
-  for (int k = 1; k < m && k <= 12; ++k) n += kDiasMes[k - 1];
-  return static_cast<int16_t>(n);
-}
 
 int16_t DiaTipicoMes(int m) { return (m >= 1 && m <= 12) ? kDiaTipico[m - 1] : int16_t{0}; }
 

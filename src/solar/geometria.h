@@ -1,5 +1,5 @@
 #pragma once
-// Solar geometry and the 365-day calendar: pure, allocation-free functions.
+// Solar geometry: pure, allocation-free functions (the calendar is core/calendario.h).
 //
 // Units and conventions:
 // - Angles are radians. Degrees become radians by multiplying by kGrausParaRad
@@ -13,22 +13,10 @@
 //   equals (beta, gamma + pi), so beta < 0 with gamma = 0 is tilted toward the north.
 #include <cstdint>
 
-#include "core/estado_programa.h"  // kGrausParaRad
+#include "core/calendario.h"
+#include "core/unidades.h"
 
 namespace quorvant {
-
-// Constants rounded to single precision, as the radiation models use them.
-inline constexpr double kDoisPiSimples = 6.2831854820251465;     // 2 pi
-inline constexpr double kPiSimples = 3.1415927410125732;         // pi
-inline constexpr double kMeioPiSimples = 1.5707963705062866;     // pi / 2
-inline constexpr double kPiTercoSimples = 1.0471975803375244;    // pi / 3
-inline constexpr double kUmTercoSimples = 0.3333333432674408;    // 1 / 3
-
-// Days of month m (1..12); 0 for any other month, so loops bounded by it run no times.
-int DiasNoMes(int m);
-
-// Day of the year of day d of month m (fixed month lengths, no leap years).
-int16_t DiaDoAno(int d, int m);
 
 // Typical (recommended average) day of the year of month m (1..12); 0 for any other month.
 int16_t DiaTipicoMes(int m);

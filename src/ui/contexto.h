@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/estado_programa.h"
+#include "ui/estado_programa.h"
 #include "ui/mensagens.h"
 
 namespace quorvant::ui {

@@ -5,14 +5,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
-#include "ui/figura_svg.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/conversao.h"
+#include "core/unidades.h"
 #include "solar/inclinada_mensal.h"
 #include "surface/entradas_superficie.h"
 #include "ui/estado_vetorial.h"
+#include "ui/figura_svg.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
 

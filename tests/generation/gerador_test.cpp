@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/estado_programa.h"
 #include "fixture_geracao.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/componentes_horarias.h"
@@ -291,40 +290,25 @@ TEST(Gerador, ProgressRisesToTheEnd) {
   EXPECT_DOUBLE_EQ(avancos.back(), 1.0);
 }
 
-TEST(Gerador, ConfirmSetsTheSharedVariables) {
+TEST(Gerador, ConfirmVariablesFromTheRequest) {
   PastaTemporaria pasta;
-  fixture::PreparaPasta(pasta.caminho());
-  EstadoPrograma estado;
-  estado.pasta = PastaPrograma(pasta.caminho());
   PedidoGeracao p = Pedido(pasta.caminho());
   p.textoInclinacao = "45";
   p.textoAlbedo = "25";
-  ResultadoGeracao r = ConfirmaGeracao(estado, p);
-  ASSERT_TRUE(r.ok()) << r.mensagem;
-  EXPECT_TRUE(estado.RecarregarDados);
-  EXPECT_FALSE(estado.FalhaGeracao);
-  EXPECT_NEAR(estado.InclinacaoSuperficie, -0.7854, 1e-4);
-  EXPECT_NEAR(estado.AzimuteSuperficie, -15 * kGrausParaRad, 1e-7);
-  EXPECT_DOUBLE_EQ(estado.AlbedoSolo, 0.25);
-  EXPECT_EQ(estado.NumAnos, 1);
-  EXPECT_FLOAT_EQ(estado.LatitudeLocal, -30.05f);
-  EXPECT_EQ(estado.LongitudeLocal, 5117);
+  const VariaveisConfirma v = CalculaVariaveis(p);
+  EXPECT_NEAR(v.InclinacaoSuperficie, -0.7854, 1e-4);
+  EXPECT_NEAR(v.AzimuteSuperficie, -15 * kGrausParaRad, 1e-7);
+  EXPECT_DOUBLE_EQ(v.AlbedoSolo, 0.25);
+  EXPECT_EQ(v.NumAnos, 1);
+  EXPECT_FLOAT_EQ(v.LatitudeLocal, -30.05f);
+  EXPECT_EQ(v.LongitudeLocal, 5117);
+  EXPECT_FALSE(RecusaPedido(p));
 
   // On the equator the surface is horizontal; in the north the slope stays positive.
   p.local.latitude = 0;
   EXPECT_EQ(CalculaVariaveis(p).InclinacaoSuperficie, 0.0);
   p.local.latitude = 500;
   EXPECT_NEAR(CalculaVariaveis(p).InclinacaoSuperficie, 0.7854, 1e-4);
-
-  // A refusal changes only RecarregarDados.
-  EstadoPrograma outro;
-  outro.pasta = estado.pasta;
-  PedidoGeracao sem = Pedido(pasta.caminho());
-  sem.local.Rad(1, 0.0f);
-  EXPECT_EQ(ConfirmaGeracao(outro, sem).situacao, SituacaoGeracao::Recusada);
-  EXPECT_TRUE(outro.RecarregarDados);
-  EXPECT_EQ(outro.NumAnos, 0);
-  EXPECT_FALSE(outro.FalhaGeracao);
 }
 
 namespace {

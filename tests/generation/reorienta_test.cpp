@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/estado_programa.h"
+#include "core/unidades.h"
 #include "fixture_geracao.h"
 #include "generation/gerador.h"
 #include "generation/leitor_ano_climatico.h"
@@ -119,17 +119,6 @@ TEST_F(Reorientacao, WithoutALatitudeNothingChanges) {
   EXPECT_EQ(st.erro(), kMensagemSemAnoCarregado);
   EXPECT_EQ(beta, 0.5);
   EXPECT_EQ(fixture::Le(Met()), *original_);
-}
-
-TEST_F(Reorientacao, SharedStateVariant) {
-  EstadoPrograma estado;
-  estado.pasta = PastaPrograma(pasta_->caminho());
-  estado.InclinacaoSuperficie = 10 * kGrausParaRad;
-  estado.AzimuteSuperficie = 0;
-  estado.AlbedoSolo = 0.2;
-  ASSERT_TRUE(ReorientaAnoClimatico(estado, dados_, leitura_.rotulos));
-  EXPECT_LT(estado.InclinacaoSuperficie, 0);
-  EXPECT_NE(fixture::Le(Met()), *original_);
 }
 
 TEST(ReorientacaoNorte, AzimuthNinetyFacesEast) {

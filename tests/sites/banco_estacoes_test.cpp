@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "apoio_sites.h"
-#include "core/estado_programa.h"
 #include "pasta_temporaria.h"
 #include "sites/banco_estacoes.h"
 #include "sites/estados.h"
@@ -15,7 +14,6 @@ namespace {
 class BancoEstacoes : public ::testing::Test {
  protected:
   void SetUp() override {
-    estado.pasta = PastaPrograma(pasta.caminho());
     banco = pasta.caminho() / "dados" / "pvdata2.db";
     apoio::CriaBanco(banco);
   }
@@ -26,7 +24,6 @@ class BancoEstacoes : public ::testing::Test {
   }
 
   PastaTemporaria pasta;
-  EstadoPrograma estado;
   fs::path banco;
   Matrizes matrizes;
 };
@@ -112,21 +109,16 @@ TEST_F(BancoEstacoes, MissingRadiationRowFallsBackToGridOnlyWithSunshineAndCloud
   EXPECT_EQ(lidas[2].Rad(2), 0.0f);
 }
 
-TEST_F(BancoEstacoes, CountAndLoadIntoProgramState) {
-  ASSERT_TRUE(ContaEstacoes(estado));
-  EXPECT_EQ(estado.NumEstacoes, 1);  // count 0 plus 1
-  EXPECT_EQ(estado.Estacoes.size(), 1u);
+TEST_F(BancoEstacoes, CountIsTheListSizeBeforeTheFirstLoad) {
+  auto n = ContaEstacoesBanco(banco);
+  ASSERT_TRUE(n) << n.erro();
+  EXPECT_EQ(*n, 1);  // count 0 plus 1
   ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("X", -100, 4000)));
   ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Y", -200, 4100)));
-  ASSERT_TRUE(ContaEstacoes(estado));
-  EXPECT_EQ(estado.NumEstacoes, 3);
-
-  InfEstados aberto;
-  ASSERT_TRUE(CarregaEstacoes(estado, matrizes, &aberto));
-  EXPECT_EQ(estado.NumEstacoes, 2);
-  EXPECT_EQ(aberto.Cidades, 2);
-  ASSERT_EQ(estado.Estacoes.size(), 2u);
-  EXPECT_EQ(estado.Estacoes[1].nome, "Y");
+  n = ContaEstacoesBanco(banco);
+  ASSERT_TRUE(n) << n.erro();
+  EXPECT_EQ(*n, 3);
+  EXPECT_EQ(Le().size(), 2u);
 }
 
 TEST_F(BancoEstacoes, DeleteRemovesOnlyThatStationAndIgnoresUnknownNames) {
@@ -213,6 +205,7 @@ TEST_F(BancoEstacoes, BadFilesGiveMessagesAndAreNeverAltered) {
     auto lida = LeEstacoes(p, matrizes);
     ASSERT_FALSE(lida);
     EXPECT_NE(lida.erro().find(c.trecho), std::string::npos) << lida.erro();
+    EXPECT_FALSE(ContaEstacoesBanco(p));
     EXPECT_FALSE(GravaEstacao(p, apoio::Estacao("X", 1, 2)));
     EXPECT_FALSE(SubstituiEstacao(p, apoio::Estacao("X", 1, 2)));
     EXPECT_FALSE(ApagaEstacaoBanco(p, "X"));
@@ -222,14 +215,6 @@ TEST_F(BancoEstacoes, BadFilesGiveMessagesAndAreNeverAltered) {
     }
     EXPECT_FALSE(fs::exists(p.string() + "-journal"));
   }
-  // The program state keeps its list when the database cannot be read.
-  estado.Estacoes = {apoio::Estacao("Fica", 1, 2)};
-  estado.NumEstacoes = 1;
-  fs::remove(banco);
-  EXPECT_FALSE(CarregaEstacoes(estado, matrizes));
-  EXPECT_FALSE(ContaEstacoes(estado));
-  EXPECT_EQ(estado.NumEstacoes, 1);
-  EXPECT_EQ(estado.Estacoes[0].nome, "Fica");
 }
 
 TEST_F(BancoEstacoes, CreatingAnEmptyDatabaseNeverReplacesAFile) {

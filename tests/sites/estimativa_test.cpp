@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "apoio_sites.h"
-#include "core/estado_programa.h"
 #include "sites/estimativa.h"
 #include "sites/selecao_mapa.h"
 
@@ -108,18 +107,13 @@ TEST(Estimativa, InterpolatedRecord) {
 }
 
 TEST(Estimativa, BeforeTheListIsLoadedEveryEstimateIsZero) {
-  EstadoPrograma estado;
-  estado.Estacoes.assign(3, tRad());
-  estado.NumEstacoes = 5;  // bound larger than the list: only what exists is searched
-  EXPECT_EQ(EstacoesCarregadas(estado).size(), 3u);
-  tRad r = InterpolaLocalidade(EstacoesCarregadas(estado), -2000, 5000);
+  const std::vector<tRad> vazias(3);  // the list as sized by the count, before a load
+  tRad r = InterpolaLocalidade(vazias, -2000, 5000);
   for (int m = 1; m <= 12; ++m) {
     EXPECT_EQ(r.Rad(m), 0.0f);
     EXPECT_EQ(r.TMin(m), 0.0f);
     EXPECT_EQ(r.URel(m), 0);
   }
-  estado.NumEstacoes = 2;
-  EXPECT_EQ(EstacoesCarregadas(estado).size(), 2u);
 }
 
 }  // namespace

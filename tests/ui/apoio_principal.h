@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/estado_programa.h"
+#include "ui/estado_programa.h"
 #include "pasta_temporaria.h"
 #include "sites/estados.h"
 #include "ui/contexto.h"

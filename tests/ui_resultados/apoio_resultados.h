@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ano_ficticio.h"
-#include "core/estado_programa.h"
+#include "ui/estado_programa.h"
 #include "pasta_temporaria.h"
 #include "ui/resultados/servicos_dialogo.h"
 

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/calendario.h"
+
 namespace quorvant::exemplo {
 
 namespace {
-constexpr int kDiasNoMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
@@ -39,10 +40,10 @@ std::vector<double> IrradiacaoHorariaSintetica() {
 std::array<float, 12> RadiacaoMensalSintetica(const std::vector<double>& horaria) {
   std::array<float, 12> mensal{};
   size_t hora = 0;
-  for (int m = 0; m < 12; ++m) {
+  for (int m = 1; m <= 12; ++m) {
     double soma = 0;
-    for (int h = 0; h < kDiasNoMes[m] * 24; ++h) soma += horaria[hora++];
-    mensal[static_cast<size_t>(m)] = static_cast<float>(soma / kDiasNoMes[m] / 1000.0);
+    for (int h = 0; h < DiasNoMes(m) * 24; ++h) soma += horaria[hora++];
+    mensal[static_cast<size_t>(m - 1)] = static_cast<float>(soma / DiasNoMes(m) / 1000.0);
   }
   return mensal;
 }

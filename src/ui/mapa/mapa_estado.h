@@ -4,7 +4,7 @@
 #include <QImage>
 #include <optional>
 
-#include "core/estado_programa.h"
+#include "ui/estado_programa.h"
 #include "sites/estados.h"
 #include "ui/mapa/quadro_mapa.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "core/estado_programa.h"
+#include "ui/estado_programa.h"
 #include "generation/ano_climatico.h"
 #include "ui/resultados/servicos_dialogo.h"
 

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "core/conversao.h"
+#include "core/unidades.h"
 #include "generation/reorienta_ano_climatico.h"
 #include "ui/cursor_ocupado.h"
 #include "ui/figura_svg.h"

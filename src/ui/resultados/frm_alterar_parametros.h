@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "core/estado_programa.h"
+#include "ui/estado_programa.h"
 #include "generation/ano_climatico.h"
 #include "ui/resultados/servicos_dialogo.h"
 
