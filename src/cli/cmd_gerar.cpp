@@ -23,7 +23,8 @@ namespace {
 
 void AjudaGerar(std::ostream& out) {
   out << "Uso: quorvant-cli gerar LOCAL [--inclinacao 45] [--azimute 0] [--albedo 20] [--anos 1]\n"
-         "       [--semente N] [--home PASTA]\n\n"
+         "       [--semente N] [--modelo-horario padrao|autorregressivo]\n"
+         "       [--modelo-temperatura padrao|persistente] [--home PASTA]\n\n"
          "LOCAL é uma destas três formas:\n"
          "  --latitude LAT --longitude LON --radiacao R1,...,R12 --tmax T1,...,T12 --tmed T1,...,T12\n"
          "      --tmin T1,...,T12 [--urel U1,...,U12] [--nome NOME]     (valores mensais digitados)\n"
@@ -49,6 +50,12 @@ void AjudaGerar(std::ostream& out) {
          "  --anos N            número de anos gerados, 1 a 20 (padrão 1)\n"
          "  --semente N         semente do gerador aleatório (padrão: o relógio); a mesma semente\n"
          "                      com os mesmos dados gera arquivos idênticos\n"
+         "  --modelo-horario M  padrao (o perfil do dia com perturbações independentes, padrão) ou\n"
+         "                      autorregressivo (resíduos horários que persistem de uma hora a outra)\n"
+         "  --modelo-temperatura M  padrao (padrão) ou persistente (médias diárias que persistem de um\n"
+         "                      dia a outro, com a média e a amplitude diária de cada mês mantidas)\n"
+         "                      Com uma opção de modelo ou uma semente fixa, a escolha fica registrada\n"
+         "                      em DadosClima.modelos, ao lado do ano\n"
          "  --home PASTA        pasta do programa\n"
          "  --help              mostra esta ajuda\n\n"
          "Listas: doze valores de janeiro a dezembro separados por vírgula, ponto decimal.\n"
@@ -201,6 +208,16 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
     if (*anos < kMinAnos || *anos > kMaxAnos) return R::falha("--anos deve estar entre 1 e 20: " + *texto);
     pedido.textoAnos = std::to_string(*anos);
   }
+  if (auto texto = a.Valor("--modelo-horario")) {
+    const auto m = ModeloHorarioPorNome(*texto);
+    if (!m) return R::falha("--modelo-horario deve ser padrao ou autorregressivo: " + *texto);
+    pedido.modelos.horario = *m;
+  }
+  if (auto texto = a.Valor("--modelo-temperatura")) {
+    const auto m = ModeloTemperaturaPorNome(*texto);
+    if (!m) return R::falha("--modelo-temperatura deve ser padrao ou persistente: " + *texto);
+    pedido.modelos.temperatura = *m;
+  }
   if (auto texto = a.Valor("--semente")) {
     auto semente = InteiroUnico(*texto, "--semente");
     if (!semente || *semente < 0)
@@ -215,7 +232,7 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
 int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
   auto a = Argumentos::Interpreta(args, {"--latitude", "--longitude", "--radiacao", "--tmax", "--tmed", "--tmin", "--urel",
                                          "--nome", "--inclinacao", "--azimute", "--albedo", "--anos", "--semente",
-                                         "--home", "--estacao", "--fonte"});
+                                         "--home", "--estacao", "--fonte", "--modelo-horario", "--modelo-temperatura"});
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;

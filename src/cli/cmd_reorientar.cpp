@@ -6,6 +6,7 @@
 #include "core/unidades.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/leitor_ano_climatico.h"
+#include "generation/modelos_geracao.h"
 #include "generation/reorienta_ano_climatico.h"
 
 namespace quorvant::cli {
@@ -80,6 +81,11 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
     return kSaidaFalha;
   }
   if (auto st = ReorientaAnoClimatico(dados, beta, gama, *albedo / 100.0, leitura.rotulos, destino); !st) {
+    err << st.erro() << "\n";
+    return kSaidaFalha;
+  }
+  // The rewritten year keeps the record of the models it was made with.
+  if (auto st = CopiaRegistroModelos(origem, destino); !st) {
     err << st.erro() << "\n";
     return kSaidaFalha;
   }

@@ -61,4 +61,19 @@ double InversaFuncaoErro(double y) {
   return melhor;
 }
 
+double GeradorNormal::Proximo() {
+  if (guardado_) {
+    guardado_ = false;
+    return proximo_;
+  }
+  // 1 - u lies in (0, 1], so the logarithm is finite.
+  const double u1 = 1.0 - static_cast<double>(fonte_.Aleatorio());
+  const double u2 = static_cast<double>(fonte_.Aleatorio());
+  const double raio = std::sqrt(-2.0 * std::log(u1));
+  const double angulo = 2.0 * 3.14159265358979323846 * u2;
+  proximo_ = raio * std::sin(angulo);
+  guardado_ = true;
+  return raio * std::cos(angulo);
+}
+
 }  // namespace quorvant

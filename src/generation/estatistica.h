@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "generation/aleatorio.h"
+
 namespace quorvant {
 
 inline constexpr int kEntradasTabelaErro = 201;
@@ -23,5 +25,18 @@ const TabelaFuncaoErro& TabelaErro();
 
 // Abscissa of the table entry nearest to y (ties: the lowest abscissa); 0 for y = 0.
 double InversaFuncaoErro(double y);
+
+// Standard normal deviates from a uniform source (Box-Muller: two uniforms give two
+// deviates; the second is kept for the next call).
+class GeradorNormal {
+ public:
+  explicit GeradorNormal(FonteAleatoria& fonte) : fonte_(fonte) {}
+  double Proximo();
+
+ private:
+  FonteAleatoria& fonte_;
+  bool guardado_ = false;
+  double proximo_ = 0;
+};
 
 }  // namespace quorvant

@@ -9,6 +9,7 @@
 #include "generation/formato_numerico.h"
 #include "generation/modificador_incidencia.h"
 #include "generation/temperaturas_horarias.h"
+#include "generation/temperaturas_persistentes.h"
 #include "solar/geometria.h"
 
 namespace quorvant {
@@ -35,7 +36,7 @@ ResultadoGeracao Desfecho(SituacaoGeracao situacao, std::string titulo, std::str
 ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimples& TMed, const MensaisSimples& TMin,
                                   const MensaisSimples& TMax, float latitude, const CabecalhoGerado& cabecalho,
                                   const std::filesystem::path& destino, FonteAleatoria& aleatorio,
-                                  const EtapaProgresso& etapa) {
+                                  const EtapaProgresso& etapa, ModeloTemperatura modelo) {
   const int anos = cabecalho.anos;
   if (horas.glo.size() < static_cast<size_t>(kHorasPorAno) * anos)
     return Desfecho(SituacaoGeracao::Erro, "", "Dados horários incompletos para gerar o ano climático.");
@@ -45,6 +46,10 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
                                 Apara(cabecalho.textoInclinacao), TextoDuasCasas(cabecalho.latitude),
                                 TextoDuasCasas(cabecalho.longitudeCentesimos / 100.0)));
   met.LinhaTexto(kColunasGerado);
+
+  // The persistent model draws the daily means of the whole run first.
+  std::vector<float> mediasDiarias;
+  if (modelo == ModeloTemperatura::Persistente) mediasDiarias = MediasDiariasPersistentes(TMed, TMin, anos, aleatorio);
 
   MesTemperatura mes;
   classLinha linha;
@@ -60,9 +65,10 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
           pico = std::max(pico, mes.GloMes[t][d]);
         }
         mes.PicoDiario[d] = pico;
+        if (!mediasDiarias.empty()) mes.TMedDia[d] = mediasDiarias[r / 24 + static_cast<size_t>(d - 1)];
       }
 
-      switch (TemperaturasHorarias(m, TMed, TMin, TMax, latitude, anos, mes, aleatorio, etapa)) {
+      switch (TemperaturasHorarias(m, TMed, TMin, TMax, latitude, anos, mes, aleatorio, etapa, modelo)) {
         case DesfechoTemperatura::Concluido:
           break;
         case DesfechoTemperatura::Desistiu:

@@ -7,6 +7,7 @@
 #include "generation/aleatorio.h"
 #include "generation/componentes_horarias.h"
 #include "generation/controle_geracao.h"
+#include "generation/modelos_geracao.h"
 #include "generation/resultado_geracao.h"
 #include "generation/sequencia_kt_diaria.h"
 
@@ -30,6 +31,7 @@ struct CabecalhoGerado {
 ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimples& TMed, const MensaisSimples& TMin,
                                   const MensaisSimples& TMax, float latitude, const CabecalhoGerado& cabecalho,
                                   const std::filesystem::path& destino, FonteAleatoria& aleatorio,
-                                  const EtapaProgresso& etapa = {});
+                                  const EtapaProgresso& etapa = {},
+                                  ModeloTemperatura modelo = ModeloTemperatura::Padrao);
 
 }  // namespace quorvant

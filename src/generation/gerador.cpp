@@ -95,7 +95,7 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   etapaRadiacao.Informa(1.0);
 
   const EtapaProgresso etapaHoraria(&controle, kFimRadiacaoDiaria, kFimHoraria);
-  auto horaria = SequenciaKtHoraria(diaria->KtDiario, hDiaria, phi, aleatorio, etapaHoraria);
+  auto horaria = SequenciaKtHoraria(diaria->KtDiario, hDiaria, phi, aleatorio, etapaHoraria, pedido.modelos.horario);
   if (!horaria) return FalhaEtapa(etapaHoraria, horaria.erro());
   if (auto st = EscreveSequenciaKtHoraria(pasta, *horaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
 
@@ -114,8 +114,16 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   cabecalho.latitude = v.LatitudeLocal;
   cabecalho.longitudeCentesimos = v.LongitudeLocal;
   ResultadoGeracao r = GeraAnoClimatico(*horas, tmed, tmin, tmax, v.LatitudeLocal, cabecalho,
-                                        pasta.Caminho(kArquivoClimaRelativo), aleatorio, etapaArquivo);
+                                        pasta.Caminho(kArquivoClimaRelativo), aleatorio, etapaArquivo,
+                                        pedido.modelos.temperatura);
   r.semente = semente;
+  if (!r.ok()) return r;
+  if (auto st = GravaRegistroModelos(r.arquivo, {pedido.modelos, pedido.semente}); !st) {
+    // The year is there but its record is not: the file alone must not claim the default
+    // chain, so it is reported as an error.
+    r.situacao = SituacaoGeracao::Erro;
+    r.mensagem = "O ano climático foi gravado, mas não o registro dos seus modelos: " + st.erro();
+  }
   return r;
 }
 

@@ -9,6 +9,7 @@
 #include "core/trad.h"
 #include "core/veltar_ini.h"
 #include "generation/controle_geracao.h"
+#include "generation/modelos_geracao.h"
 #include "generation/resultado_geracao.h"
 
 namespace quorvant {
@@ -27,6 +28,7 @@ struct PedidoGeracao {
   PastaPrograma pasta;              // program folder: reads dados/, writes dados/ and Projeto/DadosClima/
   SuperficiesExtras extras;         // extra surfaces (VELTAR.ini)
   std::optional<uint64_t> semente;  // fixed seed; by default the clock
+  OpcoesModelo modelos;             // the hourly models; the default chain unless chosen
 };
 
 // The shared variables Confirm sets, computed from a request.
@@ -45,7 +47,9 @@ std::optional<ResultadoGeracao> RecusaPedido(const PedidoGeracao& pedido);
 
 // Runs the whole chain. Touches no shared state, so a window may run it in a worker
 // thread; progress and cancellation through `controle`. The previous DadosClima.met is
-// replaced only by a complete new one.
+// replaced only by a complete new one. A year made with a model option or a fixed seed
+// gets its record beside it (DadosClima.modelos, see generation/modelos_geracao.h); any
+// other year has none, and an old record is removed.
 ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGeracao& controle = {});
 
 }  // namespace quorvant

@@ -46,6 +46,15 @@ inline float ReferenciaMesAnterior(float ktMedioMesAnterior) { return ktMedioMes
 inline constexpr int kMaxTentativasHorarias = 50;  // further attempts: c > 50 ends the loop
 inline constexpr double kToleranciaDiaHoraria = 0.05;
 inline constexpr float kI0MinimoKtHorario = 10.0f;  // slots at or below get index 0
+// Autoregressive hourly model: innovations drawn per hour to keep its index in [0, 1]
+// before it is held there; shifts that bring the middle hours to the day's total.
+inline constexpr int kMaxSorteiosTruncados = 20;
+inline constexpr int kMaxDeslocamentosDia = 8;
+inline constexpr double kMaxCoeficienteAutorregressivo = 0.95;
+// Added to the TAG lag-1 coefficient: with it the lag-1 autocorrelation of kt minus the
+// day's Kt measures 0.46 in 10-year runs from the monthly means of the Miami (TMY2) and
+// Greensboro (TMY3) files, against 0.52 and 0.51 in the files themselves (0.35 without it).
+inline constexpr double kAumentoCoeficienteAutorregressivo = 0.15;
 
 // --- Hourly temperature ---
 // The trend term of the daily means is left flat (factor 1) where the month's typical
@@ -68,6 +77,16 @@ inline constexpr double kFracaoPicoAquecimento = 0.8;
 // The difference at midnight between two days' courses fades out over the night hours up
 // to sunrise, and over at least this many hours.
 inline constexpr int kHorasMinimasTransicao = 4;
+// Persistent temperature model: lag-1 coefficient of the daily departures; each day's
+// mean is kept to this much (°C); sweeps of the fit of lines through the months' middles.
+inline constexpr double kPersistenciaDiaria = 0.75;
+// The default model's scatter of the daily means, 4.2 - 0.15·TMin, read as a standard
+// deviation and widened by this factor: the within-month spread of the daily means then
+// measures 2.5 and 0.5 °C in January and July at Miami (3.9 and 1.0 in the TMY2 file),
+// 6.0 and 1.6 °C at Greensboro (5.1 and 2.8 in the TMY3 file).
+inline constexpr double kEscalaDesvioDiario = 1.5;
+inline constexpr double kToleranciaDiaPersistente = 0.005;
+inline constexpr int kVarreduraMediasMensais = 40;
 // P̄ (mean of the month's daily peaks) is single precision, summed in double.
 // v (the day's heating correction) is single precision, like the coefficient c.
 // Where a day's peak is 0, or all the month's peaks are equal, the terms divided by

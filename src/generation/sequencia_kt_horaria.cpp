@@ -1,9 +1,11 @@
 #include "generation/sequencia_kt_horaria.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/conversao.h"
 #include "generation/arquivos_geracao.h"
+#include "generation/estatistica.h"
 #include "generation/formato_numerico.h"
 #include "generation/parametros_geracao.h"
 #include "solar/geometria.h"
@@ -81,10 +83,105 @@ void HoraExtrema(DiaHorario& dia, int slot, float t, float limite) {
   }
 }
 
+// Lag-1 coefficient and spread of the hourly clearness residuals for a day of clearness
+// index kd (fraction), after the TAG model (Aguiar and Collares-Pereira 1992). TAG's
+// coefficient belongs to its Gaussian variable; holding each hour within [0, 1] and the
+// day to its total lowers the persistence of the hours by about as much as the offset
+// kAumentoCoeficienteAutorregressivo gives back.
+double CoeficienteAutorregressivo(double kd) {
+  const double phi = 0.148 + 2.356 * kd - 5.195 * kd * kd + 3.758 * kd * kd * kd;
+  return std::clamp(phi + kAumentoCoeficienteAutorregressivo, 0.0, kMaxCoeficienteAutorregressivo);
+}
+double DesvioResiduoHorario(double kd) { return 0.32 * std::exp(-50.0 * (kd - 0.4) * (kd - 0.4)) + 0.002; }
+
+// Middle slots primeiro..ultimo: the profile plus a first-order autoregressive residual
+// with the day's coefficient and spread, each hour's index held within [0, 1] by
+// drawing its innovation again (a truncated Gaussian). Then the hours are brought to
+// the day's total by one shift of the index of every middle hour (hours at 0 or 1 stay
+// there), and what a bound keeps from one shift goes to the others in proportion to
+// their room. No hour ends above its extraterrestrial irradiation.
+std::array<int16_t, 24> DiaAutorregressivo(DiaHorario& dia, int primeiro, int ultimo, FonteAleatoria& aleatorio) {
+  const double kd = dia.K / 1000.0;
+  const double phi = CoeficienteAutorregressivo(kd);
+  const double sigma = DesvioResiduoHorario(kd);
+  const double inovacao = std::sqrt(1.0 - phi * phi);
+  GeradorNormal normal(aleatorio);
+
+  std::array<double, 26> kt{};
+  double y = normal.Proximo();  // the first hour starts from the stationary spread
+  bool primeiraHora = true;
+  for (int j = primeiro; j <= ultimo; ++j) {
+    const int slot = j + 1;
+    const double anterior = y;
+    for (int sorteio = 1;; ++sorteio) {
+      const double valor = dia.KtCPR[slot] + sigma * y;
+      if (valor >= 0.0 && valor <= 1.0) break;
+      if (sorteio >= kMaxSorteiosTruncados) {
+        y = (std::clamp(valor, 0.0, 1.0) - dia.KtCPR[slot]) / sigma;
+        break;
+      }
+      y = primeiraHora ? normal.Proximo() : phi * anterior + inovacao * normal.Proximo();
+    }
+    kt[slot] = dia.KtCPR[slot] + sigma * y;
+    primeiraHora = false;
+    if (j < ultimo) y = phi * y + inovacao * normal.Proximo();
+  }
+
+  // The day's total: sunrise and sunset slots as drawn, middle slots shifted.
+  auto total = [&] {
+    double soma = 0;
+    for (int slot = 1; slot <= 24; ++slot) {
+      const bool meio = slot >= primeiro + 1 && slot <= ultimo + 1;
+      soma += meio ? kt[slot] * dia.I0Hora[slot] : dia.GHora[slot];
+    }
+    return soma;
+  };
+  for (int passo = 0; passo < kMaxDeslocamentosDia; ++passo) {
+    const double falta = dia.H - total();
+    double livre = 0;
+    for (int j = primeiro; j <= ultimo; ++j) {
+      const int slot = j + 1;
+      if ((falta > 0 && kt[slot] < 1.0) || (falta < 0 && kt[slot] > 0.0)) livre += dia.I0Hora[slot];
+    }
+    if (std::fabs(falta) < 0.01 || livre <= 0) break;
+    const double deslocamento = falta / livre;
+    for (int j = primeiro; j <= ultimo; ++j) {
+      const int slot = j + 1;
+      if ((falta > 0 && kt[slot] < 1.0) || (falta < 0 && kt[slot] > 0.0))
+        kt[slot] = std::clamp(kt[slot] + deslocamento, 0.0, 1.0);
+    }
+  }
+  const double resto = dia.H - total();
+  double folga = 0;
+  for (int j = primeiro; j <= ultimo; ++j) {
+    const int slot = j + 1;
+    folga += (resto > 0 ? 1.0 - kt[slot] : kt[slot]) * dia.I0Hora[slot];
+  }
+  if (folga > 0 && resto != 0) {
+    const double parte = std::min(1.0, std::fabs(resto) / folga);
+    for (int j = primeiro; j <= ultimo; ++j) {
+      const int slot = j + 1;
+      kt[slot] += (resto > 0 ? (1.0 - kt[slot]) : -kt[slot]) * parte;
+    }
+  }
+
+  std::array<int16_t, 24> saida{};
+  for (int slot = 1; slot <= 24; ++slot) {
+    const bool meio = slot >= primeiro + 1 && slot <= ultimo + 1;
+    int k = 0;
+    if (dia.I0Hora[slot] > kI0MinimoKtHorario) {
+      const double valor = meio ? kt[slot] : static_cast<double>(dia.GHora[slot]) / dia.I0Hora[slot];
+      k = static_cast<int>(std::clamp<long long>(ArredondaPar(valor * 1000.0), 0, 1000));
+    }
+    saida[slot - 1] = static_cast<int16_t>(k);
+  }
+  return saida;
+}
+
 }  // namespace
 
 std::array<int16_t, 24> SequenciaKtHorariaDia(int16_t H, int16_t K, int diaNumero, float latitude,
-                                              FonteAleatoria& aleatorio) {
+                                              FonteAleatoria& aleatorio, ModeloHorario modelo) {
   DiaHorario dia{};
   dia.H = H;
   dia.K = K;
@@ -115,11 +212,12 @@ std::array<int16_t, 24> SequenciaKtHorariaDia(int16_t H, int16_t K, int diaNumer
     const float gc = static_cast<float>(H * static_cast<double>(dia.rt(w)) * kPi / 24.0);
     // A middle hour without extraterrestrial irradiation (the sun barely up) gets index 0.
     dia.KtCPR[slot] = dia.I0Hora[slot] != 0.0f ? gc / dia.I0Hora[slot] : 0.0f;
-    PerturbaMeioDia(dia, slot, aleatorio);
+    if (modelo == ModeloHorario::Padrao) PerturbaMeioDia(dia, slot, aleatorio);
   }
 
   std::array<int16_t, 24> saida{};
   if (H <= 0) return saida;  // a day without irradiation has nothing to split
+  if (modelo == ModeloHorario::Autorregressivo) return DiaAutorregressivo(dia, iSr + 1, iSs - 1, aleatorio);
 
   long long s = SomaArredondada(dia.GHora);
   double l = static_cast<double>(s - H);
@@ -168,7 +266,8 @@ std::array<int16_t, 24> SequenciaKtHorariaDia(int16_t H, int16_t K, int diaNumer
 
 Resultado<std::vector<int16_t>> SequenciaKtHoraria(const std::vector<int16_t>& KtDiario,
                                                    const std::vector<int16_t>& HDiaria, float latitude,
-                                                   FonteAleatoria& aleatorio, const EtapaProgresso& etapa) {
+                                                   FonteAleatoria& aleatorio, const EtapaProgresso& etapa,
+                                                   ModeloHorario modelo) {
   std::vector<int16_t> saida;
   saida.reserve(KtDiario.size() * 24);
   for (size_t i = 0; i < KtDiario.size(); ++i) {
@@ -176,7 +275,8 @@ Resultado<std::vector<int16_t>> SequenciaKtHoraria(const std::vector<int16_t>& K
       if (etapa.Cancelado()) return Resultado<std::vector<int16_t>>::falha(kMensagemCancelada);
       etapa.Informa(static_cast<double>(i + 1) / KtDiario.size());
     }
-    const auto dia = SequenciaKtHorariaDia(HDiaria[i], KtDiario[i], static_cast<int>(i + 1), latitude, aleatorio);
+    const auto dia =
+        SequenciaKtHorariaDia(HDiaria[i], KtDiario[i], static_cast<int>(i + 1), latitude, aleatorio, modelo);
     saida.insert(saida.end(), dia.begin(), dia.end());
   }
   return Resultado<std::vector<int16_t>>::ok(std::move(saida));

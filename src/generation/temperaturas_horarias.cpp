@@ -7,6 +7,7 @@
 
 #include "core/conversao.h"
 #include "generation/parametros_geracao.h"
+#include "generation/temperaturas_persistentes.h"
 #include "solar/geometria.h"
 
 namespace quorvant {
@@ -77,8 +78,9 @@ struct CursoDia {
   std::array<double, 24> aquecimento{};        // AquecimentoComInercia
   std::optional<double> ultimaHoraAnterior;   // 23 h of the day before, when there is one
 
-  // a: amplitude; v: correction added to every hour (°C). One fresh draw per hour.
-  void Calcula(float a, double v, FonteAleatoria& aleatorio, std::array<double, 24>& temp) const {
+  // a: amplitude; v: correction added to every hour (°C); ruido: each hour's scatter,
+  // -0.5..0.5 °C.
+  void Calcula(float a, double v, const std::array<double, 24>& ruido, std::array<double, 24>& temp) const {
     const float q = a / 4.0f;
     auto base = [&](int t) {
       if (ultimoDiaDoAno) return tMedMes - 0.62 * q;
@@ -96,7 +98,7 @@ struct CursoDia {
                 (a / 8.0) * std::cos((kPi / 2.0) * (14 - t) / (13 - sr));
       }
       valor += calor * aquecimento[t];
-      temp[t] = valor + v - 0.5 + aleatorio.Aleatorio();
+      temp[t] = valor + v + ruido[t];
     }
     // The night carries the change from the day before: the first hour continues 23 h
     // of the day before with this day's own night step, and the difference fades out
@@ -114,12 +116,19 @@ struct CursoDia {
 LimitesTemperatura LimitesDia(float tn, float tx, float latitude) {
   const double limiteA = 1.1 * (4.3 * tx - 24.3 - 0.071 * static_cast<double>(tx) * tx);
   const double limiteB = 35.0 + 0.17 * std::fabs(latitude);
-  return {1.64 * tn - 21.2, std::min(limiteA, limiteB)};
+  // The fitted bounds cross the month's own temperatures far from the climates they were
+  // fitted to (a mean maximum below about 8 °C or above about 36 °C puts the upper bound
+  // below it); they never come closer than one mean diurnal range to the month's mean
+  // maximum and minimum.
+  const double faixa = static_cast<double>(tx) - tn;
+  return {std::min(1.64 * tn - 21.2, tn - faixa), std::max(std::min(limiteA, limiteB), tx + faixa)};
 }
 
 DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, const MensaisSimples& TMin,
                                          const MensaisSimples& TMax, float latitude, int anos, MesTemperatura& mes,
-                                         FonteAleatoria& aleatorio, const EtapaProgresso& etapa) {
+                                         FonteAleatoria& aleatorio, const EtapaProgresso& etapa,
+                                         ModeloTemperatura modelo) {
+  const bool persistente = modelo == ModeloTemperatura::Persistente;
   const int dias = DiasNoMes(m);
   const float tn = TMin[m - 1];
   const float tx = TMax[m - 1];
@@ -134,9 +143,10 @@ DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, cons
   }
   const float picoMedio = static_cast<float>(somaPicos / dias);
 
-  // 2. Daily means within 0.2 °C of the month's mean.
+  // 2. Daily means within 0.2 °C of the month's mean (the persistent model's come
+  // with the month).
   float sigma = static_cast<float>(4.2 - 0.15 * tn);
-  for (int repeticao = 0;; ++repeticao) {
+  for (int repeticao = 0; !persistente; ++repeticao) {
     if (repeticao >= kMaxRepeticoesMediasDiarias) return DesfechoTemperatura::Desistiu;
     if (repeticao % 1000 == 999 && etapa.Cancelado()) return DesfechoTemperatura::Cancelado;
     TemperaturasDiarias(sigma, tm, mes.TMedDia, m, latitude, aleatorio);
@@ -159,7 +169,9 @@ DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, cons
   // 4. Hourly course of each day.
   const float phiRad = static_cast<float>(latitude * kGrausParaRad);
   const LimitesTemperatura limites = LimitesDia(tn, tx, latitude);
-  const double toleranciaDia = ToleranciaDia(anos);
+  // The persistent model keeps each day's mean exactly: its scatter is drawn once per
+  // day, so the correction of the whole day converges.
+  const double toleranciaDia = persistente ? kToleranciaDiaPersistente : ToleranciaDia(anos);
   std::optional<double> ultimaHoraAnterior = mes.TUltimaHoraAnterior;
   int tentativas = 0;
   for (int d = 1; d <= dias; ++d) {
@@ -175,9 +187,14 @@ DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, cons
     curso.ultimaHoraAnterior = ultimaHoraAnterior;
     double v = 0;
     int refazimentosNoMinimo = 0;
-    std::array<double, 24> temp{};
+    std::array<double, 24> temp{}, ruido{};
+    auto sorteiaRuido = [&] {
+      for (double& r : ruido) r = -0.5 + aleatorio.Aleatorio();
+    };
+    if (persistente) sorteiaRuido();
     while (true) {
-      curso.Calcula(mes.AmplitudeDia[d], v, aleatorio, temp);
+      if (!persistente) sorteiaRuido();
+      curso.Calcula(mes.AmplitudeDia[d], v, ruido, temp);
       double soma = 0;
       for (double t : temp) soma += t;
       const double media = soma / 24.0;
@@ -205,6 +222,8 @@ DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, cons
     ultimaHoraAnterior = temp[23];
     tentativas = 0;
   }
+
+  if (persistente) AjustaAmplitudesMes(mes, dias, tn, tx, tm, limites);
 
   // 5. Month test.
   double somaMedias = 0;

@@ -6,6 +6,7 @@
 
 #include "generation/aleatorio.h"
 #include "generation/controle_geracao.h"
+#include "generation/modelos_geracao.h"
 #include "generation/sequencia_kt_diaria.h"
 #include "generation/temperaturas_diarias.h"
 
@@ -44,7 +45,8 @@ inline constexpr const char* kMensagemProblemaGeracao =
     " Por Favor tente iniciar o processo novamente a partir do Mapa";
 
 // Bounds of every hour of a month (the bounds test), °C, from the month's mean daily
-// minimum tn and maximum tx (°C) and the latitude in degrees.
+// minimum tn and maximum tx (°C) and the latitude in degrees; never closer to tx and tn
+// than tx - tn.
 struct LimitesTemperatura {
   double inferior;
   double superior;
@@ -53,8 +55,12 @@ LimitesTemperatura LimitesDia(float tn, float tx, float latitude);
 
 // Fills mes.TempMes for the days 1..DiasNoMes(m). TMed, TMin, TMax: the site's months
 // 1..12 at index 0..11, °C; latitude in degrees; anos: the number of years N.
+// The persistent model takes the month's daily means from mes.TMedDia (filled by the
+// caller from MediasDiariasPersistentes), keeps each day's mean, and brings the month's
+// mean diurnal range to TMax - TMin.
 DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, const MensaisSimples& TMin,
                                          const MensaisSimples& TMax, float latitude, int anos, MesTemperatura& mes,
-                                         FonteAleatoria& aleatorio, const EtapaProgresso& etapa = {});
+                                         FonteAleatoria& aleatorio, const EtapaProgresso& etapa = {},
+                                         ModeloTemperatura modelo = ModeloTemperatura::Padrao);
 
 }  // namespace quorvant

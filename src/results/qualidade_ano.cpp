@@ -167,6 +167,8 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
   std::array<double, nFaixas> somaFracao{};
   std::array<long, nFaixas> horasFaixa{};
   Correlacao residuo;
+  double somaResiduo = 0, somaResiduo2 = 0;
+  long nResiduo = 0;
   for (long d = 0; d < dias; ++d) {
     bool anteriorValido = false;
     double anterior = 0;
@@ -179,6 +181,9 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
       }
       const double kt = reg.glo[i] / reg.etrh[i];
       const double r = kt - kd[d];
+      somaResiduo += r;
+      somaResiduo2 += r * r;
+      ++nResiduo;
       if (anteriorValido) residuo.Adiciona(anterior, r);
       anterior = r;
       anteriorValido = true;
@@ -191,6 +196,10 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
     }
   }
   q.autocorrelacaoResiduoHorario = residuo.Valor();
+  if (nResiduo > 0) {
+    const double media = somaResiduo / nResiduo;
+    q.desvioResiduoHorario = std::sqrt(std::max(0.0, somaResiduo2 / nResiduo - media * media));
+  }
   for (int f = 0; f < nFaixas; ++f) {
     FaixaDifusa fd;
     fd.ktMin = kFaixasKt[f];

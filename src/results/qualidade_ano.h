@@ -75,6 +75,7 @@ struct QualidadeAno {
   double autocorrelacaoKtDiario = 0;    // daily clearness
   double autocorrelacaoTempDiaria = 0;  // daily mean temperature
   double autocorrelacaoResiduoHorario = 0;
+  double desvioResiduoHorario = 0;  // standard deviation of the hourly residual
 
   std::vector<FaixaDifusa> difusaPorFaixa;
 

@@ -67,12 +67,15 @@ SecaoQualidade DistribuicaoKt(const QualidadeAno& q) {
 SecaoQualidade Persistencia(const QualidadeAno& q) {
   SecaoQualidade s;
   s.chave = "persistencia";
-  s.titulo = "Autocorrelação lag-1";
-  s.tituloRotulos = "Série";
-  s.colunas = {{"lag1", "Lag-1", 3}};
-  s.linhas = {Linha("kt_diario", "Kt diário (desvio da média de 31 dias)", {q.autocorrelacaoKtDiario}),
-              Linha("temp_diaria", "Temperatura média diária (desvio da média de 31 dias)", {q.autocorrelacaoTempDiaria}),
-              Linha("residuo_horario", "kt horário menos Kt do dia", {q.autocorrelacaoResiduoHorario})};
+  s.titulo = "Persistência e dispersão";
+  s.tituloRotulos = "Grandeza";
+  s.colunas = {{"valor", "Valor", 3}};
+  s.linhas = {
+      Linha("kt_diario", "Lag-1 do Kt diário (desvio da média de 31 dias)", {q.autocorrelacaoKtDiario}),
+      Linha("temp_diaria", "Lag-1 da temperatura média diária (desvio da média de 31 dias)",
+            {q.autocorrelacaoTempDiaria}),
+      Linha("residuo_horario", "Lag-1 do kt horário menos o Kt do dia", {q.autocorrelacaoResiduoHorario}),
+      Linha("residuo_horario_desvio", "Desvio padrão do kt horário menos o Kt do dia", {q.desvioResiduoHorario})};
   return s;
 }
 

@@ -5,8 +5,10 @@
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "fixture_geracao.h"
+#include "generation/modelos_geracao.h"
 #include "pasta_temporaria.h"
 
+using namespace quorvant;
 using namespace quorvant::cli;
 namespace fs = std::filesystem;
 
@@ -62,6 +64,30 @@ TEST(CliGerar, GeneratesAndPrintsThePath) {
             "Num_anos=1,Nome=Porto; RS,Azimute=10,Inclina\xE7\xE3o=-20,Latitude=-30.05,Longitude=51.17");
 }
 
+TEST(CliGerar, ModelOptionsAreRecordedAndFollowARewrittenYear) {
+  PastaTemporaria home;
+  fixture::PreparaPasta(home.caminho());
+  const Saida s = Executa(
+      Com(Gerar(home.caminho()), {"--modelo-horario", "autorregressivo", "--modelo-temperatura", "persistente"}));
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  const fs::path pastaClima = home.caminho() / "Projeto" / "DadosClima";
+  const RegistroModelos esperado{{ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente}, 77};
+  EXPECT_EQ(*LeRegistroModelos(pastaClima / "DadosClima.met"), esperado);
+
+  // A copy re-oriented into the program folder takes its record; a year without one
+  // leaves none behind.
+  fs::copy_file(pastaClima / "DadosClima.met", home.caminho() / "copia.met");
+  fs::copy_file(pastaClima / "DadosClima.modelos", home.caminho() / "copia.modelos");
+  ASSERT_TRUE(GravaRegistroModelos(pastaClima / "DadosClima.met", {}));
+  const Args reorientar = {"reorientar", "--home", home.caminho().string(), "--inclinacao", "20", "--azimute", "0",
+                           "--arquivo", (home.caminho() / "copia.met").string()};
+  ASSERT_EQ(Executa(reorientar).codigo, kSaidaOk);
+  EXPECT_EQ(*LeRegistroModelos(pastaClima / "DadosClima.met"), esperado);
+  fs::remove(home.caminho() / "copia.modelos");
+  ASSERT_EQ(Executa(reorientar).codigo, kSaidaOk);
+  EXPECT_FALSE(fs::exists(pastaClima / "DadosClima.modelos"));
+}
+
 TEST(CliGerar, BadArgumentsWriteNothing) {
   PastaTemporaria home;
   fixture::PreparaPasta(home.caminho());
@@ -70,6 +96,7 @@ TEST(CliGerar, BadArgumentsWriteNothing) {
       Com(base, {"--anos", "21"}),       Com(base, {"--anos", "2.5"}),      Com(base, {"--inclinacao", "91"}),
       Com(base, {"--azimute", "-181"}),  Com(base, {"--albedo", "x"}),      Com(base, {"--semente", "-1"}),
       Com(base, {"--urel", "1,2,3"}),    Com(base, {"--desconhecida", "1"}), {"gerar", "--latitude", "-30"},
+      Com(base, {"--modelo-horario", "markov"}), Com(base, {"--modelo-temperatura", "autorregressivo"}),
   };
   Args semTmin = base;
   semTmin.erase(semTmin.begin() + 13, semTmin.begin() + 15);

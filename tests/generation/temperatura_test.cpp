@@ -67,6 +67,23 @@ TEST(TemperaturasDiarias, SigmaFloorAndTrendTerm) {
   EXPECT_LT(dezembro[1], dezembro[21]);
 }
 
+TEST(TemperaturasHorarias, DayBoundsNeverCrossTheMonthsOwnTemperatures) {
+  struct Caso {
+    float tn, tx, latitude;
+    double inferior, superior;
+  };
+  const Caso casos[] = {
+      {15, 25, -30.05f, 1.64 * 15 - 21.2, 35 + 0.17 * 30.05},       // the fitted bounds
+      {-4.27f, 5.27f, 36.1f, 1.64 * -4.27 - 21.2, 5.27 + 9.54},     // a cold month: one range above the maximum
+      {25, 40, -10, 25 - 15.0, 40 + 15.0},                           // a very hot month
+  };
+  for (const Caso& c : casos) {
+    const LimitesTemperatura l = LimitesDia(c.tn, c.tx, c.latitude);
+    EXPECT_NEAR(l.inferior, c.inferior, 1e-4) << c.tx;
+    EXPECT_NEAR(l.superior, c.superior, 1e-4) << c.tx;
+  }
+}
+
 TEST(TemperaturasHorarias, Tolerances) {
   EXPECT_DOUBLE_EQ(ToleranciaDia(1), 0.65);
   EXPECT_DOUBLE_EQ(ToleranciaMes(1), 1.2);

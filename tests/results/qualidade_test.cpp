@@ -85,7 +85,7 @@ TEST(QualidadeAno, TemperatureFaultsAndBrokenBoundsAreCountedWhereTheyHappen) {
   e.tmax.emplace();
   e.tmin.emplace();
   e.tmax->fill(30);
-  e.tmin->fill(10);
+  e.tmin->fill(22);
   const QualidadeAno q = AvaliaAno(r, e);
   EXPECT_DOUBLE_EQ(q.maiorPasso, 25.0);
   EXPECT_EQ(q.instanteMaiorPasso.ano, 1);

@@ -1,0 +1,116 @@
+#include "generation/modelos_geracao.h"
+
+#include <charconv>
+#include <fstream>
+#include <system_error>
+
+#include "core/arquivo_atomico.h"
+#include "core/latin1.h"
+
+namespace quorvant {
+
+namespace {
+
+constexpr const char* kTituloRegistro = "Quorvant 2 - modelos do ano climático";
+constexpr std::string_view kExtensaoRegistro = ".modelos";
+// A record is a few short lines; anything much larger is not one.
+constexpr std::uintmax_t kTamanhoMaximoRegistro = 4096;
+
+std::string_view SemFimDeLinha(std::string_view s) {
+  while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ')) s.remove_suffix(1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return s;
+}
+
+}  // namespace
+
+std::string_view NomeModelo(ModeloHorario m) { return m == ModeloHorario::Autorregressivo ? "autorregressivo" : "padrao"; }
+std::string_view NomeModelo(ModeloTemperatura m) { return m == ModeloTemperatura::Persistente ? "persistente" : "padrao"; }
+
+std::optional<ModeloHorario> ModeloHorarioPorNome(std::string_view nome) {
+  if (nome == "padrao") return ModeloHorario::Padrao;
+  if (nome == "autorregressivo") return ModeloHorario::Autorregressivo;
+  return std::nullopt;
+}
+
+std::optional<ModeloTemperatura> ModeloTemperaturaPorNome(std::string_view nome) {
+  if (nome == "padrao") return ModeloTemperatura::Padrao;
+  if (nome == "persistente") return ModeloTemperatura::Persistente;
+  return std::nullopt;
+}
+
+std::filesystem::path CaminhoRegistroModelos(const std::filesystem::path& anoClimatico) {
+  std::filesystem::path p = anoClimatico;
+  if (p.extension() == kExtensaoRegistro) return p += kExtensaoRegistro;  // never the year itself
+  return p.replace_extension(kExtensaoRegistro);
+}
+
+Resultado<RegistroModelos> LeRegistroModelos(const std::filesystem::path& anoClimatico) {
+  using R = Resultado<RegistroModelos>;
+  const std::filesystem::path caminho = CaminhoRegistroModelos(anoClimatico);
+  std::error_code ec;
+  if (!std::filesystem::exists(caminho, ec)) return R::ok({});
+  const std::string erro = "O registro dos modelos do ano climático (" + caminho.filename().string() + ") ";
+  if (!std::filesystem::is_regular_file(caminho, ec) || std::filesystem::file_size(caminho, ec) > kTamanhoMaximoRegistro)
+    return R::falha(erro + "não é um arquivo de registro válido.");
+  std::ifstream in(caminho, std::ios::binary);
+  if (!in) return R::falha(erro + "não pôde ser lido.");
+  RegistroModelos r;
+  std::string linha;
+  while (std::getline(in, linha)) {
+    const std::string_view l = SemFimDeLinha(linha);
+    const size_t igual = l.find('=');
+    if (igual == std::string_view::npos) continue;  // the title line and blank lines
+    const std::string_view chave = l.substr(0, igual), valor = l.substr(igual + 1);
+    if (chave == "modelo_horario") {
+      const auto m = ModeloHorarioPorNome(valor);
+      if (!m) return R::falha(erro + "tem um modelo horário desconhecido: " + DeLatin1(valor));
+      r.modelos.horario = *m;
+    } else if (chave == "modelo_temperatura") {
+      const auto m = ModeloTemperaturaPorNome(valor);
+      if (!m) return R::falha(erro + "tem um modelo de temperatura desconhecido: " + DeLatin1(valor));
+      r.modelos.temperatura = *m;
+    } else if (chave == "semente") {
+      uint64_t s = 0;
+      const auto [fim, e] = std::from_chars(valor.data(), valor.data() + valor.size(), s);
+      if (e != std::errc() || fim != valor.data() + valor.size() || valor.empty())
+        return R::falha(erro + "tem uma semente inválida: " + DeLatin1(valor));
+      r.semente = s;
+    }
+  }
+  return R::ok(r);
+}
+
+Status GravaRegistroModelos(const std::filesystem::path& anoClimatico, const RegistroModelos& registro) {
+  const std::filesystem::path caminho = CaminhoRegistroModelos(anoClimatico);
+  if (!registro.Necessario()) {
+    std::error_code ec;
+    std::filesystem::remove(caminho, ec);
+    if (ec) return Falha("Não foi possível remover o registro dos modelos " + caminho.string());
+    return Sucesso();
+  }
+  std::string texto = ParaLatin1(kTituloRegistro) + "\r\n";
+  texto += "modelo_horario=" + std::string(NomeModelo(registro.modelos.horario)) + "\r\n";
+  texto += "modelo_temperatura=" + std::string(NomeModelo(registro.modelos.temperatura)) + "\r\n";
+  if (registro.semente) texto += "semente=" + std::to_string(*registro.semente) + "\r\n";
+  return EscreveArquivoAtomico(caminho, texto);
+}
+
+Status CopiaRegistroModelos(const std::filesystem::path& origem, const std::filesystem::path& destino) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(origem, destino, ec)) return Sucesso();
+  auto registro = LeRegistroModelos(origem);
+  if (!registro) return Falha(registro.erro());
+  return GravaRegistroModelos(destino, *registro);
+}
+
+std::string DescricaoModelos(const RegistroModelos& registro) {
+  std::string s = "modelo horário " +
+                  std::string(registro.modelos.horario == ModeloHorario::Autorregressivo ? "autorregressivo" : "padrão") +
+                  ", modelo de temperatura " +
+                  std::string(registro.modelos.temperatura == ModeloTemperatura::Persistente ? "persistente" : "padrão");
+  if (registro.semente) s += ", semente " + std::to_string(*registro.semente);
+  return s;
+}
+
+}  // namespace quorvant

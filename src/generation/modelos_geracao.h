@@ -1,0 +1,81 @@
+#pragma once
+// The hourly models a generation can use, and the small record of a year's models kept
+// beside the climate-year file. A year made with the default chain and no fixed seed
+// has no record: the file alone says all.
+//
+// The record is a text file named like the year with the extension ".modelos"
+// (DadosClima.met -> DadosClima.modelos), Latin-1, CR LF, one "key=value" a line:
+//   Quorvant 2 - modelos do ano climático
+//   modelo_horario=autorregressivo
+//   modelo_temperatura=padrao
+//   semente=42
+// "semente" is there only when the generation was given a fixed seed. Unknown keys are
+// ignored, so later versions may add lines.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/resultado.h"
+
+namespace quorvant {
+
+// Hourly clearness indices within the day.
+enum class ModeloHorario {
+  Padrao,           // the profile perturbed by independent draws
+  Autorregressivo,  // the profile plus first-order autoregressive residuals
+};
+
+// Hourly temperature: how the daily means are drawn.
+enum class ModeloTemperatura {
+  Padrao,       // independent draws around the month's mean
+  Persistente,  // day-to-day persistence, and the month's mean and diurnal range kept
+};
+
+struct OpcoesModelo {
+  ModeloHorario horario = ModeloHorario::Padrao;
+  ModeloTemperatura temperatura = ModeloTemperatura::Padrao;
+
+  bool Padrao() const { return horario == ModeloHorario::Padrao && temperatura == ModeloTemperatura::Padrao; }
+  bool operator==(const OpcoesModelo&) const = default;
+};
+
+// Names used on the command line and in the record: "padrao", "autorregressivo",
+// "persistente".
+std::string_view NomeModelo(ModeloHorario m);
+std::string_view NomeModelo(ModeloTemperatura m);
+std::optional<ModeloHorario> ModeloHorarioPorNome(std::string_view nome);
+std::optional<ModeloTemperatura> ModeloTemperaturaPorNome(std::string_view nome);
+
+// What the record beside a year says.
+struct RegistroModelos {
+  OpcoesModelo modelos;
+  std::optional<uint64_t> semente;  // the fixed seed of the generation, when one was given
+
+  // Only a year with an option or a fixed seed has a record.
+  bool Necessario() const { return !modelos.Padrao() || semente.has_value(); }
+  bool operator==(const RegistroModelos&) const = default;
+};
+
+// The record's path for a climate-year file.
+std::filesystem::path CaminhoRegistroModelos(const std::filesystem::path& anoClimatico);
+
+// Reads the record beside `anoClimatico`. No record: the default chain without a known
+// seed. A record that cannot be read or holds an unknown model fails with a message.
+Resultado<RegistroModelos> LeRegistroModelos(const std::filesystem::path& anoClimatico);
+
+// Writes the record beside `anoClimatico` (atomically), or removes an old one when the
+// year needs none.
+Status GravaRegistroModelos(const std::filesystem::path& anoClimatico, const RegistroModelos& registro);
+
+// The record of `origem` made the record of `destino` (a copy of the year): copied, or
+// the destination's removed when the origin has none. Nothing happens when both are
+// the same file.
+Status CopiaRegistroModelos(const std::filesystem::path& origem, const std::filesystem::path& destino);
+
+// One line for people: "modelo horário autorregressivo, modelo de temperatura padrão,
+// semente 42" (the seed only when known).
+std::string DescricaoModelos(const RegistroModelos& registro);
+
+}  // namespace quorvant

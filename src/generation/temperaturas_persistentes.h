@@ -1,0 +1,33 @@
+#pragma once
+// The persistent temperature model: daily means that persist from day to day with a
+// realistic spread, each month's mean and mean diurnal range kept to the site's values.
+// The hourly course of each day is the default model's.
+#include <vector>
+
+#include "generation/aleatorio.h"
+#include "generation/sequencia_kt_diaria.h"
+#include "generation/temperaturas_horarias.h"
+
+namespace quorvant {
+
+// Daily mean temperatures of a whole run, 365·anos days in order (°C): a seasonal course
+// through the months' means (straight lines between the middles of the months, so that
+// each month's mean is the site's), plus departures that follow a first-order
+// autoregressive process with lag-1 coefficient kPersistenciaDiaria and the standard
+// deviation DesvioDiario of each month's minimum. Each month of each year then has
+// exactly the site's mean: the departures' monthly means are taken out along straight
+// lines between the months, not by steps. TMed, TMin: months 1..12 at index 0..11.
+std::vector<float> MediasDiariasPersistentes(const MensaisSimples& TMed, const MensaisSimples& TMin, int anos,
+                                             FonteAleatoria& aleatorio);
+
+// Standard deviation of the daily mean temperatures around the seasonal course for a
+// month of mean minimum tn (°C): the default model's scatter 4.2 - 0.15·tn (at least
+// 0.1), times kEscalaDesvioDiario.
+double DesvioDiario(float tn);
+
+// After a month's hours are made: each day's departures from its mean are scaled so the
+// month's mean diurnal range (largest minus smallest hour) is tx - tn, the hours are
+// held to the day bounds, and the month is shifted to its mean tm (°C).
+void AjustaAmplitudesMes(MesTemperatura& mes, int dias, float tn, float tx, float tm, const LimitesTemperatura& limites);
+
+}  // namespace quorvant

@@ -1,0 +1,220 @@
+// The optional hourly models and the record of a year's models beside the file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "fixture_geracao.h"
+#include "generation/gerador.h"
+#include "generation/modelos_geracao.h"
+#include "generation/sequencia_kt_horaria.h"
+#include "pasta_temporaria.h"
+#include "results/qualidade_ano.h"
+#include "results/registros_clima.h"
+#include "solar/geometria.h"
+#include "solar/radiacao.h"
+
+using namespace quorvant;
+namespace fs = std::filesystem;
+
+namespace {
+
+PedidoGeracao Pedido(const fs::path& raiz, OpcoesModelo modelos, std::optional<uint64_t> semente) {
+  PedidoGeracao p;
+  p.local = fixture::Local();
+  p.pasta = PastaPrograma(raiz);
+  p.semente = semente;
+  p.modelos = modelos;
+  return p;
+}
+
+const OpcoesModelo kAmbos{ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente};
+
+}  // namespace
+
+TEST(RegistroModelos, NamesPathsAndRoundTrip) {
+  EXPECT_EQ(ModeloHorarioPorNome("autorregressivo"), ModeloHorario::Autorregressivo);
+  EXPECT_EQ(ModeloTemperaturaPorNome("persistente"), ModeloTemperatura::Persistente);
+  EXPECT_EQ(ModeloHorarioPorNome("persistente"), std::nullopt);
+  EXPECT_EQ(ModeloTemperaturaPorNome("Padrao"), std::nullopt);
+  EXPECT_EQ(CaminhoRegistroModelos("a/DadosClima.met"), fs::path("a/DadosClima.modelos"));
+  EXPECT_EQ(CaminhoRegistroModelos("a/ano"), fs::path("a/ano.modelos"));
+  EXPECT_EQ(CaminhoRegistroModelos("a/x.modelos"), fs::path("a/x.modelos.modelos"));
+
+  PastaTemporaria pasta;
+  const fs::path ano = pasta.caminho() / "Ano.met";
+  const RegistroModelos casos[] = {
+      {{ModeloHorario::Autorregressivo, ModeloTemperatura::Padrao}, 42},
+      {{ModeloHorario::Padrao, ModeloTemperatura::Persistente}, std::nullopt},
+      {{}, 18446744073709551615ull},
+  };
+  for (const RegistroModelos& r : casos) {
+    ASSERT_TRUE(GravaRegistroModelos(ano, r));
+    auto lido = LeRegistroModelos(ano);
+    ASSERT_TRUE(lido) << lido.erro();
+    EXPECT_EQ(*lido, r) << DescricaoModelos(r);
+  }
+  EXPECT_EQ(fixture::Le(pasta.caminho() / "Ano.modelos"),
+            "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
+            "semente=18446744073709551615\r\n");
+  EXPECT_EQ(DescricaoModelos(casos[0]), "modelo horário autorregressivo, modelo de temperatura padrão, semente 42");
+
+  // The default chain without a seed needs no record: an old one goes.
+  ASSERT_TRUE(GravaRegistroModelos(ano, {}));
+  EXPECT_FALSE(fs::exists(pasta.caminho() / "Ano.modelos"));
+  auto semRegistro = LeRegistroModelos(ano);
+  ASSERT_TRUE(semRegistro);
+  EXPECT_EQ(*semRegistro, RegistroModelos{});
+}
+
+TEST(RegistroModelos, ABrokenRecordIsReportedAndCopiesFollowTheYear) {
+  PastaTemporaria pasta;
+  const fs::path ano = pasta.caminho() / "Ano.met";
+  for (const char* texto : {"modelo_horario=markov\r\n", "modelo_temperatura=\r\n", "semente=-1\r\n", "semente=12x\r\n"}) {
+    fixture::Escreve(pasta.caminho() / "Ano.modelos", texto);
+    const auto r = LeRegistroModelos(ano);
+    EXPECT_FALSE(r) << texto;
+    EXPECT_NE(r.erro().find("Ano.modelos"), std::string::npos) << r.erro();
+  }
+  fs::remove(pasta.caminho() / "Ano.modelos");
+  fs::create_directories(pasta.caminho() / "Ano.modelos");
+  EXPECT_FALSE(LeRegistroModelos(ano));
+  fs::remove(pasta.caminho() / "Ano.modelos");
+
+  // A copy of a year takes its record along, and a copy of a year without one loses the
+  // destination's old record.
+  fixture::Escreve(ano, "ano");
+  const fs::path copia = pasta.caminho() / "Copia.met";
+  ASSERT_TRUE(GravaRegistroModelos(ano, {kAmbos, 7}));
+  ASSERT_TRUE(CopiaRegistroModelos(ano, copia));
+  EXPECT_EQ(*LeRegistroModelos(copia), (RegistroModelos{kAmbos, 7}));
+  ASSERT_TRUE(GravaRegistroModelos(ano, {}));
+  ASSERT_TRUE(CopiaRegistroModelos(ano, copia));
+  EXPECT_FALSE(fs::exists(pasta.caminho() / "Copia.modelos"));
+  ASSERT_TRUE(CopiaRegistroModelos(ano, ano));  // the same file: nothing to do
+}
+
+TEST(ModelosGeracao, AYearWithAnOptionRecordsItsModelsAndSeed) {
+  PastaTemporaria pasta;
+  fixture::PreparaPasta(pasta.caminho());
+  const fs::path met = pasta.caminho() / "Projeto" / "DadosClima" / "DadosClima.met";
+  const fs::path registro = pasta.caminho() / "Projeto" / "DadosClima" / "DadosClima.modelos";
+
+  ResultadoGeracao r = ExecutaGeracao(Pedido(pasta.caminho(), kAmbos, 31));
+  ASSERT_TRUE(r.ok()) << r.mensagem;
+  EXPECT_EQ(*LeRegistroModelos(met), (RegistroModelos{kAmbos, 31}));
+  const std::string comOpcoes = fixture::Le(met);
+
+  // The same options and seed give the same year; the default chain another one, and
+  // with a clock seed no record at all.
+  ASSERT_TRUE(ExecutaGeracao(Pedido(pasta.caminho(), kAmbos, 31)).ok());
+  EXPECT_EQ(fixture::Le(met), comOpcoes);
+  r = ExecutaGeracao(Pedido(pasta.caminho(), {}, std::nullopt));
+  ASSERT_TRUE(r.ok()) << r.mensagem;
+  EXPECT_FALSE(fs::exists(registro));
+  EXPECT_NE(fixture::Le(met), comOpcoes);
+  // The default chain with a fixed seed: the record holds the seed for other formats.
+  ASSERT_TRUE(ExecutaGeracao(Pedido(pasta.caminho(), {}, 5)).ok());
+  EXPECT_EQ(*LeRegistroModelos(met), (RegistroModelos{{}, 5}));
+}
+
+TEST(ModelosGeracao, TheAutoregressiveModelStaysWithinOneAndKeepsTheMonthsIrradiation) {
+  // Days of every clearness at three latitudes: indices within 0..1000.
+  for (float latitudeGraus : {-30.05f, -3.1f, 25.8f}) {
+    const float phi = static_cast<float>(latitudeGraus * kGrausParaRad);
+    GeradorAleatorio g;
+    g.IniciaAleatorio(17);
+    for (int dia = 1; dia <= 365; dia += 4) {
+      const int16_t n = static_cast<int16_t>(dia);
+      const double gama = AnguloDiario(n);
+      const double h0 = IrradiacaoExtraterrestreDiaria(n, Declinacao(gama), FatorExcentricidade(gama), phi);
+      for (int16_t k : {40, 150, 300, 450, 600, 750, 850}) {
+        const int16_t h = static_cast<int16_t>(std::lround(k / 1000.0 * h0));
+        const auto ar = SequenciaKtHorariaDia(h, k, dia, phi, g, ModeloHorario::Autorregressivo);
+        for (int16_t v : ar) {
+          ASSERT_GE(v, 0);
+          ASSERT_LE(v, 1000) << latitudeGraus << " dia " << dia << " K " << k;
+        }
+      }
+    }
+  }
+  // Through the whole chain: monthly irradiation as the site's, no hour above ETRH.
+  PastaTemporaria pasta;
+  fixture::PreparaPasta(pasta.caminho());
+  const ResultadoGeracao r =
+      ExecutaGeracao(Pedido(pasta.caminho(), {ModeloHorario::Autorregressivo, ModeloTemperatura::Padrao}, 3));
+  ASSERT_TRUE(r.ok()) << r.mensagem;
+  auto registros = LeRegistrosClima(r.arquivo);
+  ASSERT_TRUE(registros);
+  const QualidadeAno q = AvaliaAno(*registros);
+  const tRad local = fixture::Local();
+  for (int m = 1; m <= 12; ++m) EXPECT_NEAR(q.meses[m - 1].glo, local.Rad(m), 0.02 * local.Rad(m)) << m;
+  EXPECT_EQ(q.gloAcimaEtrh + q.ktAcimaDeUm + q.difAcimaGlo + q.somaComponentes, 0);
+}
+
+namespace {
+
+struct SitioValidacao {
+  std::string nome;
+  tRad local;
+};
+
+// Monthly inputs computed from the two measured files by tools/avalia_modelos.py.
+std::vector<SitioValidacao> SitiosValidacao() {
+  std::ifstream in(fs::path(QUORVANT_TEST_DATA_DIR) / "dados" / "medias_validacao.csv");
+  std::string linha;
+  std::getline(in, linha);
+  std::vector<SitioValidacao> sitios;
+  while (std::getline(in, linha)) {
+    const auto c = fixture::Campos(linha);
+    if (sitios.empty() || sitios.back().nome != c[0]) {
+      SitioValidacao s;
+      s.nome = c[0];
+      s.local.nome = c[0];
+      s.local.latitude = static_cast<int16_t>(std::lround(std::stod(c[1]) * 100));
+      s.local.longitude = static_cast<int16_t>(std::lround(std::stod(c[2]) * 100));
+      sitios.push_back(s);
+    }
+    const int m = std::stoi(c[3]);
+    tRad& l = sitios.back().local;
+    l.Rad(m, std::stof(c[4]));
+    l.TMax(m, std::stof(c[5]));
+    l.TMed(m, std::stof(c[6]));
+    l.TMin(m, std::stof(c[7]));
+  }
+  return sitios;
+}
+
+}  // namespace
+
+TEST(ModelosGeracao, TheOptionsMeetTheirBandsWithTheMeasuredSitesInputs) {
+  const auto sitios = SitiosValidacao();
+  ASSERT_EQ(sitios.size(), 2u);
+  PastaTemporaria pasta;
+  fixture::Escreve(pasta.caminho() / "VELTAR.ini", "0\r\n");
+  fs::create_directories(pasta.caminho() / "dados");
+  fs::copy_file(fs::path(QUORVANT_SOURCE_DIR) / "programa" / "dados" / "matmark1.dat",
+                pasta.caminho() / "dados" / "matmark1.dat");
+  for (const SitioValidacao& s : sitios) {
+    PedidoGeracao p = Pedido(pasta.caminho(), kAmbos, 1);
+    p.local = s.local;
+    p.textoAnos = "3";
+    const ResultadoGeracao r = ExecutaGeracao(p);
+    ASSERT_TRUE(r.ok()) << s.nome << ": " << r.mensagem;
+    auto registros = LeRegistrosClima(r.arquivo);
+    ASSERT_TRUE(registros);
+    const QualidadeAno q = AvaliaAno(*registros);
+    EXPECT_GE(q.autocorrelacaoResiduoHorario, 0.35) << s.nome;
+    EXPECT_LE(q.autocorrelacaoResiduoHorario, 0.55) << s.nome;
+    EXPECT_GE(q.autocorrelacaoTempDiaria, 0.55) << s.nome;
+    for (int m = 1; m <= 12; ++m) {
+      const MesQualidade& mq = q.meses[m - 1];
+      EXPECT_NEAR(mq.tmed, s.local.TMed(m), 0.1) << s.nome << " mês " << m;
+      const double faixa = s.local.TMax(m) - s.local.TMin(m);
+      EXPECT_NEAR(mq.amplitude / faixa, 1.0, 0.05) << s.nome << " mês " << m;
+    }
+    EXPECT_LE(q.maiorPasso, kPassoTemperaturaGrande) << s.nome;
+    EXPECT_EQ(q.diasComOscilacao, 0) << s.nome;
+  }
+}
