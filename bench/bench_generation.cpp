@@ -1,5 +1,6 @@
-// Climate-year generation: the whole chain behind Confirm (all files written), the
-// loader of the results window and the re-orientation of a loaded year.
+// Climate-year generation: the whole chain behind Confirm (all files written) with each
+// hourly model, the two steps the models change, the loader of the results window and
+// the re-orientation of a loaded year.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,9 +8,14 @@
 #include <string>
 
 #include "core/unidades.h"
+#include "generation/componentes_horarias.h"
+#include "generation/gera_ano_climatico.h"
 #include "generation/gerador.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/reorienta_ano_climatico.h"
+#include "generation/sequencia_kt_horaria.h"
+#include "solar/geometria.h"
+#include "solar/radiacao.h"
 
 namespace {
 
@@ -64,6 +70,78 @@ void BM_GeracaoCompleta(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GeracaoCompleta)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole chain of 10 years with each model: range(0) the hourly model (0 default,
+// 1 autoregressive), range(1) the temperature model (0 default, 1 persistent).
+void BM_GeracaoModelos(benchmark::State& state) {
+  PastaBanco pasta;
+  PedidoGeracao p = Pedido(pasta.raiz(), 10);
+  p.modelos.horario = state.range(0) ? ModeloHorario::Autorregressivo : ModeloHorario::Padrao;
+  p.modelos.temperatura = state.range(1) ? ModeloTemperatura::Persistente : ModeloTemperatura::Padrao;
+  for (auto _ : state) {
+    const ResultadoGeracao r = ExecutaGeracao(p);
+    if (!r.ok()) state.SkipWithError(r.mensagem.c_str());
+  }
+}
+BENCHMARK(BM_GeracaoModelos)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"horario", "temperatura"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The two steps the models change, alone, for 10 years of days: the hourly split
+// (range(0) the hourly model) and the temperatures with the file (range(0) the
+// temperature model).
+struct DiasBanco {
+  std::vector<int16_t> kt, h;
+  float phi = static_cast<float>(-30.05 * kGrausParaRad);
+  DiasBanco() {
+    std::mt19937 motor(7);
+    for (int d = 1; d <= 3650; ++d) {
+      const int16_t n = static_cast<int16_t>((d - 1) % 365 + 1);
+      const double gama = AnguloDiario(n);
+      const double h0 = IrradiacaoExtraterrestreDiaria(n, Declinacao(gama), FatorExcentricidade(gama), phi);
+      const int16_t k = static_cast<int16_t>(150 + motor() % 600);
+      kt.push_back(k);
+      h.push_back(static_cast<int16_t>(k / 1000.0 * h0));
+    }
+  }
+};
+
+void BM_SequenciaKtHoraria(benchmark::State& state) {
+  const DiasBanco dias;
+  const ModeloHorario modelo = state.range(0) ? ModeloHorario::Autorregressivo : ModeloHorario::Padrao;
+  GeradorAleatorio g;
+  g.IniciaAleatorio(5);
+  for (auto _ : state) benchmark::DoNotOptimize(SequenciaKtHoraria(dias.kt, dias.h, dias.phi, g, {}, modelo));
+}
+BENCHMARK(BM_SequenciaKtHoraria)->Arg(0)->Arg(1)->ArgName("horario")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TemperaturasEArquivo(benchmark::State& state) {
+  PastaBanco pasta;
+  const PedidoGeracao p = Pedido(pasta.raiz(), 10);
+  const DiasBanco dias;
+  GeradorAleatorio g;
+  g.IniciaAleatorio(5);
+  auto kth = SequenciaKtHoraria(dias.kt, dias.h, dias.phi, g);
+  auto horas = ComponentesHorarias(*kth, dias.phi, 10, SuperficieColetora{}, {}, p.pasta);
+  MensaisSimples tmed{}, tmin{}, tmax{};
+  for (int m = 1; m <= 12; ++m) {
+    tmed[m - 1] = p.local.TMed(m);
+    tmin[m - 1] = p.local.TMin(m);
+    tmax[m - 1] = p.local.TMax(m);
+  }
+  CabecalhoGerado cabecalho;
+  cabecalho.anos = 10;
+  cabecalho.nome = "Banco";
+  const ModeloTemperatura modelo = state.range(0) ? ModeloTemperatura::Persistente : ModeloTemperatura::Padrao;
+  for (auto _ : state) {
+    const ResultadoGeracao r =
+        GeraAnoClimatico(*horas, tmed, tmin, tmax, -30.05f, cabecalho, pasta.raiz() / "ano.met", g, {}, modelo);
+    if (!r.ok()) state.SkipWithError(r.mensagem.c_str());
+  }
+}
+BENCHMARK(BM_TemperaturasEArquivo)->Arg(0)->Arg(1)->ArgName("temperatura")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LeAnoClimatico(benchmark::State& state) {
   PastaBanco pasta;
