@@ -3,7 +3,7 @@
 
     tools/gera_dados.py --fontes ../shared/data --saida PASTA [--teste PASTA2] [--so matmark,...]
 
-writes PASTA/dados/{matmark1.dat,pvdata2.db,matriz.dad,estados.dat}, PASTA/Figuras/*.png
+writes PASTA/dados/{matmark1.dat,pvdata2.db,matriz.dad,estados.dat,contornos.dat}, PASTA/Figuras/*.png
 and PASTA2/estacoes_uf.csv (the state of every station, read by the data tests; PASTA2 is
 PASTA/teste unless given). To refresh the committed files:
 
@@ -18,13 +18,14 @@ import sys
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
 
+import gera_contornos  # noqa: E402
 import gera_estados  # noqa: E402
 import gera_figuras  # noqa: E402
 import gera_matmark  # noqa: E402
 import gera_matriz  # noqa: E402
 import gera_pvdata2  # noqa: E402
 
-PARTES = ["matmark", "pvdata2", "matriz", "estados", "figuras"]
+PARTES = ["matmark", "pvdata2", "matriz", "estados", "figuras", "contornos"]
 
 
 def main():
@@ -51,6 +52,8 @@ def main():
             gera_estados.gera(a.fontes, a.saida, a.teste or os.path.join(a.saida, "teste"), layout)
         if "figuras" in partes:
             gera_figuras.gera(a.fontes, a.saida, layout)
+    if "contornos" in partes:
+        gera_contornos.gera(a.fontes, a.saida)
 
 
 if __name__ == "__main__":

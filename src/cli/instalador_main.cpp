@@ -16,7 +16,7 @@ using quorvant::PastaPrograma;
 
 namespace {
 
-constexpr const char* kArquivosDados[] = {"pvdata2.db", "matriz.dad", "estados.dat", "matmark1.dat", "FONTES.txt"};
+constexpr const char* kArquivosDados[] = {"pvdata2.db", "matriz.dad", "estados.dat", "matmark1.dat", "contornos.dat", "FONTES.txt"};
 
 bool CopiaSeFaltar(const fs::path& origem, const fs::path& destino) {
   std::error_code ec;

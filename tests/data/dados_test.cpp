@@ -16,6 +16,7 @@
 #include "dados_comum_teste.h"
 #include "generation/matrizes_markov.h"
 #include "sites/banco_estacoes.h"
+#include "sites/contornos_estados.h"
 #include "sites/estados.h"
 #include "sites/matrizes.h"
 #include "sites/selecao_mapa.h"
@@ -245,3 +246,52 @@ TEST(MatrizesMarkovEntregues, VinteClassesDeLinhasDeProbabilidade) {
 }
 
 }  // namespace
+
+// The outlines put every station in its own state, or within the lookup's tolerance of
+// it (the outlines are simplified to about 1 km; a few border stations of the
+// normals lie a few hundred metres across the source's old state lines).
+TEST_F(DadosEntregues, ContornosLocalizamCadaEstacaoNoSeuEstado) {
+  ASSERT_TRUE(*estacoes_) << estacoes_->erro();
+  const auto contornos = ContornosEstados::Carrega(Programa(std::string(kArquivoContornos)));
+  ASSERT_TRUE(contornos) << contornos.erro();
+  ASSERT_EQ(contornos->unidades().size(), 27u);
+  const auto uf = dados_teste::UfDasEstacoes();
+  int noProprio = 0;
+  for (const auto& e : **estacoes_) {
+    const double lat = e.latitude / 100.0, lon = e.longitude / 100.0;
+    const auto onde = contornos->Localiza(lat, lon);
+    ASSERT_TRUE(onde.has_value()) << e.nome << " fora de todos os estados";
+    std::string esperado = uf.at(e.nome);
+    const std::string achado = onde->unidade->sigla == "DF" ? "GO" : onde->unidade->sigla;
+    if (achado == esperado) ++noProprio;
+    const UnidadeFederativa* proprio = contornos->Unidade(esperado);
+    ASSERT_NE(proprio, nullptr);
+    const bool dentroProprio = DentroDoContorno(*proprio, lat, lon) ||
+                               (esperado == "GO" && DentroDoContorno(*contornos->Unidade("DF"), lat, lon));
+    if (!dentroProprio) {
+      EXPECT_LT(DistanciaAoContornoKm(*proprio, lat, lon), 10.0) << e.nome;
+    }
+  }
+  EXPECT_GE(noProprio, static_cast<int>((**estacoes_).size()) - 10);
+}
+
+TEST(ContornosEntregues, UnidadesDePontosConhecidos) {
+  const auto contornos = ContornosEstados::Carrega(Programa(std::string(kArquivoContornos)));
+  ASSERT_TRUE(contornos) << contornos.erro();
+  struct Caso {
+    const char* onde;
+    double lat, lon;
+    const char* sigla;
+  };
+  const Caso casos[] = {
+      {"Brasília", -15.79, 47.88, "DF"},       {"Goiânia", -16.68, 49.25, "GO"},
+      {"Fernando de Noronha", -3.85, 32.42, "PE"}, {"Atol das Rocas", -3.86, 33.80, "RN"},
+      {"Itapiranga", -27.17, 53.71, "SC"},     {"Marambaia", -23.06, 43.85, "RJ"},
+      {"400 km ao largo do Rio", -25.5, 40.0, "-"}, {"Buenos Aires", -34.6, 58.4, "-"},
+      {"Assunção", -25.3, 57.6, "-"},
+  };
+  for (const auto& k : casos) {
+    const auto u = contornos->Localiza(k.lat, k.lon);
+    EXPECT_EQ(u ? u->unidade->sigla : std::string("-"), k.sigla) << k.onde;
+  }
+}
