@@ -114,3 +114,38 @@ TEST(Leitor, FailedLoadKeepsTheRecordsReadBefore) {
   EXPECT_EQ(dados.serie_glo[4999], 4999 % 1000);
   EXPECT_EQ(dados.serie_glo[8000], -1);
 }
+
+TEST(Leitor, ReadsALaterYearOrEveryYear) {
+  PastaTemporaria pasta;
+  const auto arquivo = pasta.caminho() / "DadosClima.met";
+  fixture::Escreve(arquivo, Arquivo(3 * 8760) + "\r\n");
+  DadosAnoClimatico dados;
+  int completos = -1;
+  const ResultadoLeitura r = LeAnoClimatico(arquivo, 2, dados, &completos);
+  ASSERT_FALSE(r.deu_erro);
+  EXPECT_EQ(completos, 2);
+  EXPECT_EQ(r.rotulos.localidade, "Porto Teste");
+  EXPECT_EQ(dados.serie_ano[0], 2.0f);
+  EXPECT_EQ(dados.serie_glo[0], 8760 % 1000);
+  EXPECT_EQ(dados.serie_hora[8759], 8759.0f);
+
+  // Past the last year: a failure that says how many years the file holds.
+  EsperaFalha(LeAnoClimatico(arquivo, 4, dados, &completos));
+  EXPECT_EQ(completos, 3);
+
+  std::vector<DadosAnoClimatico> anos;
+  ASSERT_FALSE(LeTodosOsAnos(arquivo, anos).deu_erro);
+  ASSERT_EQ(anos.size(), 3u);
+  EXPECT_EQ(anos[2].serie_ano[8759], 3.0f);
+  EXPECT_EQ(anos[2].serie_glo[0], (2 * 8760) % 1000);
+  EXPECT_EQ(anos[1].cab_nome, "Nome=Porto Teste");
+
+  // A year cut short after the complete ones: every-year reading refuses it and leaves
+  // what it was given; year 1 still reads, as the design's loader ignores what follows.
+  fixture::Escreve(arquivo, Arquivo(2 * 8760 + 10));
+  EsperaFalha(LeTodosOsAnos(arquivo, anos));
+  EXPECT_EQ(anos.size(), 3u);
+  EXPECT_FALSE(LeAnoClimatico(arquivo, 2, dados).deu_erro);
+  fixture::Escreve(arquivo, Arquivo(8759));
+  EsperaFalha(LeTodosOsAnos(arquivo, anos));
+}
