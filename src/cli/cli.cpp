@@ -21,6 +21,7 @@ constexpr Subcomando kSubcomandos[] = {
     {"local", ComandoLocal, "dados mensais estimados para um ponto do mapa"},
     {"exportar", ComandoExportar, "exporta as médias horárias e diárias de um ano climático"},
     {"avaliar", ComandoAvaliar, "estatísticas de qualidade de um ano climático"},
+    {"converter", ComandoConverter, "grava um ano climático em EPW, SAM CSV ou CSV, na hora legal"},
 };
 
 void Ajuda(std::ostream& out) {

@@ -1,0 +1,29 @@
+#include "formatos/escrita_sam.h"
+
+#include "core/conversao.h"
+#include "core/texto_decimal.h"
+#include "formatos/texto_formatos.h"
+
+namespace quorvant {
+
+std::string TextoSam(std::span<const HoraLocal> horas, const LocalFormato& local, const OpcoesEscrita& opcoes) {
+  std::string t;
+  t.reserve(horas.size() * 40 + 512);
+  const std::string fuso = std::to_string(local.fuso);
+  t += "Source,Location ID,City,State,Country,Latitude,Longitude,Time Zone,Elevation,Local Time Zone\n";
+  t += std::string(kFonteAnoSintetico) + ",-," + TextoAscii(local.nome) + "," +
+       (local.sigla.empty() ? std::string("-") : local.sigla) + ",BRA," + TextoFixo(local.latitude, 2) + "," +
+       TextoFixo(-local.longitude, 2) + "," + fuso + "," + TextoInteiro(local.elevacao) + "," + fuso + "\n";
+  t += opcoes.umidade ? "Year,Month,Day,Hour,Minute,GHI,DNI,DHI,Tdry,RH\n" : "Year,Month,Day,Hour,Minute,GHI,DNI,DHI,Tdry\n";
+  for (const HoraLocal& h : horas) {
+    const ComponentesArredondadas c = Arredonda(h, 1.0);
+    t += std::to_string(2000 + h.ano) + "," + std::to_string(h.mes) + "," + std::to_string(h.dia) + "," +
+         std::to_string(h.hora) + ",0," + TextoInteiro(c.glo) + "," + TextoInteiro(c.dni) + "," + TextoInteiro(c.dif) +
+         "," + TextoFixo(h.temperatura, 1);
+    if (opcoes.umidade) t += "," + std::to_string((*opcoes.umidade)[static_cast<size_t>(h.mes - 1)]);
+    t += "\n";
+  }
+  return t;
+}
+
+}  // namespace quorvant

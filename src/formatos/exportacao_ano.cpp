@@ -1,0 +1,77 @@
+#include "formatos/exportacao_ano.h"
+
+#include <cmath>
+
+#include "core/arquivo_atomico.h"
+#include "formatos/ano_hora_local.h"
+#include "formatos/escrita_csv.h"
+#include "formatos/escrita_epw.h"
+#include "formatos/escrita_sam.h"
+#include "generation/formato_numerico.h"
+
+namespace quorvant {
+
+std::optional<FormatoAno> FormatoDoNome(std::string_view nome) {
+  if (nome == "epw") return FormatoAno::Epw;
+  if (nome == "sam") return FormatoAno::Sam;
+  if (nome == "csv") return FormatoAno::Csv;
+  return std::nullopt;
+}
+
+const char* NomeDoFormato(FormatoAno formato) {
+  switch (formato) {
+    case FormatoAno::Epw: return "EPW";
+    case FormatoAno::Sam: return "SAM CSV";
+    case FormatoAno::Csv: return "CSV";
+  }
+  return "";
+}
+
+Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiroAno, const LocalFormato& local,
+                           const PedidoExportacao& pedido) {
+  if (anos.empty()) return Falha("Não há ano climático carregado para exportar.");
+  if (pedido.saida.empty()) return Falha("O nome do arquivo de saída não pode ser vazio.");
+  const auto convertidos = pedido.formato == FormatoAno::Csv ? anos : anos.first(1);
+  const auto horas = ConverteParaHoraLocal(convertidos, primeiroAno, local.latitude, local.longitude, local.fuso);
+  const OpcoesEscrita opcoes{pedido.umidade, pedido.geracao};
+  std::string texto;
+  switch (pedido.formato) {
+    case FormatoAno::Epw: texto = TextoEpw(horas, local, opcoes); break;
+    case FormatoAno::Sam: texto = TextoSam(horas, local, opcoes); break;
+    case FormatoAno::Csv: texto = TextoCsv(horas, local, opcoes); break;
+  }
+  return EscreveArquivoAtomico(pedido.saida, texto);
+}
+
+std::string NomeExportacaoProposto(const RotulosCabecalho& rotulos, FormatoAno formato) {
+  std::string nome = rotulos.localidade + "_" + rotulos.inclinacao + "_" + rotulos.azimute;
+  for (char& c : nome) {
+    if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
+        static_cast<unsigned char>(c) < 0x20)
+      c = '_';
+  }
+  switch (formato) {
+    case FormatoAno::Epw: return nome + ".epw";
+    case FormatoAno::Sam: return nome + "_sam.csv";
+    case FormatoAno::Csv: return nome + ".csv";
+  }
+  return nome;
+}
+
+std::optional<UmidadeMensal> UmidadeDoLocalGerado(const tRad& local, const RotulosCabecalho& rotulos) {
+  const auto latitude = LeCampoNumerico(rotulos.latitude);
+  const auto longitude = LeCampoNumerico(rotulos.longitude);
+  if (!latitude || !longitude) return std::nullopt;
+  if (NomeSeguroCabecalho(local.nome) != rotulos.localidade) return std::nullopt;
+  if (std::fabs(local.latitude / 100.0 - *latitude) > 0.005 || std::fabs(local.longitude / 100.0 - *longitude) > 0.005)
+    return std::nullopt;
+  UmidadeMensal u{};
+  for (int m = 1; m <= 12; ++m) {
+    const int v = local.URel(m);
+    if (v < 1 || v > 100) return std::nullopt;
+    u[static_cast<size_t>(m - 1)] = v;
+  }
+  return u;
+}
+
+}  // namespace quorvant

@@ -1,0 +1,47 @@
+#pragma once
+// A loaded climate year written in one of the outside formats: what "quorvant-cli
+// converter" and the results window's "Exportar ano" do.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/resultado.h"
+#include "core/trad.h"
+#include "formatos/local_formato.h"
+#include "generation/ano_climatico.h"
+
+namespace quorvant {
+
+enum class FormatoAno { Epw, Sam, Csv };
+
+// "epw", "sam" or "csv".
+std::optional<FormatoAno> FormatoDoNome(std::string_view nome);
+// "EPW", "SAM CSV", "CSV".
+const char* NomeDoFormato(FormatoAno formato);
+
+struct PedidoExportacao {
+  FormatoAno formato = FormatoAno::Epw;
+  std::filesystem::path saida;
+  std::optional<UmidadeMensal> umidade;   // the site's monthly humidity, when known
+  std::optional<InfoGeracao> geracao;     // how the year was made, when known
+};
+
+// Converts `anos` (consecutive years of one run, anos[0] being year `primeiroAno`) of
+// the site `local` (LocalDoAno) to local standard time and writes the file atomically:
+// EPW and SAM CSV hold anos[0] alone (taken as a cyclic year), the CSV every year
+// given. Nothing is written on failure.
+Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiroAno, const LocalFormato& local,
+                           const PedidoExportacao& pedido);
+
+// File name proposed for an export: "<site>_<tilt>_<azimuth>.epw" (".csv" for the
+// plain CSV, "_sam.csv" for SAM), with characters that file systems refuse replaced.
+std::string NomeExportacaoProposto(const RotulosCabecalho& rotulos, FormatoAno formato);
+
+// The monthly humidity of `local` when the loaded year was generated for it (same name
+// and position as the year's header, to the header's two decimals) and all twelve
+// months hold a humidity between 1 and 100 %; otherwise nothing.
+std::optional<UmidadeMensal> UmidadeDoLocalGerado(const tRad& local, const RotulosCabecalho& rotulos);
+
+}  // namespace quorvant

@@ -1,0 +1,26 @@
+#pragma once
+// Small text and humidity helpers shared by the outside-format writers.
+#include <string>
+#include <string_view>
+
+namespace quorvant {
+
+// Source field of the files this program writes.
+inline constexpr const char* kFonteAnoSintetico = "Quorvant 2 (ano sintetico)";
+
+// A UTF-8 text as plain ASCII for the header fields of the outside formats: accented
+// Latin letters lose their accents ("São Paulo" gives "Sao Paulo"), commas and line
+// breaks become blanks and double quotes single quotes (they would split or open a
+// field), and any other character outside ASCII becomes '?'. Some readers open these
+// files in the system's 8-bit code page, where UTF-8 accents can stop them.
+std::string TextoAscii(std::string_view utf8);
+
+// Dew point, °C, of air at `temperatura` (°C) and relative humidity `umidade` (%,
+// above 0), by the Magnus formula over water with the coefficients of WMO Guide No. 8
+// (2008): b = 17.62, c = 243.12 °C.
+double PontoDeOrvalho(double temperatura, double umidade);
+
+// Whole number text of a value rounded half to even.
+std::string TextoInteiro(double valor);
+
+}  // namespace quorvant
