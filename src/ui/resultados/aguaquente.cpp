@@ -203,6 +203,7 @@ void Aguaquente::CriaBotoes(QWidget* pai) {
     PoeEmTwips(botao, b.x, 9090, 1455, 1095);
     if (sair) connect(botao, &QToolButton::clicked, this, &Aguaquente::Sair);
     else connect(botao, &QToolButton::clicked, this, b.acao);
+    if (b.acao == &Aguaquente::SalvarCopia) CriaMenuSalvar(botao);
   }
 }
 

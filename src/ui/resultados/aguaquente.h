@@ -6,8 +6,9 @@
 #include <array>
 #include <memory>
 
-#include "ui/estado_programa.h"
+#include "formatos/exportacao_ano.h"
 #include "generation/ano_climatico.h"
+#include "ui/estado_programa.h"
 #include "ui/resultados/servicos_dialogo.h"
 
 class QAction;
@@ -51,6 +52,8 @@ class Aguaquente : public QMainWindow {
   void SalvarCopia();
   void GraficoBarras();
   void MostraAjuda();
+  // "Exportar ano" (menu of the save button): the loaded year in an outside format.
+  void ExportarAno(FormatoAno formato);
 
   // For the other result windows and for checks.
   const DadosAnoClimatico& dados() const { return *dados_; }
@@ -77,6 +80,7 @@ class Aguaquente : public QMainWindow {
   void CriaControles();
   void CriaToolbar(QWidget* pai);
   void CriaBotoes(QWidget* pai);
+  void CriaMenuSalvar(QToolButton* salvar);
   void MudouSerie();
   void LeituraValor(int Index, double X, double Y);
   void MostraRotulos();
@@ -88,6 +92,7 @@ class Aguaquente : public QMainWindow {
   std::unique_ptr<DadosAnoClimatico> dados_;
   RotulosCabecalho rotulos_;
   bool deu_erro_ = true;
+  QString ultimaPastaExportacao_;  // folder of the last "Exportar ano", empty before the first
 
   // Colours of the five series as the decimal text of their colour values.
   QString cor_grafico_glo, cor_grafico_dir, cor_grafico_dif, cor_grafico_tilt, cor_grafico_TempAmb;

@@ -1,0 +1,103 @@
+// The results window's "Exportar ano": the loaded year as EPW, SAM CSV or plain CSV on
+// local standard time, from the menu of the save button.
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+
+#include "core/pasta_programa.h"
+#include "formatos/local_formato.h"
+#include "sites/contornos_estados.h"
+#include "ui/cursor_ocupado.h"
+#include "ui/resultados/aguaquente.h"
+
+namespace quorvant::ui {
+
+namespace {
+
+constexpr const char* kTituloExportarAno = "Exportar ano";
+
+struct EntradaMenu {
+  FormatoAno formato;
+  const char* nome;     // object name of the action
+  const char* legenda;
+  const char* filtro;   // save dialog
+};
+
+constexpr EntradaMenu kEntradas[] = {
+    {FormatoAno::Epw, "exportar_epw", "EnergyPlus (EPW)…", "EnergyPlus Weather (*.epw);;Todos os arquivos (*)"},
+    {FormatoAno::Sam, "exportar_sam", "SAM CSV (System Advisor Model)…", "SAM CSV (*.csv);;Todos os arquivos (*)"},
+    {FormatoAno::Csv, "exportar_csv", "CSV para planilhas e scripts…", "CSV (*.csv);;Todos os arquivos (*)"},
+};
+
+}  // namespace
+
+void Aguaquente::CriaMenuSalvar(QToolButton* salvar) {
+  auto* menu = new QMenu(salvar);
+  menu->setObjectName("menu_salvar");
+  QAction* copia = menu->addAction("Salvar cópia do ano climático…");
+  connect(copia, &QAction::triggered, this, &Aguaquente::SalvarCopia);
+  QMenu* exportar = menu->addMenu(kTituloExportarAno);
+  exportar->setObjectName("menu_exportar_ano");
+  exportar->setToolTip("O ano carregado em hora legal, para outros programas de simulação");
+  for (const auto& e : kEntradas) {
+    QAction* a = exportar->addAction(QString::fromUtf8(e.legenda));
+    a->setObjectName(e.nome);
+    const FormatoAno formato = e.formato;
+    connect(a, &QAction::triggered, this, [this, formato] { ExportarAno(formato); });
+  }
+  salvar->setMenu(menu);
+  salvar->setPopupMode(QToolButton::MenuButtonPopup);
+  salvar->setToolTip("Salvar uma cópia do ano climático gerado; a seta abre \"Exportar ano\" (EPW, SAM CSV, CSV)");
+  salvar->setStyleSheet(salvar->styleSheet() +
+                        "QToolButton::menu-button { border: none; border-left: 1px solid rgb(0, 80, 40); width: 14px; }");
+}
+
+void Aguaquente::ExportarAno(FormatoAno formato) {
+  if (deu_erro_) {
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, kTituloExportarAno,
+                        "Não há ano climático carregado para exportar.");
+    return;
+  }
+  const EntradaMenu* entrada = &kEntradas[0];
+  for (const auto& e : kEntradas)
+    if (e.formato == formato) entrada = &e;
+  if (ultimaPastaExportacao_.isEmpty())
+    ultimaPastaExportacao_ = QString::fromStdString(estado_.pasta.Caminho("Projeto/DadosClima").string());
+  const auto escolhido =
+      servicos_->Salvar(this, QString("%1 - %2").arg(kTituloExportarAno, NomeDoFormato(formato)), ultimaPastaExportacao_,
+                        QString::fromStdString(NomeExportacaoProposto(rotulos_, formato)), entrada->filtro);
+  if (!escolhido || escolhido->isEmpty()) return;
+  ultimaPastaExportacao_ = QFileInfo(*escolhido).absolutePath();
+
+  auto erro = [&](const std::string& texto) {
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, kTituloExportarAno, QString::fromStdString(texto));
+  };
+  const auto contornos = CarregaContornos(estado_.pasta, PastaPrograma::PastaDoExecutavel());
+  if (!contornos) return erro(contornos.erro());
+  const auto local = LocalDoAno(rotulos_, &*contornos, std::nullopt);
+  if (!local) {
+    const bool fora = local.erro().find(kForaDosEstados) != std::string::npos;
+    return erro(local.erro() + (fora ? " Use o comando \"quorvant-cli converter\" com --fuso para escolher o fuso." : ""));
+  }
+
+  PedidoExportacao pedido;
+  pedido.formato = formato;
+  pedido.saida = std::filesystem::path(escolhido->toStdString());
+  // The site's monthly humidity belongs to the year only when it was generated for it.
+  if (std::filesystem::path(estado_.ArquivoClima) == estado_.ArquivoClimaPadrao())
+    pedido.umidade = UmidadeDoLocalGerado(estado_.LocalidadeAtual, rotulos_);
+  const int ano = std::max(1, static_cast<int>(dados_->serie_ano[0]));
+  Status gravado = Falha("");
+  {
+    CursorOcupado ocupado;
+    gravado = ExportaAnoClimatico({dados_.get(), 1}, ano, *local, pedido);
+  }
+  if (!gravado) return erro(gravado.erro());
+  const QString fuso = QString("UTC%1%2").arg(local->fuso < 0 ? "" : "+").arg(local->fuso);
+  servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, kTituloExportarAno,
+                      QString("Ano exportado em %1 (%2), na hora legal %3%4.")
+                          .arg(*escolhido, NomeDoFormato(formato), fuso,
+                               local->sigla.empty() ? QString() : " de " + QString::fromStdString(local->sigla)));
+}
+
+}  // namespace quorvant::ui

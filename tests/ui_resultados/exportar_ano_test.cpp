@@ -1,0 +1,118 @@
+// The results window's "Exportar ano": the menu of the save button, the proposed name and
+// folder, the humidity of a year just generated, and the errors.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <algorithm>
+
+#include "apoio_resultados.h"
+#include "sites/contornos_estados.h"
+#include "ui/resultados/aguaquente.h"
+
+namespace quorvant::ui {
+namespace {
+
+class ExportarAnoTeste : public ::testing::Test {
+ protected:
+  ExportarAnoTeste() {
+    std::filesystem::create_directories(p.Caminho("dados"));
+    std::filesystem::copy_file(std::filesystem::path(QUORVANT_SOURCE_DIR) / "programa" / kArquivoContornos,
+                               p.Caminho(std::string(kArquivoContornos)));
+  }
+  // The value of field `n` (1-based) of line `linha` (0-based) of a file.
+  static std::string Campo(const std::string& texto, size_t linha, size_t n) {
+    size_t i = 0;
+    for (size_t l = 0; l < linha; ++l) i = texto.find('\n', i) + 1;
+    for (size_t k = 1; k < n; ++k) i = texto.find(',', i) + 1;
+    return texto.substr(i, texto.find_first_of(",\r\n", i) - i);
+  }
+  ProgramaTeste p;
+};
+
+TEST_F(ExportarAnoTeste, MenuDoBotaoSalvarGravaOsTresFormatos) {
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  auto* salvar = w.findChild<QToolButton*>("cmd_salvar");
+  ASSERT_NE(salvar, nullptr);
+  ASSERT_NE(salvar->menu(), nullptr);
+  EXPECT_EQ(salvar->popupMode(), QToolButton::MenuButtonPopup);
+  auto* epw = w.findChild<QAction*>("exportar_epw");
+  auto* sam = w.findChild<QAction*>("exportar_sam");
+  auto* csv = w.findChild<QAction*>("exportar_csv");
+  ASSERT_TRUE(epw && sam && csv);
+
+  const auto pasta = p.Caminho("saidas");
+  std::filesystem::create_directories(pasta);
+  p.servicos->respostas = {Q(pasta / "a.epw"), Q(pasta / "b.csv"), Q(pasta / "c.csv")};
+  epw->trigger();
+  sam->trigger();
+  csv->trigger();
+  ASSERT_EQ(p.servicos->pedidos.size(), 3u);
+  // The name of the site, tilt and azimuth; first in the program's folder, then the last one used.
+  EXPECT_EQ(p.servicos->pedidos[0].nome, "São Tomé_25_0.epw");
+  EXPECT_EQ(p.servicos->pedidos[0].pasta, Q(p.estado.pasta.Caminho("Projeto/DadosClima")));
+  EXPECT_EQ(p.servicos->pedidos[1].nome, "São Tomé_25_0_sam.csv");
+  EXPECT_EQ(p.servicos->pedidos[1].pasta, Q(pasta));
+  EXPECT_EQ(p.servicos->pedidos[2].nome, "São Tomé_25_0.csv");
+
+  const std::string textoEpw = LeArquivo(pasta / "a.epw");
+  EXPECT_EQ(textoEpw.substr(0, textoEpw.find("\r\n")),
+            "LOCATION,Sao Tome,SP,BRA,Quorvant 2 (ano sintetico),-,-23.50,-46.62,-3.0,0.0");
+  EXPECT_EQ(std::count(textoEpw.begin(), textoEpw.end(), '\n'), 8 + 8760);
+  EXPECT_EQ(Campo(textoEpw, 8, 9), "999");  // humidity unknown: a year not generated for the current site
+  EXPECT_EQ(LeArquivo(pasta / "b.csv").rfind("Source,Location ID,", 0), 0u);
+  EXPECT_EQ(LeArquivo(pasta / "c.csv").rfind("inicio,GLO_Wh_m2,", 0), 0u);
+  ASSERT_EQ(p.servicos->mensagens.size(), 3u);
+  EXPECT_EQ(p.servicos->mensagens[0].titulo, "Exportar ano");
+  EXPECT_NE(p.servicos->mensagens[0].texto.indexOf("UTC-3 de SP"), -1) << p.servicos->mensagens[0].texto.toStdString();
+}
+
+TEST_F(ExportarAnoTeste, UmidadeDoLocalQuandoOAnoAcabouDeSerGerado) {
+  tRad& l = p.estado.LocalidadeAtual;
+  l.nome = "São Tomé";
+  l.latitude = -2350;
+  l.longitude = 4662;
+  for (int m = 1; m <= 12; ++m) l.URel(m, static_cast<int16_t>(60 + m));
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  const auto saida = p.Caminho("u.epw");
+  p.servicos->respostas = {Q(saida)};
+  w.ExportarAno(FormatoAno::Epw);
+  const std::string texto = LeArquivo(saida);
+  EXPECT_EQ(Campo(texto, 8, 9), "61");          // January
+  EXPECT_EQ(Campo(texto, 8 + 8759, 9), "72");   // December
+
+  // Another file opened: its year was not generated for the current site.
+  const auto outro = p.Caminho("outro.met");
+  ficticio::EscreveArquivo(outro);
+  p.servicos->respostas = {Q(outro), Q(saida)};
+  w.AbrirArquivo();
+  w.ExportarAno(FormatoAno::Epw);
+  EXPECT_EQ(Campo(LeArquivo(saida), 8, 9), "999");
+}
+
+TEST_F(ExportarAnoTeste, ErrosEDesistencia) {
+  // A site out at sea: no zone, nothing written.
+  ficticio::EscreveArquivo(p.estado.ArquivoClimaPadrao(), "Alto mar", "-25.5", "40");
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  const auto saida = p.Caminho("mar.epw");
+  p.servicos->respostas = {Q(saida), std::nullopt};
+  w.ExportarAno(FormatoAno::Epw);
+  ASSERT_EQ(p.servicos->mensagens.size(), 1u);
+  EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Erro);
+  EXPECT_NE(p.servicos->mensagens[0].texto.indexOf("fora de todos os estados"), -1);
+  EXPECT_FALSE(std::filesystem::exists(saida));
+  w.ExportarAno(FormatoAno::Sam);  // cancelled: no message
+  EXPECT_EQ(p.servicos->mensagens.size(), 1u);
+
+  // Nothing loaded.
+  std::ofstream(p.estado.ArquivoClimaPadrao()) << "nada";
+  Aguaquente vazio(p.estado, nullptr, p.servicos);
+  const size_t antes = p.servicos->mensagens.size();
+  vazio.ExportarAno(FormatoAno::Csv);
+  ASSERT_EQ(p.servicos->mensagens.size(), antes + 1);
+  EXPECT_EQ(p.servicos->mensagens.back().texto, "Não há ano climático carregado para exportar.");
+}
+
+}  // namespace
+}  // namespace quorvant::ui
