@@ -181,8 +181,10 @@ std::optional<LocalizacaoEstado> ContornosEstados::Localiza(double latitude, dou
 
 Resultado<ContornosEstados> CarregaContornos(const PastaPrograma& pasta, const std::filesystem::path& pastaExecutaveis) {
   if (!pasta.Existe(kArquivoContornos)) {
-    const PastaPrograma junto(pastaExecutaveis);
-    if (junto.Existe(kArquivoContornos)) return ContornosEstados::Carrega(junto.Caminho(kArquivoContornos));
+    if (const auto entregue = PastaPrograma::PastaEntregue(pastaExecutaveis)) {
+      const PastaPrograma origem(*entregue);
+      if (origem.Existe(kArquivoContornos)) return ContornosEstados::Carrega(origem.Caminho(kArquivoContornos));
+    }
   }
   return ContornosEstados::Carrega(pasta.Caminho(kArquivoContornos));
 }

@@ -63,7 +63,7 @@ class ContornosEstados {
 };
 
 // The outlines of a program folder; a folder installed before the file was shipped
-// falls back on the copy beside the executables (`pastaExecutaveis`).
+// falls back on the shipped copy (PastaPrograma::PastaEntregue of `pastaExecutaveis`).
 Resultado<ContornosEstados> CarregaContornos(const PastaPrograma& pasta, const std::filesystem::path& pastaExecutaveis);
 
 // Distance in km from a point to the nearest edge of a unit's outline (equirectangular

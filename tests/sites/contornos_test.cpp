@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "pasta_temporaria.h"
 #include "sites/contornos_estados.h"
 #include "sites/fuso_horario.h"
 
@@ -106,4 +109,17 @@ TEST(FusoHorario, OfficialZonesOfBrazil) {
       {"ES", -20.51, 29.32, -2},  // Trindade
   };
   for (const auto& k : casos) EXPECT_EQ(FusoHorarioBrasil(k.sigla, k.lat, k.lon), k.fuso) << k.sigla << " " << k.lat;
+}
+
+TEST(Contornos, AFolderInstalledBeforeTheOutlinesUsesTheShippedCopy) {
+  PastaTemporaria usuario, entregue;
+  std::filesystem::create_directories(entregue.caminho() / "dados");
+  std::ofstream(entregue.caminho() / "VELTAR.ini") << "0\r\n";
+  std::ofstream(entregue.caminho() / "dados" / "contornos.dat", std::ios::binary) << kFixture;
+  const auto c = CarregaContornos(PastaPrograma(usuario.caminho()), entregue.caminho());
+  ASSERT_TRUE(c) << c.erro();
+  EXPECT_EQ(c->unidades().size(), 2u);
+  const auto sem = CarregaContornos(PastaPrograma(usuario.caminho()), usuario.caminho());
+  ASSERT_FALSE(sem);
+  EXPECT_NE(sem.erro().find("ausente"), std::string::npos);
 }

@@ -86,7 +86,9 @@ void Aguaquente::ExportarAno(FormatoAno formato) {
   // The site's monthly humidity belongs to the year only when it was generated for it.
   if (std::filesystem::path(estado_.ArquivoClima) == estado_.ArquivoClimaPadrao())
     pedido.umidade = UmidadeDoLocalGerado(estado_.LocalidadeAtual, rotulos_);
-  const int ano = std::max(1, static_cast<int>(dados_->serie_ano[0]));
+  // The year counter of the file's first record (any number a file may hold).
+  const float contador = dados_->serie_ano[0];
+  const int ano = contador >= 1 && contador <= 1000 ? static_cast<int>(contador) : 1;
   Status gravado = Falha("");
   {
     CursorOcupado ocupado;
