@@ -8,10 +8,33 @@ namespace quorvant {
 
 namespace {
 
-bool EhBranco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool EhDigito(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+std::string SemBrancos(std::string_view texto) {
+  while (!texto.empty() && EhBranco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && EhBranco(texto.back())) texto.remove_suffix(1);
+  return std::string(texto);
+}
+
+bool EhNumero(std::string_view texto) {
+  const std::string t = SemBrancos(texto);
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  bool digito = false, separador = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (EhDigito(c)) {
+      digito = true;
+    } else if ((c == ',' || c == '.') && !separador) {
+      separador = true;
+    } else {
+      return false;
+    }
+  }
+  return digito;
+}
 
 double LeNumeroInicial(std::string_view texto) {
   // Collect the longest prefix that forms a number, ignoring blanks anywhere in it.

@@ -17,6 +17,16 @@ double LeNumeroInicial(std::string_view texto);
 // Counts characters, not bytes, so accented text is cut cleanly.
 std::string TextoFixo5(std::string_view texto);
 
+// The blanks every text rule of the program trims: space, tab, carriage return, line feed.
+constexpr bool EhBranco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The text without blanks at both ends ("45   " → "45").
+std::string SemBrancos(std::string_view texto);
+
+// True when the text, blanks around it ignored, is a number: an optional leading sign,
+// digits and at most one decimal comma or point, with at least one digit.
+bool EhNumero(std::string_view texto);
+
 // Round to the nearest integer, halves to the even neighbour.
 long long ArredondaPar(double x);
 

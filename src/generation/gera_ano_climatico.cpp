@@ -16,13 +16,6 @@ namespace quorvant {
 
 namespace {
 
-std::string Apara(const std::string& s) {
-  const auto inicio = s.find_first_not_of(" \t");
-  if (inicio == std::string::npos) return "";
-  const auto fim = s.find_last_not_of(" \t");
-  return s.substr(inicio, fim - inicio + 1);
-}
-
 ResultadoGeracao Desfecho(SituacaoGeracao situacao, std::string titulo, std::string mensagem) {
   ResultadoGeracao r;
   r.situacao = situacao;
@@ -42,8 +35,8 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
     return Desfecho(SituacaoGeracao::Erro, "", "Dados horários incompletos para gerar o ano climático.");
 
   EscritorLinhas met(destino);
-  met.LinhaTexto(LinhaCabecalho(std::to_string(anos), cabecalho.nome, Apara(cabecalho.textoAzimute),
-                                Apara(cabecalho.textoInclinacao), TextoDuasCasas(cabecalho.latitude),
+  met.LinhaTexto(LinhaCabecalho(std::to_string(anos), cabecalho.nome, SemBrancos(cabecalho.textoAzimute),
+                                SemBrancos(cabecalho.textoInclinacao), TextoDuasCasas(cabecalho.latitude),
                                 TextoDuasCasas(cabecalho.longitudeCentesimos / 100.0)));
   met.LinhaTexto(kColunasGerado);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/conversao.h"
 #include "core/latin1.h"
 #include "generation/formato_numerico.h"
 
@@ -66,12 +67,6 @@ class LeitorCampos {
   size_t pos_ = 0;
 };
 
-std::string_view Apara(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 ResultadoLeitura FalhaLeitura() {
   ResultadoLeitura r;
   r.deu_erro = true;
@@ -103,7 +98,7 @@ bool LeCabecalho(LeitorCampos& leitor, DadosAnoClimatico& dados, std::string (&c
   for (int i = 0; i < 6; ++i) {
     auto campo = leitor.Campo();
     if (!campo) return false;
-    cabecalho[i] = std::string(Apara(*campo));
+    cabecalho[i] = SemBrancos(*campo);
     *destinos[i] = DeLatin1(cabecalho[i]);
   }
   return leitor.PulaLinha();  // the column line

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/conversao.h"
-#include "surface/entradas_superficie.h"
 
 namespace quorvant {
 
@@ -23,16 +22,8 @@ bool Dentro(double v, double minimo, double maximo) { return v >= minimo && v <=
 
 }  // namespace
 
-std::string Apara(std::string_view texto) {
-  const auto branco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  std::size_t i = 0, f = texto.size();
-  while (i < f && branco(texto[i])) ++i;
-  while (f > i && branco(texto[f - 1])) --f;
-  return std::string(texto.substr(i, f - i));
-}
-
 std::optional<ErroEntradaManual> ValidaEntradaManual(const TextosEntradaManual& t) {
-  if (Apara(t.nome).empty()) return ErroEntradaManual{CampoManual::Nome, 0, kMensagemEstacaoSemNome};
+  if (SemBrancos(t.nome).empty()) return ErroEntradaManual{CampoManual::Nome, 0, kMensagemEstacaoSemNome};
   for (int m = 1; m <= 12; ++m) {
     const auto i = static_cast<std::size_t>(m - 1);
     const struct {
@@ -84,12 +75,12 @@ Resultado<tRad> MontaRegistroManual(const TextosEntradaManual& t) {
   return Resultado<tRad>::ok(r);
 }
 
-bool EhNomeInterpolado(std::string_view nome) { return IguaisSemCaixa(Apara(nome), kNomeInterpolado); }
+bool EhNomeInterpolado(std::string_view nome) { return IguaisSemCaixa(SemBrancos(nome), kNomeInterpolado); }
 
-bool NomeHabilitaConfirma(std::string_view nome) { return !Apara(nome).empty() && !EhNomeInterpolado(nome); }
+bool NomeHabilitaConfirma(std::string_view nome) { return !SemBrancos(nome).empty() && !EhNomeInterpolado(nome); }
 
 bool EhEstacaoExistente(int numEstacoes, std::string_view novoNome, std::string_view nomeAtual) {
-  return numEstacoes >= 1 && IguaisSemCaixa(Apara(novoNome), Apara(nomeAtual));
+  return numEstacoes >= 1 && IguaisSemCaixa(SemBrancos(novoNome), SemBrancos(nomeAtual));
 }
 
 }  // namespace quorvant

@@ -51,9 +51,6 @@ Resultado<std::pair<int16_t, int16_t>> LeCoordenadas(std::string_view latitude, 
 // precision).
 Resultado<tRad> MontaRegistroManual(const TextosEntradaManual& textos);
 
-// Blanks removed at both ends.
-std::string Apara(std::string_view texto);
-
 // "Interpolado" in any letter case, blanks around it ignored.
 bool EhNomeInterpolado(std::string_view nome);
 

@@ -6,30 +6,6 @@
 
 namespace quorvant {
 
-std::string SemBrancos(std::string_view texto) {
-  while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t')) texto.remove_prefix(1);
-  while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
-  return std::string(texto);
-}
-
-bool EhNumero(std::string_view texto) {
-  const std::string t = SemBrancos(texto);
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  bool digito = false, separador = false;
-  for (; i < t.size(); ++i) {
-    const char c = t[i];
-    if (c >= '0' && c <= '9') {
-      digito = true;
-    } else if ((c == ',' || c == '.') && !separador) {
-      separador = true;
-    } else {
-      return false;
-    }
-  }
-  return digito;
-}
-
 bool AceitaTecla(CaixaSuperficie caixa, std::string_view textoAtual, char tecla) {
   const bool digitoOuApaga = (tecla >= '0' && tecla <= '9') || tecla == '\b';
   if (caixa == CaixaSuperficie::Inclinacao) return EhNumero(textoAtual) && digitoOuApaga;

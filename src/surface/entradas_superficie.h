@@ -1,17 +1,14 @@
 #pragma once
 // Rules of the surface boxes (tilt, azimuth, albedo, years) shared by the main window
-// and the change-parameters dialog: what counts as a number, which keys a box accepts,
-// the tilt suggestion and the indicator lines.
+// and the change-parameters dialog: which keys a box accepts, the tilt suggestion and
+// the indicator lines. What counts as a number is EhNumero (core/conversao.h).
 #include <string>
 #include <string_view>
 
-#include "solar/geometria.h"  // kPiSimples, the single-precision pi the indicator lines use
+#include "core/conversao.h"  // EhNumero, SemBrancos
+#include "core/unidades.h"   // kPiSimples, the single-precision pi the indicator lines use
 
 namespace quorvant {
-
-// True when the text, blanks around it ignored, is a number: an optional leading sign,
-// digits and at most one decimal comma or point, with at least one digit.
-bool EhNumero(std::string_view texto);
 
 enum class CaixaSuperficie { Inclinacao, Azimute, Albedo, Anos };
 
@@ -41,8 +38,5 @@ Segmento LinhaInclinacao(int larguraTwips, int alturaTwips, double inclinacaoGra
 // Azimuth line of a W × H compass: from the centre, length W/2 − 150; 0 up (north),
 // 90 right (east), −90 left (west), 180 down.
 Segmento LinhaAzimute(int larguraTwips, int alturaTwips, double azimuteGraus);
-
-// Removes blanks at both ends ("45   " → "45").
-std::string SemBrancos(std::string_view texto);
 
 }  // namespace quorvant

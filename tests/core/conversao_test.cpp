@@ -4,6 +4,8 @@
 
 using quorvant::ArredondaPar;
 using quorvant::ConverteNumero;
+using quorvant::EhNumero;
+using quorvant::SemBrancos;
 using quorvant::TextoFixo5;
 
 TEST(ConverteNumero, ReadsCommaOrPointAndTheLeadingNumber) {
@@ -18,6 +20,24 @@ TEST(ConverteNumero, ReadsCommaOrPointAndTheLeadingNumber) {
       {"-.5", -0.5},    {"1,", 1},
   };
   for (const auto& c : casos) EXPECT_DOUBLE_EQ(ConverteNumero(c.texto), c.valor) << '"' << c.texto << '"';
+}
+
+// One blank set for every text rule: space, tab, carriage return and line feed, as
+// ConverteNumero skips them, so a box text EhNumero accepts always converts.
+TEST(SemBrancos, TrimsTheOneBlankSetAtBothEnds) {
+  EXPECT_EQ(SemBrancos(" \t45 \r\n"), "45");
+  EXPECT_EQ(SemBrancos("Porto  Alegre\r"), "Porto  Alegre");
+  EXPECT_EQ(SemBrancos(" \t\r\n"), "");
+  EXPECT_EQ(SemBrancos("\xc2\xa0x"), "\xc2\xa0x");  // a no-break space is text
+}
+
+TEST(EhNumero, AcceptsSignedDecimalsWithCommaOrPoint) {
+  for (const char* sim : {"45", "45   ", " 7", "-30", "+2", "12,5", "12.5", ",5", "0", "\t45\r\n"}) {
+    EXPECT_TRUE(EhNumero(sim)) << sim;
+    EXPECT_EQ(ConverteNumero(sim), ConverteNumero(SemBrancos(sim))) << sim;
+  }
+  for (const char* nao : {"", "   ", "-", "+", ",", "4-5", "0-", "1,2,3", "1.2.3", "12a", "1e3", "--1", "4 5"})
+    EXPECT_FALSE(EhNumero(nao)) << nao;
 }
 
 TEST(TextoFixo5, PadsAndCutsToFiveCharacters) {

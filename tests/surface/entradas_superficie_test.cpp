@@ -4,12 +4,6 @@
 
 using namespace quorvant;
 
-TEST(EhNumero, AcceptsSignedDecimalsWithCommaOrPoint) {
-  for (const char* sim : {"45", "45   ", " 7", "-30", "+2", "12,5", "12.5", ",5", "0"}) EXPECT_TRUE(EhNumero(sim)) << sim;
-  for (const char* nao : {"", "   ", "-", "+", ",", "4-5", "0-", "1,2,3", "1.2.3", "12a", "1e3", "--1"})
-    EXPECT_FALSE(EhNumero(nao)) << nao;
-}
-
 TEST(AceitaTecla, TiltTakesDigitsAndBackspaceOnlyWhileANumber) {
   struct Caso {
     CaixaSuperficie caixa;
