@@ -1,0 +1,95 @@
+# The layers. Each folder of src/ is built as its own library, and a library links, and
+# its sources may include, only its own folder and the layers it declares with USA (and
+# what lies below those). docs/ARCHITECTURE.md draws the graph.
+#
+# quorvant_camada(<target> PASTA <folder> [OBJECT] [QT] [FONTES <source>...]
+#                 [USA <layer target>...] [LIGA <other library>...]
+#                 [CABECALHOS <header>...])
+#   A static (or OBJECT) library of src/<folder>. Its users see the headers of <folder>
+#   only through ${CMAKE_BINARY_DIR}/camadas/<target>, which holds nothing but a link to
+#   src/<folder> (or, with CABECALHOS, to those headers of it): so a file that includes
+#   a header of a layer its library does not use fails to compile. QT marks a layer
+#   that may include Qt.
+# quorvant_regra_pasta(<folder> [QT] [USA <folder>...])
+#   Declares what a folder without a library of its own may include (the executables).
+# quorvant_escreve_regras(<file>)
+#   Writes the graph, closed over the layers below, for the include check
+#   (tests/camadas), which names every #include line that breaks it.
+
+function(quorvant_regra_pasta pasta)
+  cmake_parse_arguments(R "QT" "" "USA" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY QUORVANT_PASTAS ${pasta})
+  set_property(GLOBAL APPEND PROPERTY QUORVANT_USA_${pasta} ${R_USA})
+  if(R_QT)
+    set_property(GLOBAL PROPERTY QUORVANT_QT_${pasta} TRUE)
+  endif()
+endfunction()
+
+function(quorvant_camada alvo)
+  cmake_parse_arguments(C "OBJECT;QT" "PASTA" "FONTES;USA;LIGA;CABECALHOS" ${ARGN})
+  if(C_OBJECT)
+    add_library(${alvo} OBJECT ${C_FONTES})
+  else()
+    add_library(${alvo} STATIC ${C_FONTES})
+  endif()
+  set(visiveis ${CMAKE_BINARY_DIR}/camadas/${alvo})
+  file(REMOVE_RECURSE ${visiveis})
+  if(C_CABECALHOS)
+    file(MAKE_DIRECTORY ${visiveis}/${C_PASTA})
+    foreach(h ${C_CABECALHOS})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${C_PASTA}/${h} ${visiveis}/${C_PASTA}/${h} SYMBOLIC)
+    endforeach()
+  else()
+    file(MAKE_DIRECTORY ${visiveis})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${C_PASTA} ${visiveis}/${C_PASTA} SYMBOLIC)
+  endif()
+  target_include_directories(${alvo} PUBLIC ${visiveis})
+  target_link_libraries(${alvo} PUBLIC ${C_USA} ${C_LIGA})
+  set_target_properties(${alvo} PROPERTIES QUORVANT_PASTA ${C_PASTA})
+  quorvant_warnings(${alvo})
+
+  set(usadas)
+  foreach(u ${C_USA})
+    get_target_property(p ${u} QUORVANT_PASTA)
+    if(NOT p)
+      message(FATAL_ERROR "${alvo} uses ${u}, which is not a layer (quorvant_camada)")
+    endif()
+    list(APPEND usadas ${p})
+  endforeach()
+  set(qt)
+  if(C_QT)
+    set(qt QT)
+  endif()
+  quorvant_regra_pasta(${C_PASTA} ${qt} USA ${usadas})
+endfunction()
+
+function(quorvant_escreve_regras arquivo)
+  get_property(pastas GLOBAL PROPERTY QUORVANT_PASTAS)
+  list(REMOVE_DUPLICATES pastas)
+  list(SORT pastas)
+  set(texto "")
+  foreach(pasta ${pastas})
+    set(permitidas ${pasta})
+    set(fila ${pasta})
+    while(fila)
+      list(POP_FRONT fila atual)
+      get_property(usa GLOBAL PROPERTY QUORVANT_USA_${atual})
+      foreach(u ${usa})
+        if(NOT u IN_LIST permitidas)
+          list(APPEND permitidas ${u})
+          list(APPEND fila ${u})
+        endif()
+      endforeach()
+    endwhile()
+    list(SORT permitidas)
+    list(JOIN permitidas " " lista)
+    get_property(qt GLOBAL PROPERTY QUORVANT_QT_${pasta})
+    if(qt)
+      set(modo qt)
+    else()
+      set(modo sem-qt)
+    endif()
+    string(APPEND texto "${pasta} ${modo} ${lista}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${arquivo} CONTENT "${texto}")
+endfunction()
