@@ -8,6 +8,7 @@
 #include "formatos/escrita_epw.h"
 #include "formatos/escrita_sam.h"
 #include "generation/formato_numerico.h"
+#include "generation/modelos_geracao.h"
 
 namespace quorvant {
 
@@ -72,6 +73,13 @@ std::optional<UmidadeMensal> UmidadeDoLocalGerado(const tRad& local, const Rotul
     u[static_cast<size_t>(m - 1)] = v;
   }
   return u;
+}
+
+std::optional<InfoGeracao> InfoGeracaoDoArquivo(const std::filesystem::path& anoClimatico) {
+  const auto registro = LeRegistroModelos(anoClimatico);
+  if (!registro) return std::nullopt;
+  return InfoGeracao{std::string(NomeModelo(registro->modelos.horario)),
+                     std::string(NomeModelo(registro->modelos.temperatura)), registro->semente};
 }
 
 }  // namespace quorvant

@@ -39,6 +39,10 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
 // plain CSV, "_sam.csv" for SAM), with characters that file systems refuse replaced.
 std::string NomeExportacaoProposto(const RotulosCabecalho& rotulos, FormatoAno formato);
 
+// How the year in `anoClimatico` was made, from the record of its models kept beside it
+// (none: the default chain, seed unknown). Nothing when the record cannot be read.
+std::optional<InfoGeracao> InfoGeracaoDoArquivo(const std::filesystem::path& anoClimatico);
+
 // The monthly humidity of `local` when the loaded year was generated for it (same name
 // and position as the year's header, to the header's two decimals) and all twelve
 // months hold a humidity between 1 and 100 %; otherwise nothing.

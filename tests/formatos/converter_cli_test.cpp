@@ -140,3 +140,28 @@ TEST_F(Converter, SiteOutsideEveryStateNeedsTheZone) {
   s = Executa({"converter", "--home", h, "--formato", "epw", "--saida", saida, "--arquivo", saida});
   EXPECT_EQ(s.codigo, kSaidaFalha);
 }
+
+TEST_F(Converter, TheEpwNamesTheModelsAndTheSeedOfTheYear) {
+  PastaTemporaria outra;
+  fs::copy(fs::path(QUORVANT_SOURCE_DIR) / "programa", outra.caminho(), fs::copy_options::recursive);
+  const std::string h = outra.caminho().string();
+  struct Caso {
+    Args gerar;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {{"--modelo-horario", "autorregressivo", "--semente", "42"},
+       "modelo horario autorregressivo; modelo de temperatura padrao; semente 42"},
+      {{}, "modelo horario padrao; modelo de temperatura padrao; semente desconhecida"},
+  };
+  for (const auto& c : casos) {
+    Args gerar = {"gerar", "--home", h, "--estacao", "PORTO ALEGRE"};
+    gerar.insert(gerar.end(), c.gerar.begin(), c.gerar.end());
+    ASSERT_EQ(Executa(gerar).codigo, kSaidaOk);
+    const std::string saida = (outra.caminho() / "m.epw").string();
+    ASSERT_EQ(Executa({"converter", "--home", h, "--formato", "epw", "--saida", saida}).codigo, kSaidaOk);
+    const auto epw = leitores::LeEpw(leitores::LeArquivo(saida));
+    ASSERT_TRUE(epw.erro.empty()) << epw.erro;
+    EXPECT_NE(epw.cabecalho.at(6).find(c.esperado), std::string::npos) << epw.cabecalho.at(6);
+  }
+}
