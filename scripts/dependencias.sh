@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 # With arguments, installs those packages instead (the data tools use this);
-# --lista prints the build's list, one package a line.
+# --lista prints the build's list, one package a line. dpkg-dev and file are for the
+# Debian package (its library dependencies), which the tests build too.
 set -euo pipefail
 
 pacotes=(cmake ninja-build g++ pkg-config
          qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
-         libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev dpkg-dev
+         libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev dpkg-dev file
          fonts-dejavu-core qt6-translations-l10n)
 if [ "${1:-}" = "--lista" ]; then printf '%s\n' "${pacotes[@]}"; exit 0; fi
 if [ $# -gt 0 ]; then pacotes=("$@"); fi
