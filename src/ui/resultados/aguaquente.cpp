@@ -175,15 +175,17 @@ void Aguaquente::CriaBotoes(QWidget* pai) {
     void (Aguaquente::*acao)();
   };
   static constexpr Botao kBotoes[] = {
-      {"cmd_alterarcidade", 998, "Cidade", "Escolher outra localidade no mapa", "cidade", &Aguaquente::AlterarCidade},
-      {"cmd_alterar_parametros", 2648, "Orientação", "Alterar a inclinação e o azimute da superfície",
+      {"cmd_alterarcidade", 450, "Cidade", "Escolher outra localidade no mapa", "cidade", &Aguaquente::AlterarCidade},
+      {"cmd_alterar_parametros", 2070, "Orientação", "Alterar a inclinação e o azimute da superfície",
        "parametros", &Aguaquente::AlterarParametros},
-      {"cmd_abrir", 4298, "Abrir", "Abrir outro arquivo de ano climático", "abrir", &Aguaquente::AbrirArquivo},
-      {"cmd_salvar", 6000, "Salvar", "Salvar uma cópia do ano climático gerado", "salvar", &Aguaquente::SalvarCopia},
-      {"cmd_graficobarras", 7598, "Mensal", "Médias mensais e horárias em gráfico de barras", "barras",
+      {"cmd_abrir", 3690, "Abrir", "Abrir outro arquivo de ano climático", "abrir", &Aguaquente::AbrirArquivo},
+      {"cmd_salvar", 5310, "Salvar", "Salvar uma cópia do ano climático gerado", "salvar", &Aguaquente::SalvarCopia},
+      {"cmd_graficobarras", 6930, "Mensal", "Médias mensais e horárias em gráfico de barras", "barras",
        &Aguaquente::GraficoBarras},
-      {"cmd_ajuda", 9248, "Ajuda", "Como usar o programa", "ajuda", &Aguaquente::MostraAjuda},
-      {"cmd_sair", 10898, "Sair", "Encerrar o programa", "sair", nullptr},
+      {"cmd_qualidade", 8550, "Qualidade", "Estatísticas do ano comparadas com as médias mensais do local",
+       "qualidade", &Aguaquente::Qualidade},
+      {"cmd_ajuda", 10170, "Ajuda", "Como usar o programa", "ajuda", &Aguaquente::MostraAjuda},
+      {"cmd_sair", 11790, "Sair", "Encerrar o programa", "sair", nullptr},
   };
   for (const auto& b : kBotoes) {
     auto* botao = new QToolButton(pai);

@@ -45,12 +45,13 @@ class Aguaquente : public QMainWindow {
   // The toolbar's action for a button key ("ePan" ... "alto"); other keys do nothing.
   void AcaoToolbar(const QString& chave);
 
-  // The commands of the seven buttons.
+  // The commands of the eight buttons.
   void AlterarCidade();
   void AlterarParametros();
   void AbrirArquivo();
   void SalvarCopia();
   void GraficoBarras();
+  void Qualidade();
   void MostraAjuda();
   // "Exportar ano" (menu of the save button): the loaded year in an outside format.
   void ExportarAno(FormatoAno formato);

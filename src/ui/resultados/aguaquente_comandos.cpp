@@ -1,5 +1,5 @@
 // The results window's buttons: change city, change parameters, open, save a copy, the
-// monthly bar chart and help.
+// monthly bar chart, the year's quality and help.
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -7,12 +7,14 @@
 #include <QLabel>
 
 #include "core/arquivo_atomico.h"
+#include "generation/modelos_geracao.h"
 #include "results/leitura_valor.h"
 #include "ui/ajuda.h"
 #include "ui/resultados/aguaquente.h"
 #include "ui/cursor_ocupado.h"
 #include "ui/resultados/frm_alterar_parametros.h"
 #include "ui/resultados/frm_graficobarras.h"
+#include "ui/resultados/frm_qualidade.h"
 
 namespace quorvant::ui {
 
@@ -69,13 +71,21 @@ void Aguaquente::SalvarCopia() {
   {
     CursorOcupado ocupado;
     // The copy is always the generated file, whichever file the window shows.
-    copia = CopiaArquivoAtomico(estado_.ArquivoClimaPadrao(), std::filesystem::path(escolhido->toStdString()));
+    const std::filesystem::path destino(escolhido->toStdString());
+    copia = CopiaArquivoAtomico(estado_.ArquivoClimaPadrao(), destino);
+    // The copy takes the record of the year's models along.
+    if (copia) copia = CopiaRegistroModelos(estado_.ArquivoClimaPadrao(), destino);
   }
   if (copia) servicos_->Mensagem(this, ServicosDialogo::Icone::Nenhum, "Cópia de Arquivo", "Cópia realizada com sucesso!");
 }
 
 void Aguaquente::GraficoBarras() {
   frm_graficobarras janela(*dados_, rotulos_, estado_.pasta, servicos_, this);
+  servicos_->ExecutaModal(janela);
+}
+
+void Aguaquente::Qualidade() {
+  frm_qualidade janela(*dados_, rotulos_, EntradasDoLocal(estado_.LocalidadeAtual, rotulos_), servicos_, this);
   servicos_->ExecutaModal(janela);
 }
 

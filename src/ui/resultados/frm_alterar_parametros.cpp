@@ -7,6 +7,7 @@
 
 #include "core/conversao.h"
 #include "core/unidades.h"
+#include "generation/modelos_geracao.h"
 #include "generation/reorienta_ano_climatico.h"
 #include "ui/cursor_ocupado.h"
 #include "ui/figura_svg.h"
@@ -105,6 +106,9 @@ void frm_alterar_parametros::Confirma() {
                         "Não foi possível alterar a orientação da superfície.\n" + QString::fromStdString(feito.erro()));
     return;
   }
+  // The rewritten year keeps the record of the models the loaded one was made with.
+  if (auto registro = CopiaRegistroModelos(estado_.ArquivoClima, destino); !registro)
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar", QString::fromStdString(registro.erro()));
   dados_ = std::move(copia);
   estado_.AzimuteSuperficie = gama;
   estado_.InclinacaoSuperficie = beta;  // signed by the site latitude

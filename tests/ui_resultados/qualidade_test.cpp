@@ -1,0 +1,116 @@
+// The results window's quality view: the table of the year's statistics and its two plots.
+#include <gtest/gtest.h>
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QIcon>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "apoio_resultados.h"
+#include "ui/resultados/aguaquente.h"
+#include "ui/resultados/frm_qualidade.h"
+
+namespace quorvant::ui {
+namespace {
+
+RotulosCabecalho Rotulos() { return {"São Tomé", "0", "25", "-23.5", "46.62"}; }
+
+tRad Local(const std::string& nome) {
+  tRad l;
+  l.nome = nome;
+  for (int m = 1; m <= 12; ++m) {
+    l.Rad(m, 2.5f);
+    l.TMax(m, 30);
+    l.TMed(m, 20);
+    l.TMin(m, 12);
+    l.URel(m, 70);
+  }
+  return l;
+}
+
+std::vector<QBarSet*> Barras(QChart* g) {
+  std::vector<QBarSet*> conjuntos;
+  for (QAbstractSeries* s : g->series())
+    if (auto* b = qobject_cast<QBarSeries*>(s))
+      for (QBarSet* c : b->barSets()) conjuntos.push_back(c);
+  return conjuntos;
+}
+
+int Linhas(QChart* g) {
+  int n = 0;
+  for (QAbstractSeries* s : g->series()) n += qobject_cast<QLineSeries*>(s) != nullptr;
+  return n;
+}
+
+TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
+  const DadosAnoClimatico dados = ficticio::Dados();
+  const EntradasMensais entradas = EntradasDoLocal(Local("São Tomé"), Rotulos());
+  ASSERT_TRUE(entradas.radiacao.has_value());
+  frm_qualidade janela(dados, Rotulos(), entradas, nullptr);
+
+  // The same sections as quorvant-cli avaliar, numbers with a decimal comma.
+  ASSERT_EQ(janela.tabela().secoes.size(), 6u);
+  QTableWidget* mensal = janela.TabelaDaSecao(0);
+  ASSERT_NE(mensal, nullptr);
+  EXPECT_EQ(mensal->rowCount(), 12);
+  EXPECT_EQ(mensal->verticalHeaderItem(0)->text(), "Jan");
+  EXPECT_EQ(mensal->horizontalHeaderItem(1)->text(), "GLO ent.");
+  EXPECT_EQ(mensal->item(0, 1)->text(), "2,500");
+  // January of the test year: 100 + 10h + 1 Wh/m² at h = 6..17 and 7 Wh/m² at 23 h.
+  EXPECT_EQ(mensal->item(0, 0)->text(), "2,599");
+  EXPECT_EQ(janela.TabelaDaSecao(5)->item(4, 0)->text(), "0");  // no hour outside the day bounds
+
+  const auto mensais = Barras(janela.grafico_mensal());
+  ASSERT_EQ(mensais.size(), 2u);
+  EXPECT_EQ(mensais[0]->count(), 12);
+  EXPECT_DOUBLE_EQ(mensais[1]->at(6), 2.5);
+  EXPECT_EQ(Linhas(janela.grafico_mensal()), 2);
+  const auto kt = Barras(janela.grafico_kt());
+  ASSERT_EQ(kt.size(), 1u);
+  ASSERT_EQ(kt[0]->count(), kClassesKtDiario);
+  double soma = 0;
+  for (int i = 0; i < kt[0]->count(); ++i) soma += kt[0]->at(i);
+  EXPECT_NEAR(soma, 100.0, 1e-9);
+}
+
+TEST(Qualidade, AnOpenedYearOfAnotherSiteShowsItsOwnValuesOnly) {
+  const EntradasMensais entradas = EntradasDoLocal(Local("Recife"), Rotulos());
+  EXPECT_FALSE(entradas.radiacao || entradas.tmax || entradas.tmed || entradas.tmin);
+  tRad semRadiacao = Local("São Tomé");
+  semRadiacao.Rad(7, 0);
+  EXPECT_FALSE(EntradasDoLocal(semRadiacao, Rotulos()).radiacao);
+
+  frm_qualidade janela(ficticio::Dados(), Rotulos(), entradas, nullptr);
+  EXPECT_EQ(janela.TabelaDaSecao(0)->item(0, 1)->text(), "-");
+  EXPECT_EQ(Barras(janela.grafico_mensal()).size(), 1u);
+  EXPECT_EQ(Linhas(janela.grafico_mensal()), 1);
+  EXPECT_TRUE(janela.findChild<QLabel*>("lbl_entradas")->text().startsWith("Sem as médias mensais"));
+}
+
+TEST(Qualidade, TheResultsWindowOpensIt) {
+  EXPECT_FALSE(QIcon(":/resultados/qualidade.svg").pixmap(48, 48).isNull());
+  ProgramaTeste p;
+  p.estado.LocalidadeAtual = Local("São Tomé");
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  QDialog* vista = nullptr;
+  p.servicos->aoExecutar = [&](QDialog& d) {
+    vista = &d;
+    const auto* q = dynamic_cast<frm_qualidade*>(&d);
+    EXPECT_NE(q, nullptr);
+    if (q) {
+      EXPECT_EQ(Barras(q->grafico_mensal()).size(), 2u);  // the current site's inputs
+    }
+    return QDialog::Accepted;
+  };
+  w.findChild<QToolButton*>("cmd_qualidade")->click();
+  ASSERT_EQ(p.servicos->modais.size(), 1u);
+  EXPECT_EQ(p.servicos->modais[0], "frm_qualidade");
+  EXPECT_NE(vista, nullptr);
+}
+
+}  // namespace
+}  // namespace quorvant::ui
