@@ -46,11 +46,11 @@ Segmento LinhaInclinacao(int larguraTwips, int alturaTwips, double inclinacaoGra
   return {x0, y0, x0 + dx, y0 - dy};
 }
 
-Segmento LinhaAzimute(int larguraTwips, int alturaTwips, double azimuteGraus) {
+Segmento LinhaAzimute(int larguraTwips, int alturaTwips, double azimuteGraus, float latitude) {
   const double r = larguraTwips / 2.0 - 150;
   const double ang = kPiSimples * azimuteGraus / 180.0;
   const int dx = static_cast<int>(ArredondaPar(std::sin(ang) * r));
-  const int dy = static_cast<int>(ArredondaPar(std::cos(ang) * r));
+  const int dy = static_cast<int>(ArredondaPar(std::cos(ang) * r)) * (latitude > 0 ? -1 : 1);
   const double x0 = larguraTwips / 2.0, y0 = alturaTwips / 2.0;
   return {x0, y0, x0 + dx, y0 - dy};
 }

@@ -35,8 +35,10 @@ struct Segmento {
 // the right, 90 vertical.
 Segmento LinhaInclinacao(int larguraTwips, int alturaTwips, double inclinacaoGraus);
 
-// Azimuth line of a W × H compass: from the centre, length W/2 − 150; 0 up (north),
-// 90 right (east), −90 left (west), 180 down.
-Segmento LinhaAzimute(int larguraTwips, int alturaTwips, double azimuteGraus);
+// Azimuth line of a W × H compass (north up, east right): from the centre, length
+// W/2 − 150. Azimuth 0 faces the equator and 90 the east at every latitude: south of the
+// equator (latitude ≤ 0, degrees) 0 points up (north), 90 right, −90 left, 180 down;
+// north of it 0 points down (south), 90 right, −90 left, 180 up.
+Segmento LinhaAzimute(int larguraTwips, int alturaTwips, double azimuteGraus, float latitude);
 
 }  // namespace quorvant

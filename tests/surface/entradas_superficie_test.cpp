@@ -57,17 +57,27 @@ TEST(Indicadores, LinesOfTheMainWindowAndDialogPictures) {
   EXPECT_EQ(d.x2, 1050 + 594);
   EXPECT_EQ(d.y2, 2050 - 594);
   // Compass 1500 × 1515: R = 600 from (750, 757).
-  auto n = LinhaAzimute(1500, 1515, 0);
+  auto n = LinhaAzimute(1500, 1515, 0, -30.05f);
   EXPECT_EQ(n.x1, 750);
   EXPECT_EQ(n.y1, 757.5);
   EXPECT_EQ(n.x2, 750);
   EXPECT_EQ(n.y2, 157.5);
-  auto l = LinhaAzimute(1500, 1515, 90);
+  auto l = LinhaAzimute(1500, 1515, 90, -30.05f);
   EXPECT_EQ(l.x2, 1350);
   EXPECT_EQ(l.y2, 757.5);
-  auto o = LinhaAzimute(1500, 1515, -90);
+  auto o = LinhaAzimute(1500, 1515, -90, -30.05f);
   EXPECT_EQ(o.x2, 150);
-  auto s = LinhaAzimute(2100, 2100, 180);
+  auto s = LinhaAzimute(2100, 2100, 180, -30.05f);
   EXPECT_EQ(s.x2, 1050);
   EXPECT_EQ(s.y2, 1050 + 900);
+  // North of the equator azimuth 0 faces the equator, down the compass; 90 is east still.
+  auto nn = LinhaAzimute(1500, 1515, 0, 2.83f);
+  EXPECT_EQ(nn.x2, 750);
+  EXPECT_EQ(nn.y2, 757.5 + 600);
+  auto nl = LinhaAzimute(1500, 1515, 90, 2.83f);
+  EXPECT_EQ(nl.x2, 1350);
+  EXPECT_EQ(nl.y2, 757.5);
+  auto no = LinhaAzimute(1500, 1515, -45, 2.83f);
+  EXPECT_EQ(no.x2, 750 - 424);
+  EXPECT_EQ(no.y2, 757.5 + 424);
 }

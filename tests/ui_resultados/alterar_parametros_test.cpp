@@ -117,6 +117,15 @@ TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
   EXPECT_TRUE(desativado);
 }
 
+TEST_F(AlterarTeste, ABussolaSegueOHemisferioDoAnoCarregado) {
+  // Azimuth 0 faces the equator: south at Boa Vista, north at Recife.
+  DadosAnoClimatico dados;
+  frm_alterar_parametros norte(p.estado, dados, {"Boa Vista", "0", "45", "2.83", "60.66"}, true, p.servicos);
+  EXPECT_GT(norte.controles().Picture2()->latitude(), 0.0f);
+  frm_alterar_parametros sul(p.estado, dados, {"Recife", "0", "-45", "-8.05", "34.9"}, true, p.servicos);
+  EXPECT_LT(sul.controles().Picture2()->latitude(), 0.0f);
+}
+
 TEST_F(AlterarTeste, FalhaNaReorientacaoAvisaEMantemArquivoEDados) {
   // The window shows a file outside the program folder, whose DadosClima folder is gone:
   // the rewrite cannot happen.

@@ -53,6 +53,8 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
 
   controles_ = new ControleSuperficie(estado_, fundo, kLado, kLado, kLado, kLado);
   controles_->Picture2()->move(40, 44);
+  // Azimuth 0 faces the equator: the compass turns with the loaded year's hemisphere.
+  controles_->Picture2()->DefineLatitude(static_cast<float>(LeNumeroInicial(rotulos_.latitude)));
   controles_->Picture3()->move(240, 44);
   controles_->tAz()->setGeometry(70, 196, 60, 26);
   controles_->udAz()->move(132, 196);

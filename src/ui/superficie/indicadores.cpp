@@ -24,13 +24,18 @@ void IndicadorAngulo::Desenha(double graus) {
   update();
 }
 
+void IndicadorAngulo::DefineLatitude(float latitude) {
+  latitude_ = latitude;
+  update();
+}
+
 void IndicadorAngulo::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   fundo_.render(&p, rect());
   if (!temLinha_) return;
   const Segmento s = tipo_ == Tipo::Inclinacao ? LinhaInclinacao(larguraTwips_, alturaTwips_, graus_)
-                                               : LinhaAzimute(larguraTwips_, alturaTwips_, graus_);
+                                               : LinhaAzimute(larguraTwips_, alturaTwips_, graus_, latitude_);
   QPen caneta(QColor(255, 0, 0), 4);
   caneta.setCapStyle(Qt::RoundCap);
   p.setPen(caneta);

@@ -15,6 +15,10 @@ class IndicadorAngulo : public QWidget {
 
   // Clears the picture and draws the line for the angle in degrees.
   void Desenha(double graus);
+  // The site's latitude (degrees, south negative): the azimuth line turns with the
+  // hemisphere, since azimuth 0 faces the equator. South until told otherwise.
+  void DefineLatitude(float latitude);
+  float latitude() const { return latitude_; }
   double angulo() const { return graus_; }
   Tipo tipo() const { return tipo_; }
 
@@ -25,6 +29,7 @@ class IndicadorAngulo : public QWidget {
   Tipo tipo_;
   int larguraTwips_, alturaTwips_;
   double graus_ = 0;
+  float latitude_ = -1.0f;
   bool temLinha_ = false;
   QSvgRenderer fundo_;  // sky or compass, read once
 };
