@@ -136,8 +136,14 @@ def avaliar(cli, arquivo, medias):
 
 
 def gerar(cli, home, args, horario, temperatura, semente):
-    saida = executa(cli, ["gerar", "--home", home, "--anos", str(ANOS), "--semente", str(semente),
-                          "--modelo-horario", horario, "--modelo-temperatura", temperatura] + args)
+    """The default chain is asked for without model options, so the tool also measures
+    programs older than the options."""
+    modelos = []
+    if horario != "padrao":
+        modelos += ["--modelo-horario", horario]
+    if temperatura != "padrao":
+        modelos += ["--modelo-temperatura", temperatura]
+    saida = executa(cli, ["gerar", "--home", home, "--anos", str(ANOS), "--semente", str(semente)] + modelos + args)
     return saida.strip()
 
 
