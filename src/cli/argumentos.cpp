@@ -100,6 +100,19 @@ Resultado<std::vector<double>> ListaNumeros(const std::string& texto, size_t qua
   return R::ok(std::move(valores));
 }
 
+Resultado<NumeroTexto> NumeroNaFaixa(const Argumentos& a, const std::string& opcao, const char* padrao, double minimo,
+                                     double maximo, const std::string& faixa) {
+  using R = Resultado<NumeroTexto>;
+  std::string texto;
+  if (auto v = a.Valor(opcao)) texto = *v;
+  else if (padrao) texto = padrao;
+  else return R::falha("Falta a opção obrigatória " + opcao);
+  auto n = NumeroUnico(texto, opcao);
+  if (!n) return R::falha(n.erro());
+  if (*n < minimo || *n > maximo) return R::falha(opcao + " deve estar entre " + faixa + ": " + texto);
+  return R::ok({*n, texto});
+}
+
 Resultado<std::string> Obrigatorio(const Argumentos& a, const std::string& opcao) {
   if (auto v = a.Valor(opcao)) return Resultado<std::string>::ok(*v);
   return Resultado<std::string>::falha("Falta a opção obrigatória " + opcao);

@@ -40,6 +40,16 @@ Resultado<long long> InteiroUnico(const std::string& texto, const std::string& o
 // Exactly `quantidade` numbers separated by commas, decimal point only.
 Resultado<std::vector<double>> ListaNumeros(const std::string& texto, size_t quantidade, const std::string& opcao);
 
+// A number option within [minimo, maximo], and the text it came from. An absent option
+// takes the text `padrao` as if typed; without a default it is required. `faixa` names
+// the range in the message ("0 e 90 graus").
+struct NumeroTexto {
+  double valor;
+  std::string texto;
+};
+Resultado<NumeroTexto> NumeroNaFaixa(const Argumentos& a, const std::string& opcao, const char* padrao, double minimo,
+                                     double maximo, const std::string& faixa);
+
 // The value of a required option, or an error naming it.
 Resultado<std::string> Obrigatorio(const Argumentos& a, const std::string& opcao);
 

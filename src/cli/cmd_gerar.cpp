@@ -62,25 +62,6 @@ void AjudaGerar(std::ostream& out) {
          "Números isolados aceitam vírgula ou ponto decimal.\n";
 }
 
-// A number option (or its default) within [minimo, maximo], and the text it came from.
-struct NumeroTexto {
-  double valor;
-  std::string texto;
-};
-
-Resultado<NumeroTexto> NumeroNaFaixa(const Argumentos& a, const std::string& opcao, const char* padrao, double minimo,
-                                     double maximo, const std::string& faixa) {
-  using R = Resultado<NumeroTexto>;
-  std::string texto;
-  if (auto v = a.Valor(opcao)) texto = *v;
-  else if (padrao) texto = padrao;
-  else return R::falha("Falta a opção obrigatória " + opcao);
-  auto n = NumeroUnico(texto, opcao);
-  if (!n) return R::falha(n.erro());
-  if (*n < minimo || *n > maximo) return R::falha(opcao + " deve estar entre " + faixa + ": " + texto);
-  return R::ok({*n, texto});
-}
-
 Resultado<std::vector<double>> Mensais(const Argumentos& a, const std::string& opcao, bool obrigatoria) {
   auto texto = a.Valor(opcao);
   if (!texto) {

@@ -30,20 +30,6 @@ void AjudaInclinada(std::ostream& out) {
          "Números isolados aceitam vírgula ou ponto decimal.\n";
 }
 
-// A single number option, or its default when absent; checked against [minimo, maximo].
-Resultado<double> NumeroNaFaixa(const Argumentos& a, const std::string& opcao, std::optional<double> padrao,
-                                double minimo, double maximo, const std::string& nomeFaixa) {
-  auto texto = a.Valor(opcao);
-  if (!texto) {
-    if (padrao) return Resultado<double>::ok(*padrao);
-    return Resultado<double>::falha("Falta a opção obrigatória " + opcao);
-  }
-  auto n = NumeroUnico(*texto, opcao);
-  if (!n) return n;
-  if (*n < minimo || *n > maximo) return Resultado<double>::falha(opcao + " deve estar entre " + nomeFaixa + ": " + *texto);
-  return n;
-}
-
 }  // namespace
 
 int ComandoInclinada(const Args& args, std::ostream& out, std::ostream& err) {
@@ -56,7 +42,7 @@ int ComandoInclinada(const Args& args, std::ostream& out, std::ostream& err) {
     AjudaInclinada(out);
     return kSaidaOk;
   }
-  auto latitude = NumeroNaFaixa(*a, "--latitude", std::nullopt, -90, 90, "-90 e 90 graus");
+  auto latitude = NumeroNaFaixa(*a, "--latitude", nullptr, -90, 90, "-90 e 90 graus");
   if (!latitude) {
     err << latitude.erro() << "\n";
     return kSaidaUso;
@@ -79,9 +65,9 @@ int ComandoInclinada(const Args& args, std::ostream& out, std::ostream& err) {
     }
     horizontal[i] = static_cast<float>((*radiacao)[i]);
   }
-  auto inclinacao = NumeroNaFaixa(*a, "--inclinacao", 45.0, 0, 90, "0 e 90 graus");
-  auto azimute = NumeroNaFaixa(*a, "--azimute", 0.0, -180, 180, "-180 e 180 graus");
-  auto albedo = NumeroNaFaixa(*a, "--albedo", 20.0, 0, 100, "0 e 100 por cento");
+  auto inclinacao = NumeroNaFaixa(*a, "--inclinacao", "45", 0, 90, "0 e 90 graus");
+  auto azimute = NumeroNaFaixa(*a, "--azimute", "0", -180, 180, "-180 e 180 graus");
+  auto albedo = NumeroNaFaixa(*a, "--albedo", "20", 0, 100, "0 e 100 por cento");
   for (const auto* r : {&inclinacao, &azimute, &albedo}) {
     if (!*r) {
       err << r->erro() << "\n";
@@ -90,7 +76,8 @@ int ComandoInclinada(const Args& args, std::ostream& out, std::ostream& err) {
   }
 
   const auto valores =
-      CalculaValoresRadIncl(horizontal, *inclinacao, *azimute, *albedo / 100, static_cast<float>(*latitude));
+      CalculaValoresRadIncl(horizontal, inclinacao->valor, azimute->valor, albedo->valor / 100,
+                            static_cast<float>(latitude->valor));
   for (int mes = 1; mes <= 12; ++mes) {
     // to_chars ignores the locale, so the decimal separator is always ".".
     char texto[64];

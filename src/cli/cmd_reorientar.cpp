@@ -29,18 +29,6 @@ void AjudaReorientar(std::ostream& out) {
          "Números aceitam vírgula ou ponto decimal.\n";
 }
 
-Resultado<double> NumeroNaFaixa(const Argumentos& a, const std::string& opcao, const char* padrao, double minimo,
-                                double maximo, const std::string& faixa) {
-  std::string texto;
-  if (auto v = a.Valor(opcao)) texto = *v;
-  else if (padrao) texto = padrao;
-  else return Resultado<double>::falha("Falta a opção obrigatória " + opcao);
-  auto n = NumeroUnico(texto, opcao);
-  if (!n) return n;
-  if (*n < minimo || *n > maximo) return Resultado<double>::falha(opcao + " deve estar entre " + faixa + ": " + texto);
-  return n;
-}
-
 }  // namespace
 
 int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
@@ -74,13 +62,13 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
     return kSaidaFalha;
   }
 
-  double beta = static_cast<float>(*inclinacao) * kGrausParaRad;
-  const double gama = static_cast<float>(*azimute) * kGrausParaRad;
+  double beta = static_cast<float>(inclinacao->valor) * kGrausParaRad;
+  const double gama = static_cast<float>(azimute->valor) * kGrausParaRad;
   if (auto st = PreparaPastas(pasta); !st) {
     err << st.erro() << "\n";
     return kSaidaFalha;
   }
-  if (auto st = ReorientaAnoClimatico(dados, beta, gama, *albedo / 100.0, leitura.rotulos, destino); !st) {
+  if (auto st = ReorientaAnoClimatico(dados, beta, gama, albedo->valor / 100.0, leitura.rotulos, destino); !st) {
     err << st.erro() << "\n";
     return kSaidaFalha;
   }

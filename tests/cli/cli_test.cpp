@@ -39,3 +39,24 @@ TEST(Argumentos, Numbers) {
   EXPECT_EQ(*InteiroUnico("20", "--anos"), 20);
   EXPECT_FALSE(InteiroUnico("2.5", "--anos"));
 }
+
+TEST(Argumentos, NumberInRangeWithItsTextOrDefault) {
+  auto a = Argumentos::Interpreta({"--inclinacao", "30,5", "--azimute", "181"}, {"--inclinacao", "--azimute", "--albedo"});
+  ASSERT_TRUE(a);
+  auto inclinacao = NumeroNaFaixa(*a, "--inclinacao", "45", 0, 90, "0 e 90 graus");
+  ASSERT_TRUE(inclinacao) << inclinacao.erro();
+  EXPECT_DOUBLE_EQ(inclinacao->valor, 30.5);
+  EXPECT_EQ(inclinacao->texto, "30,5");  // as typed, for the file header
+
+  auto albedo = NumeroNaFaixa(*a, "--albedo", "20", 0, 100, "0 e 100 %");
+  ASSERT_TRUE(albedo);
+  EXPECT_DOUBLE_EQ(albedo->valor, 20);
+  EXPECT_EQ(albedo->texto, "20");
+
+  auto azimute = NumeroNaFaixa(*a, "--azimute", "0", -180, 180, "-180 e 180 graus");
+  ASSERT_FALSE(azimute);
+  EXPECT_EQ(azimute.erro(), "--azimute deve estar entre -180 e 180 graus: 181");
+  auto falta = NumeroNaFaixa(*a, "--albedo", nullptr, 0, 100, "0 e 100 %");
+  ASSERT_FALSE(falta);
+  EXPECT_EQ(falta.erro(), "Falta a opção obrigatória --albedo");
+}
