@@ -128,7 +128,8 @@ class Principal : public QMainWindow {
   void AbreEstado(int k);
   void SelecionaEstado(PontoMapa ponto);
   void SelecionaMapas(const VistaMapa& vista, PontoMapa ponto);
-  void SelecionaInterpolacao(int16_t latitude, int16_t longitude);
+  // A grid record becomes the site: the six charts, the name and the manual entry.
+  void MostraRegistroMapas(const tRad& registro);
   void MudouOpcao();
   void DesenhaBolinha();
   // Writes cNome; a text different from the shown one applies the name rule.

@@ -136,36 +136,30 @@ void Principal::SelecionaEstado(PontoMapa ponto) {
   YClique_ = static_cast<float>(ponto.y);
   timerBolinha_->start(1000);
 
-  const auto estacoes = EstacoesCarregadas(estado_);
-  const int estacao = EstacaoSobPonto(estacoes, pos.latitude, pos.longitude);
   sugiereinclinacao_->setEnabled(true);  // a station distance was computed
-  if (estacao != 0) {
-    estado_.LocalidadeAtual = estacoes[static_cast<std::size_t>(estacao - 1)];
-    estacaoDoLocal_ = estacao;
-    EscreveNome(estado_.LocalidadeAtual.nome);
-    RedesenhaGraficosBasicos();
-    CalculaRadIncl(LatitudeDoLocal(), estado_.LongitudePonto);
-  }
-  if (optInterpolacao_->isChecked()) {
-    SelecionaInterpolacao(static_cast<int16_t>(pos.latitude), static_cast<int16_t>(pos.longitude));
-    CalculaRadIncl(LatitudeDoLocal(), estado_.LongitudePonto);
-  } else if (estacao == 0) {
-    SelecionaMapas(mapa_->vista(), ponto);
-  }
-}
 
-void Principal::SelecionaInterpolacao(int16_t latitude, int16_t longitude) {
-  mapa_->setToolTip(QString::fromStdString(TextoDicaPonto(latitude / 100.0, longitude / 100.0)));
-  const Selecao s = quorvant::SelecionaInterpolacao(EstacoesCarregadas(estado_), latitude, longitude);
+  // A station near the point under either option; else the grids or the stations' estimate.
+  const FonteSelecao fonte = optInterpolacao_->isChecked() ? FonteSelecao::Interpolacao : FonteSelecao::Mapas;
+  const Selecao s = SelecionaPonto(EstacoesCarregadas(estado_), matrizes_, fonte, static_cast<int16_t>(pos.latitude),
+                                   static_cast<int16_t>(pos.longitude));
+  if (fonte == FonteSelecao::Mapas && s.estacao == 0) {
+    MostraRegistroMapas(s.registro);
+    return;
+  }
   estado_.LocalidadeAtual = s.registro;
   estacaoDoLocal_ = s.estacao;
   EscreveNome(estado_.LocalidadeAtual.nome);
   RedesenhaGraficosBasicos();
+  CalculaRadIncl(LatitudeDoLocal(), estado_.LongitudePonto);
 }
 
 void Principal::SelecionaMapas(const VistaMapa& vista, PontoMapa ponto) {
+  MostraRegistroMapas(quorvant::SelecionaMapas(matrizes_, vista, ponto.x, ponto.y));
+}
+
+void Principal::MostraRegistroMapas(const tRad& registro) {
   LimpaEstadoVetorial();
-  estado_.LocalidadeAtual = quorvant::SelecionaMapas(matrizes_, vista, ponto.x, ponto.y);
+  estado_.LocalidadeAtual = registro;
   estacaoDoLocal_ = 0;
   const tRad& l = estado_.LocalidadeAtual;
   const SeriesMensais v(l);
