@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "ui/estado_programa.h"
 #include "sites/selecao_mapa.h"
 #include "ui/contexto.h"
+#include "ui/estado_programa.h"
+#include "ui/mapa/escolha_local.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"
 #include "ui/principal.h"
@@ -43,9 +44,16 @@ struct Programa {
   ContextoApp contexto;
 };
 
+// The window's controls by their object names.
+template <class T>
+T* Filho(const QObject* janela, const char* nome) {
+  return janela->findChild<T*>(QString::fromLatin1(nome));
+}
+EscolhaLocal* Escolha(const QObject* janela) { return Filho<EscolhaLocal>(janela, "areaMapa"); }
+
 int EstadoRS(const Principal& p) {
   for (int k = 1; k <= Estados::kNumEstados; ++k)
-    if (p.estados()(k).nome == "Rio Grande do Sul") return k;
+    if (Escolha(&p)->estados()(k).nome == "Rio Grande do Sul") return k;
   return 1;
 }
 
@@ -69,9 +77,9 @@ void BM_AbreEstadoERetorna(benchmark::State& state) {
   Programa prog;
   Principal p(prog.contexto);
   p.Carrega();
-  const PontoMapa marcador = CentroMarcadorEstado(p.estados()(EstadoRS(p)));
+  const PontoMapa marcador = CentroMarcadorEstado(Escolha(&p)->estados()(EstadoRS(p)));
   for (auto _ : state) {
-    Pressiona(p.pbMapa(), marcador);
+    Pressiona(Filho<MapaPais>(&p, "pbMapa"), marcador);
     p.Retorna();
   }
 }
@@ -83,14 +91,14 @@ void Arrasto(benchmark::State& state, bool interpolacao) {
   Programa prog;
   Principal p(prog.contexto);
   p.Carrega();
-  const InfEstados& rs = p.estados()(EstadoRS(p));
-  Pressiona(p.pbMapa(), CentroMarcadorEstado(rs));
-  if (interpolacao) p.optInterpolacao()->setChecked(true);
-  const VistaMapa v = p.mapa()->vista();
+  const InfEstados& rs = Escolha(&p)->estados()(EstadoRS(p));
+  Pressiona(Filho<MapaPais>(&p, "pbMapa"), CentroMarcadorEstado(rs));
+  if (interpolacao) Filho<QRadioButton>(&p, "optInterpolacao")->setChecked(true);
+  const VistaMapa v = Filho<MapaEstado>(&p, "mapa")->vista();
   const PontoMapa a = PontoDaPosicao(v, -3100, 5300), b = PontoDaPosicao(v, -3050, 5250);
   bool alterna = false;
   for (auto _ : state) {
-    Pressiona(p.mapa(), (alterna = !alterna) ? a : b, QEvent::MouseMove);
+    Pressiona(Filho<MapaEstado>(&p, "mapa"), (alterna = !alterna) ? a : b, QEvent::MouseMove);
   }
 }
 void BM_ArrastoMapas(benchmark::State& state) { Arrasto(state, false); }
@@ -104,9 +112,9 @@ void BM_MudaInclinacao(benchmark::State& state) {
   Programa prog;
   Principal p(prog.contexto);
   p.Carrega();
-  Pressiona(p.pbMapa(), {7398 - 4800.0, 551 + 1500.0});
+  Pressiona(Filho<MapaPais>(&p, "pbMapa"), {7398 - 4800.0, 551 + 1500.0});
   bool alterna = false;
-  for (auto _ : state) p.superficie()->tSlope()->setText((alterna = !alterna) ? "30" : "31");
+  for (auto _ : state) Filho<ControleSuperficie>(&p, "superficie")->tSlope()->setText((alterna = !alterna) ? "30" : "31");
 }
 BENCHMARK(BM_MudaInclinacao)->Unit(benchmark::kMicrosecond);
 

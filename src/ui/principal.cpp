@@ -11,18 +11,17 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QThread>
-#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "charts/cores.h"
 #include "core/conversao.h"
 #include "core/veltar_ini.h"
-#include "sites/banco_estacoes.h"
 #include "ui/ajuda.h"
+#include "ui/cursor_ocupado.h"
 #include "ui/figura_svg.h"
 #include "ui/manual/rad_manual.h"
-#include "ui/mapa/mapa_estado.h"
-#include "ui/mapa/mapa_pais.h"
+#include "ui/mapa/escolha_local.h"
 #include "ui/superficie/controle_superficie.h"
 
 namespace quorvant::ui {
@@ -84,33 +83,19 @@ void Principal::MontaJanela() {
   auto* topo = new QHBoxLayout();
   principal->addLayout(topo);
 
-  // The map area: the country map at (32, 28) and the state map at (34, 28), pixels.
-  areaMapa_ = new QWidget(central);
-  areaMapa_->setObjectName("areaMapa");
-  tituloMapa_ = new QLabel("Mapa do Brasil: clique num estado", areaMapa_);
-  tituloMapa_->setObjectName("tituloMapa");
-  tituloMapa_->move(32, 4);
-  QFont fonteTitulo = tituloMapa_->font();
-  fonteTitulo.setBold(true);
-  tituloMapa_->setFont(fonteTitulo);
-  pbMapa_ = new MapaPais(areaMapa_);
-  pbMapa_->DefineVista(VistaPais());
-  pbMapa_->DefineEstados(&estados_);
-  mapa_ = new MapaEstado(estado_, areaMapa_);
-  mapa_->hide();
-  timerBolinha_ = new QTimer(this);
-  timerBolinha_->setObjectName("TimerDesenhaBolinhaClick");
-  timerBolinha_->setSingleShot(true);
-  timerBolinha_->setInterval(1000);
-  connect(timerBolinha_, &QTimer::timeout, this, &Principal::DesenhaBolinha);
-  connect(pbMapa_, &QuadroMapa::Pressionado, this, &Principal::PressaoPais);
-  connect(pbMapa_, &QuadroMapa::Arrastado, this, &Principal::ArrastoPais);
-  connect(pbMapa_, &QuadroMapa::Solto, this, [this] { SoltouMapa(false); });
-  connect(mapa_, &QuadroMapa::Pressionado, this, &Principal::PressaoEstado);
-  connect(mapa_, &QuadroMapa::Arrastado, this, &Principal::SelecionaEstado);
-  connect(mapa_, &QuadroMapa::Solto, this, [this] { SoltouMapa(true); });
-  AjustaAreaMapa();
-  topo->addWidget(areaMapa_, 0, Qt::AlignTop);
+  // The map area and its picks.
+  escolha_ = new EscolhaLocal(estado_, central);
+  connect(escolha_, &EscolhaLocal::MapaPressionado, this, [this] { bIncl()->Descoisa(); });
+  connect(escolha_, &EscolhaLocal::PontoEscolhido, this, [this] {
+    sugiereinclinacao_->setEnabled(true);  // a station distance was computed
+  });
+  connect(escolha_, &EscolhaLocal::GradeEscolhida, this, &Principal::MostraRegistroMapas);
+  connect(escolha_, &EscolhaLocal::LocalEscolhido, this, &Principal::MostraLocalEscolhido);
+  connect(escolha_, &EscolhaLocal::AbriuEstado, this, &Principal::AbriuEstado);
+  connect(escolha_, &EscolhaLocal::Solto, this, &Principal::AcertaInformacoes);
+  connect(escolha_, &EscolhaLocal::Erro, this,
+          [this](const QString& mensagem) { InformaFalha(mensagem.toStdString()); });
+  topo->addWidget(escolha_, 0, Qt::AlignTop);
 
   auto* direita = new QVBoxLayout();
   painelLocal_ = MontaPainelLocal();
@@ -185,10 +170,10 @@ QWidget* Principal::MontaPainelLocal() {
   layout->addWidget(optMapas_);
   layout->addWidget(optInterpolacao_);
   connect(optMapas_, &QRadioButton::toggled, this, [this](bool marcado) {
-    if (marcado) MudouOpcao();
+    if (marcado) escolha_->DefineFonte(FonteSelecao::Mapas);
   });
   connect(optInterpolacao_, &QRadioButton::toggled, this, [this](bool marcado) {
-    if (marcado) MudouOpcao();
+    if (marcado) escolha_->DefineFonte(FonteSelecao::Interpolacao);
   });
 
   auto* botoes = new QHBoxLayout();
@@ -243,27 +228,13 @@ void Principal::MontaManual() {
   connect(fmanual_, &RadManual::ImportarInterpolacao, this, &Principal::ImportaInterpolacao);
 }
 
-void Principal::AjustaAreaMapa() {
-  // Room for the country map and for the largest state picture.
-  int largura = 32 + VistaPais().larguraPixels, altura = 28 + VistaPais().alturaPixels;
-  for (int k = 1; k <= Estados::kNumEstados; ++k) {
-    const VistaMapa v = VistaEstado(estados_(k));
-    largura = std::max(largura, v.esquerdaPixels + v.larguraPixels);
-    altura = std::max(altura, v.topoPixels + v.alturaPixels);
-  }
-  areaMapa_->setFixedSize(largura + 8, altura + 8);
-}
-
 bool Principal::Carrega() {
   // Grids and station count. A missing grid file leaves every grid value at 0.
-  matrizes_.CarregaMatrizes(estado_.pasta.Caminho(kArquivoMatrizes));
-  if (auto st = ContaEstacoes(estado_); !st) InformaFalha(st.erro());
+  if (auto st = escolha_->CarregaDados(); !st) InformaFalha(st.erro());
 
   optMapas_->setChecked(true);
   optInterpolacao_->setEnabled(false);
   bManual_->setEnabled(false);
-  estados_.EstadoAtual = 0;
-  pbMapa_->DefineVista(VistaPais());
 
   auto veltar = LeVeltar(estado_.pasta);
   if (!veltar) {
@@ -275,18 +246,12 @@ bool Principal::Carrega() {
   estado_.SuperficiesInclinacao = veltar->inclinacao;
   estado_.SuperficiesAzimute = veltar->azimute;
 
-  auto estados = CarregaEstados(estado_.pasta.Caminho(kArquivoEstados));
-  if (!estados) {
+  if (auto st = escolha_->CarregaRegioes(); !st) {
     // Without its regions the map cannot work: the start ends here.
-    contexto_.mensagens.Informa(this, "", QString::fromStdString(estados.erro()), IconeMensagem::Critico);
+    contexto_.mensagens.Informa(this, "", QString::fromStdString(st.erro()), IconeMensagem::Critico);
     contexto_.Encerra();
     return false;
   }
-  estados_ = *estados;
-  estados_.EstadoAtual = 0;
-  pbMapa_->DefineFigura(estado_.pasta.Caminho("Figuras/Brasil.png"));
-  AjustaAreaMapa();
-  pbMapa_->update();
 
   for (int i = 0; i < 6; ++i) {
     graficos_[static_cast<std::size_t>(i)]->Maximo = kGraficos[i].maximo;
@@ -298,7 +263,6 @@ bool Principal::Carrega() {
 
   estado_.LocalidadeAtual = tRad();
   estado_.LocalidadeAtual.longitude = -1;
-  estacaoDoLocal_ = 0;
   MostraPosicao();
 
   adjustSize();

@@ -8,10 +8,8 @@
 #include <memory>
 
 #include "charts/grafano.h"
+#include "core/trad.h"
 #include "generation/resultado_geracao.h"
-#include "sites/coordenadas_mapa.h"
-#include "sites/estados.h"
-#include "sites/matrizes.h"
 #include "ui/contexto.h"
 
 class QLabel;
@@ -20,18 +18,18 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QThread;
-class QTimer;
 class QToolButton;
 
 namespace quorvant::ui {
 
 class CaixaSuperficieEdit;
 class ControleSuperficie;
-class MapaEstado;
-class MapaPais;
-class QuadroMapa;
+class EscolhaLocal;
 class RadManual;
 class UpDown;
+
+// Tests find the controls by their object names, as on the form ("bConfirma", "tAlbedo",
+// "cNome", ...); the site picking is the child "areaMapa" (EscolhaLocal).
 
 class Principal : public QMainWindow {
   Q_OBJECT
@@ -65,42 +63,6 @@ class Principal : public QMainWindow {
   // The latitude the tilted chart is computed for: the current site's, in degrees.
   float LatitudeDoLocal() const;
 
-  // Controls (named as on the form).
-  MapaPais* pbMapa() const { return pbMapa_; }
-  MapaEstado* mapa() const { return mapa_; }
-  GrafAno* bRad() const { return graficos_[0]; }
-  GrafAno* bIncl() const { return graficos_[1]; }
-  GrafAno* bTMax() const { return graficos_[2]; }
-  GrafAno* bTMed() const { return graficos_[3]; }
-  GrafAno* bTMin() const { return graficos_[4]; }
-  GrafAno* bUrel() const { return graficos_[5]; }
-  QLabel* cNome() const { return cNome_; }
-  QRadioButton* optMapas() const { return optMapas_; }
-  QRadioButton* optInterpolacao() const { return optInterpolacao_; }
-  QPushButton* bConfirma() const { return bConfirma_; }
-  QPushButton* bCancela() const { return bCancela_; }
-  QPushButton* bManual() const { return bManual_; }
-  QPushButton* RetornaBotao() const { return retorna_; }
-  QPushButton* cmd_ajuda() const { return cmdAjuda_; }
-  QToolButton* sugiereinclinacao() const { return sugiereinclinacao_; }
-  ControleSuperficie* superficie() const { return superficie_; }
-  QSlider* Slider1() const { return slider1_; }
-  CaixaSuperficieEdit* tAlbedo() const { return tAlbedo_; }
-  QWidget* Picture1() const { return picture1_; }
-  CaixaSuperficieEdit* tAno() const { return tAno_; }
-  UpDown* udAno() const { return udAno_; }
-  QTimer* TimerDesenhaBolinhaClick() const { return timerBolinha_; }
-  QProgressBar* progresso() const { return progresso_; }
-  QPushButton* bInterromper() const { return bInterromper_; }
-  RadManual* fmanual() const { return fmanual_; }
-
-  const Estados& estados() const { return estados_; }
-  const Matrizes& matrizes() const { return matrizes_; }
-  // 1-based position in the station list of the station the current site is, 0 when
-  // the site is not a station of the list.
-  int EstacaoDoLocal() const { return estacaoDoLocal_; }
-  PontoMapa Clique() const { return {XClique_, YClique_}; }
-
  signals:
   // The window is unloading (closed by Confirm, Cancel or the system).
   void Descarregada();
@@ -118,20 +80,19 @@ class Principal : public QMainWindow {
   QWidget* MontaPainelSuperficie();
   QWidget* MontaGraficos();
   void MontaManual();
-  void AjustaAreaMapa();
 
-  // Map interaction.
-  void PressaoPais(PontoMapa ponto, Qt::MouseButton botao);
-  void ArrastoPais(PontoMapa ponto);
-  void PressaoEstado(PontoMapa ponto, Qt::MouseButton botao);
-  void SoltouMapa(bool mapaEstado);
-  void AbreEstado(int k);
-  void SelecionaEstado(PontoMapa ponto);
-  void SelecionaMapas(const VistaMapa& vista, PontoMapa ponto);
-  // A grid record becomes the site: the six charts, the name and the manual entry.
-  void MostraRegistroMapas(const tRad& registro);
-  void MudouOpcao();
-  void DesenhaBolinha();
+  GrafAno* bRad() const { return graficos_[0]; }
+  GrafAno* bIncl() const { return graficos_[1]; }
+  GrafAno* bTMax() const { return graficos_[2]; }
+  GrafAno* bTMed() const { return graficos_[3]; }
+  GrafAno* bTMin() const { return graficos_[4]; }
+  GrafAno* bUrel() const { return graficos_[5]; }
+
+  // What a pick shows. A grid record: the six charts, the name and the manual entry.
+  void MostraRegistroMapas();
+  // A station or the stations' estimate: the five charts of its values and the tilted one.
+  void MostraLocalEscolhido();
+  void AbriuEstado();
   // Writes cNome; a text different from the shown one applies the name rule.
   void EscreveNome(const std::string& nome);
   void MostraPosicao();
@@ -155,15 +116,8 @@ class Principal : public QMainWindow {
 
   ContextoApp& contexto_;
   EstadoPrograma& estado_;
-  Matrizes matrizes_;
-  Estados estados_;
-  float XClique_ = 0, YClique_ = 0;
-  int estacaoDoLocal_ = 0;
 
-  QWidget* areaMapa_ = nullptr;
-  QLabel* tituloMapa_ = nullptr;
-  MapaPais* pbMapa_ = nullptr;
-  MapaEstado* mapa_ = nullptr;
+  EscolhaLocal* escolha_ = nullptr;
   std::array<GrafAno*, 6> graficos_{};
   QLabel* cNome_ = nullptr;
   QLabel* cPosicao_ = nullptr;
@@ -180,10 +134,8 @@ class Principal : public QMainWindow {
   ControleSuperficie* superficie_ = nullptr;
   QSlider* slider1_ = nullptr;
   CaixaSuperficieEdit* tAlbedo_ = nullptr;
-  QWidget* picture1_ = nullptr;
   CaixaSuperficieEdit* tAno_ = nullptr;
   UpDown* udAno_ = nullptr;
-  QTimer* timerBolinha_ = nullptr;
   RadManual* fmanual_ = nullptr;
   QWidget* painelLocal_ = nullptr;
   QWidget* painelSuperficie_ = nullptr;

@@ -9,6 +9,7 @@
 #include "core/conversao.h"
 #include "generation/gerador.h"
 #include "ui/estado_vetorial.h"
+#include "ui/mapa/escolha_local.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
 
@@ -72,7 +73,7 @@ void Principal::InterrompeGeracao() {
 void Principal::HabilitaDuranteGeracao(bool livre) {
   // While a generation runs nothing may change the site or the surface or start
   // another run; the window itself stays responsive.
-  for (QWidget* w : {static_cast<QWidget*>(areaMapa_), painelLocal_, painelSuperficie_,
+  for (QWidget* w : {static_cast<QWidget*>(escolha_), painelLocal_, painelSuperficie_,
                      static_cast<QWidget*>(bConfirma_), static_cast<QWidget*>(bCancela_),
                      static_cast<QWidget*>(cmdAjuda_)})
     w->setEnabled(livre);

@@ -39,6 +39,7 @@ QWidget* Principal::MontaPainelSuperficie() {
 
   // Tilt: Picture3 1500 × 1500 twips; azimuth: Picture2 1500 × 1515 twips.
   superficie_ = new ControleSuperficie(estado_, caixa, 1500, 1500, 1500, 1515);
+  superficie_->setObjectName("superficie");
   grade->addWidget(Titulo("Inclinação (°)", caixa), 0, 0);
   grade->addWidget(Titulo("Azimute (°)", caixa), 0, 1);
   grade->addWidget(Titulo("Albedo do solo (%)", caixa), 0, 2);
@@ -79,7 +80,6 @@ QWidget* Principal::MontaPainelSuperficie() {
   escala->setObjectName("Picture1");
   escala->setFixedSize(110, 70);
   escala->setToolTip("Reflexão do solo em %");
-  picture1_ = escala;
   slider1_ = new QSlider(Qt::Horizontal, caixa);
   slider1_->setObjectName("Slider1");
   slider1_->setRange(0, 100);

@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures of the main-window tests: a program folder copied from the shipped data, a
-// message service that answers by itself, and helpers that press the maps.
+// message service that answers by itself, the window's controls found by their object
+// names, and helpers that press the maps.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,13 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "ui/estado_programa.h"
+#include "charts/grafano.h"
 #include "pasta_temporaria.h"
 #include "sites/estados.h"
 #include "ui/contexto.h"
+#include "ui/estado_programa.h"
+#include "ui/mapa/escolha_local.h"
+#include "ui/mapa/mapa_estado.h"
+#include "ui/mapa/mapa_pais.h"
 #include "ui/mapa/quadro_mapa.h"
 #include "ui/mensagens.h"
 #include "ui/principal.h"
+#include "ui/superficie/controle_superficie.h"
 
 namespace apoio {
 
@@ -73,6 +79,20 @@ class FechaCaixas {
   QTimer relogio_;
 };
 
+// A control of a window by its object name (the names of the form); fails the test
+// when there is none.
+template <class T = QWidget>
+T* Filho(const QObject* janela, const char* nome) {
+  T* filho = janela->findChild<T*>(QString::fromLatin1(nome));
+  EXPECT_NE(filho, nullptr) << "a janela não tem " << nome;
+  return filho;
+}
+
+// The main window's site picking: the map area, its regions, grids and picks.
+inline quorvant::ui::EscolhaLocal* Escolha(const QObject* janela) {
+  return Filho<quorvant::ui::EscolhaLocal>(janela, "areaMapa");
+}
+
 // A program folder with the shipped data (VELTAR.ini, dados/, Figuras/).
 class PastaPrograma {
  public:
@@ -114,6 +134,12 @@ struct JanelaPrincipal : Ambiente {
     carregou = janela->Carrega();
     janela->show();
   }
+  template <class T = QWidget>
+  T* Filho(const char* nome) const {
+    return apoio::Filho<T>(janela.get(), nome);
+  }
+  quorvant::ui::EscolhaLocal* escolha() const { return Escolha(janela.get()); }
+
   std::unique_ptr<quorvant::ui::Principal> janela;
   bool carregou = false;
 };

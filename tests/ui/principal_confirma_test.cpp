@@ -21,8 +21,8 @@ TEST(PrincipalConfirma, ASiteWithoutJanuaryRadiationIsRefused) {
   apoio::JanelaPrincipal j;
   j.estado.LocalidadeAtual = tRad();
   j.estado.LocalidadeAtual.nome = "Sem dados";
-  j.janela->bConfirma()->setEnabled(true);
-  QTest::mouseClick(j.janela->bConfirma(), Qt::LeftButton);
+  j.Filho<QPushButton>("bConfirma")->setEnabled(true);
+  QTest::mouseClick(j.Filho<QPushButton>("bConfirma"), Qt::LeftButton);
   EXPECT_EQ(j.mensagens.Ultima(), QString(kMensagemSemRadiacao));
   EXPECT_TRUE(j.estado.RecarregarDados);
   EXPECT_FALSE(j.janela->GeracaoEmCurso());
@@ -38,32 +38,32 @@ TEST(PrincipalConfirma, AStationGeneratesTheYearAndTheResultsWindowOpens) {
   QPointer<Principal> p = fluxo.principal();
   ASSERT_TRUE(p);
 
-  const int rs = apoio::IndiceEstado(p->estados(), "Rio Grande do Sul");
-  apoio::Pressiona(p->pbMapa(), CentroMarcadorEstado(p->estados()(rs)));
+  const int rs = apoio::IndiceEstado(apoio::Escolha(p)->estados(), "Rio Grande do Sul");
+  apoio::Pressiona(apoio::Filho<MapaPais>(p, "pbMapa"), CentroMarcadorEstado(apoio::Escolha(p)->estados()(rs)));
   int estacao = 0;
   const auto estacoes = EstacoesCarregadas(a.estado);
   for (std::size_t i = 0; i < estacoes.size() && !estacao; ++i)
-    if (estacoes[i].Completo() && DentroDoEstado(p->estados()(rs), estacoes[i].latitude, estacoes[i].longitude))
+    if (estacoes[i].Completo() && DentroDoEstado(apoio::Escolha(p)->estados()(rs), estacoes[i].latitude, estacoes[i].longitude))
       estacao = static_cast<int>(i + 1);
   ASSERT_NE(estacao, 0);
   const tRad escolhida = estacoes[static_cast<std::size_t>(estacao - 1)];
-  const PontoMapa ponto = PontoDaPosicao(p->mapa()->vista(), escolhida.latitude, escolhida.longitude);
-  apoio::Clica(p->mapa(), ponto);
-  ASSERT_TRUE(p->bConfirma()->isEnabled());
-  p->superficie()->tSlope()->setText("30");
+  const PontoMapa ponto = PontoDaPosicao(apoio::Filho<MapaEstado>(p, "mapa")->vista(), escolhida.latitude, escolhida.longitude);
+  apoio::Clica(apoio::Filho<MapaEstado>(p, "mapa"), ponto);
+  ASSERT_TRUE(apoio::Filho<QPushButton>(p, "bConfirma")->isEnabled());
+  apoio::Filho<ControleSuperficie>(p, "superficie")->tSlope()->setText("30");
 
   const auto arquivo = a.estado.ArquivoClimaPadrao();
   std::filesystem::remove(arquivo);
   QSignalSpy fim(p.data(), &Principal::GeracaoConcluida);
-  QTest::mouseClick(p->bConfirma(), Qt::LeftButton);
+  QTest::mouseClick(apoio::Filho<QPushButton>(p, "bConfirma"), Qt::LeftButton);
   ASSERT_TRUE(p->GeracaoEmCurso()) << a.mensagens.Ultima().toStdString();
   // Nothing that changes the site or the surface, or starts another run, is available.
-  EXPECT_FALSE(p->bConfirma()->isEnabled());
-  EXPECT_FALSE(p->mapa()->isEnabled());
-  EXPECT_FALSE(p->superficie()->tSlope()->isEnabled());
-  EXPECT_FALSE(p->bManual()->isEnabled());
-  EXPECT_FALSE(p->RetornaBotao()->isEnabled());
-  EXPECT_TRUE(p->progresso()->isVisible());
+  EXPECT_FALSE(apoio::Filho<QPushButton>(p, "bConfirma")->isEnabled());
+  EXPECT_FALSE(apoio::Filho<MapaEstado>(p, "mapa")->isEnabled());
+  EXPECT_FALSE(apoio::Filho<ControleSuperficie>(p, "superficie")->tSlope()->isEnabled());
+  EXPECT_FALSE(apoio::Filho<QPushButton>(p, "bManual")->isEnabled());
+  EXPECT_FALSE(apoio::Filho<QPushButton>(p, "Retorna")->isEnabled());
+  EXPECT_TRUE(apoio::Filho<QProgressBar>(p, "progresso")->isVisible());
   ASSERT_TRUE(fim.wait(300000));
   EXPECT_TRUE(fim.at(0).at(0).toBool()) << a.mensagens.Ultima().toStdString();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -83,12 +83,12 @@ TEST(PrincipalConfirma, AStationGeneratesTheYearAndTheResultsWindowOpens) {
 TEST(PrincipalConfirma, InterruptingTheRunKeepsTheWindowAndTheOldFile) {
   apoio::JanelaPrincipal j;
   j.pasta.Escreve("Projeto/DadosClima/DadosClima.met", "antigo");
-  j.estado.LocalidadeAtual = SelecionaMapas(j.janela->matrizes(), -2350, 4663);
+  j.estado.LocalidadeAtual = SelecionaMapas(j.escolha()->matrizes(), -2350, 4663);
   j.estado.LocalidadeAtual.nome = "Teste";
   ASSERT_TRUE(j.estado.LocalidadeAtual.Completo());
-  j.janela->bConfirma()->setEnabled(true);
+  j.Filho<QPushButton>("bConfirma")->setEnabled(true);
   QSignalSpy fim(j.janela.get(), &Principal::GeracaoConcluida);
-  QTest::mouseClick(j.janela->bConfirma(), Qt::LeftButton);
+  QTest::mouseClick(j.Filho<QPushButton>("bConfirma"), Qt::LeftButton);
   ASSERT_TRUE(j.janela->GeracaoEmCurso());
   // Closing the window while the run goes on is refused and stops the run.
   j.janela->close();
@@ -97,8 +97,8 @@ TEST(PrincipalConfirma, InterruptingTheRunKeepsTheWindowAndTheOldFile) {
   EXPECT_FALSE(fim.at(0).at(0).toBool());
   EXPECT_TRUE(j.estado.FalhaGeracao);
   EXPECT_TRUE(j.janela->isVisible());
-  EXPECT_TRUE(j.janela->bConfirma()->isEnabled());
-  EXPECT_TRUE(j.janela->superficie()->tSlope()->isEnabled());
-  EXPECT_FALSE(j.janela->progresso()->isVisible());
+  EXPECT_TRUE(j.Filho<QPushButton>("bConfirma")->isEnabled());
+  EXPECT_TRUE(j.Filho<ControleSuperficie>("superficie")->tSlope()->isEnabled());
+  EXPECT_FALSE(j.Filho<QProgressBar>("progresso")->isVisible());
   EXPECT_EQ(apoio::LeArquivo(j.pasta.raiz() / "Projeto/DadosClima/DadosClima.met"), "antigo");
 }

@@ -38,29 +38,29 @@ TEST(PrincipalInicio, LoadSetsTheInitialStateAndReadsTheExtraSurfaces) {
   EXPECT_EQ(a.estado.SuperficiesInclinacao, (std::vector<int16_t>{10, 30}));
   EXPECT_EQ(a.estado.SuperficiesAzimute, (std::vector<int16_t>{20, -40}));
   EXPECT_GT(a.estado.NumEstacoes, 1);  // count + 1
-  EXPECT_TRUE(p.optMapas()->isChecked());
-  EXPECT_FALSE(p.optInterpolacao()->isEnabled());
-  EXPECT_FALSE(p.bManual()->isEnabled());
-  EXPECT_FALSE(p.bConfirma()->isEnabled());
-  EXPECT_FALSE(p.RetornaBotao()->isEnabled());
+  EXPECT_TRUE(apoio::Filho<QRadioButton>(&p, "optMapas")->isChecked());
+  EXPECT_FALSE(apoio::Filho<QRadioButton>(&p, "optInterpolacao")->isEnabled());
+  EXPECT_FALSE(apoio::Filho<QPushButton>(&p, "bManual")->isEnabled());
+  EXPECT_FALSE(apoio::Filho<QPushButton>(&p, "bConfirma")->isEnabled());
+  EXPECT_FALSE(apoio::Filho<QPushButton>(&p, "Retorna")->isEnabled());
   EXPECT_EQ(a.estado.UltimoTextoInclinacao, "45   ");
   EXPECT_EQ(a.estado.UltimoTextoAzimute, "0    ");
   EXPECT_DOUBLE_EQ(a.estado.AlbedoSolo, 0.2);
   EXPECT_EQ(a.estado.LocalidadeAtual.longitude, -1);
-  EXPECT_EQ(p.estados().EstadoAtual, 0);
+  EXPECT_EQ(apoio::Escolha(&p)->estados().EstadoAtual, 0);
   const struct {
     GrafAno* g;
     float maximo;
     Cor cor;
-  } graficos[] = {{p.bRad(), 7, CorRGB(0, 255, 0)},     {p.bIncl(), 7, CorRGB(255, 255, 0)},
-                  {p.bUrel(), 100, CorRGB(0, 255, 255)}, {p.bTMax(), 40, CorRGB(0, 0, 255)},
-                  {p.bTMed(), 40, CorRGB(0, 0, 255)},    {p.bTMin(), 40, CorRGB(0, 0, 255)}};
+  } graficos[] = {{apoio::Filho<GrafAno>(&p, "bRad"), 7, CorRGB(0, 255, 0)},     {apoio::Filho<GrafAno>(&p, "bIncl"), 7, CorRGB(255, 255, 0)},
+                  {apoio::Filho<GrafAno>(&p, "bUrel"), 100, CorRGB(0, 255, 255)}, {apoio::Filho<GrafAno>(&p, "bTMax"), 40, CorRGB(0, 0, 255)},
+                  {apoio::Filho<GrafAno>(&p, "bTMed"), 40, CorRGB(0, 0, 255)},    {apoio::Filho<GrafAno>(&p, "bTMin"), 40, CorRGB(0, 0, 255)}};
   for (const auto& g : graficos) {
     EXPECT_EQ(g.g->Maximo, g.maximo) << g.g->objectName().toStdString();
     EXPECT_EQ(g.g->Cor, g.cor) << g.g->objectName().toStdString();
     EXPECT_EQ(g.g->size(), QSize(145, 97));
   }
-  EXPECT_EQ(p.pbMapa()->geometry(), QRect(32, 28, 316, 299));
+  EXPECT_EQ(apoio::Filho<MapaPais>(&p, "pbMapa")->geometry(), QRect(32, 28, 316, 299));
 }
 
 TEST(PrincipalInicio, AMissingOrShortVeltarEndsTheProgramAfterItsMessage) {
@@ -117,7 +117,7 @@ TEST(PrincipalInicio, TheResultsWindowOpensOnceAndChangeCityReloadsTheMainWindow
   QTest::mouseClick(fluxo.abertura()->cmd_alterarcidade(), Qt::LeftButton);
   ASSERT_TRUE(fluxo.principal());
   // Cancel: the unload shows the results window, which was never loaded.
-  QTest::mouseClick(fluxo.principal()->bCancela(), Qt::LeftButton);
+  QTest::mouseClick(apoio::Filho<QPushButton>(fluxo.principal(), "bCancela"), Qt::LeftButton);
   EsperaFecharem();
   EXPECT_FALSE(fluxo.principal());
   ASSERT_TRUE(fluxo.resultados());
@@ -152,7 +152,7 @@ TEST(PrincipalInicio, HelpOpensModalWithItsPictureAndCloses) {
     EXPECT_FALSE(ajuda->windowFlags() & Qt::WindowCloseButtonHint);
     QTest::mouseClick(ajuda->bCancela(), Qt::LeftButton);
   });
-  QTest::mouseClick(j.janela->cmd_ajuda(), Qt::LeftButton);
+  QTest::mouseClick(j.Filho<QPushButton>("cmd_ajuda"), Qt::LeftButton);
   EXPECT_TRUE(vista);
   EXPECT_FALSE(QApplication::activeModalWidget());
 }

@@ -36,9 +36,9 @@ const tRad* Procura(const std::vector<tRad>& lista, const std::string& nome) {
 // A grid site picked on the country map, with the entry open for it.
 struct EntradaNova : apoio::JanelaPrincipal {
   EntradaNova() {
-    Clica(janela->pbMapa(), {7398 - 4800.0, 551 + 1500.0});
-    QTest::mouseClick(janela->bManual(), Qt::LeftButton);
-    m = janela->fmanual();
+    Clica(Filho<MapaPais>("pbMapa"), {7398 - 4800.0, 551 + 1500.0});
+    QTest::mouseClick(Filho<QPushButton>("bManual"), Qt::LeftButton);
+    m = Filho<RadManual>("RadManual");
   }
   RadManual* m = nullptr;
 };
@@ -75,7 +75,7 @@ TEST(PrincipalManual, ANewStationIsStoredAndBecomesTheNamedSite) {
   EXPECT_EQ(j.mensagens.vistas.back().icone, IconeMensagem::Critico);
   EXPECT_FALSE(j.m->isVisible());
 
-  const auto banco = Banco(j, j.janela->matrizes());
+  const auto banco = Banco(j, j.escolha()->matrizes());
   const tRad* nova = Procura(banco, "Fazenda dÁgua Nova");
   ASSERT_TRUE(nova);
   EXPECT_EQ(nova->latitude, local.latitude);
@@ -83,8 +83,8 @@ TEST(PrincipalManual, ANewStationIsStoredAndBecomesTheNamedSite) {
   EXPECT_EQ(j.estado.NumEstacoes, static_cast<int>(banco.size()));
   EXPECT_GT(j.estado.NumEstacoes, antes - 1);
   EXPECT_EQ(j.estado.LocalidadeAtual.nome, "Fazenda dÁgua Nova");
-  EXPECT_EQ(j.janela->cNome()->text(), "Fazenda dÁgua Nova");
-  EXPECT_TRUE(j.janela->bConfirma()->isEnabled());
+  EXPECT_EQ(j.Filho<QLabel>("cNome")->text(), "Fazenda dÁgua Nova");
+  EXPECT_TRUE(j.Filho<QPushButton>("bConfirma")->isEnabled());
 }
 
 TEST(PrincipalManual, AnExistingStationIsAlteredThenDeleted) {
@@ -94,7 +94,7 @@ TEST(PrincipalManual, AnExistingStationIsAlteredThenDeleted) {
   ASSERT_EQ(j.estado.LocalidadeAtual.nome, "Estacao Teste");
 
   // Altering: the name is locked, Salvar stores the new values in place.
-  QTest::mouseClick(j.janela->bManual(), Qt::LeftButton);
+  QTest::mouseClick(j.Filho<QPushButton>("bManual"), Qt::LeftButton);
   EXPECT_EQ(j.m->windowTitle(), "Entrada Manual de Dados - Alterando");
   EXPECT_TRUE(j.m->tNome()->isReadOnly());
   EXPECT_EQ(j.m->bIncluirExcluir()->text(), "Excluir");
@@ -106,26 +106,26 @@ TEST(PrincipalManual, AnExistingStationIsAlteredThenDeleted) {
   QTest::mouseClick(j.m->bOk(), Qt::LeftButton);
   EXPECT_EQ(j.mensagens.vistas.back().titulo, "Alteração Manual dos Dados");
   EXPECT_EQ(j.mensagens.Ultima(), "Confirma alteração no banco de dados?");
-  auto banco = Banco(j, j.janela->matrizes());
+  auto banco = Banco(j, j.escolha()->matrizes());
   const tRad* alterada = Procura(banco, "Estacao Teste");
   ASSERT_TRUE(alterada);
   EXPECT_FLOAT_EQ(alterada->Rad(5), 6.5f);
   EXPECT_EQ(alterada->URel(5), 55);
   EXPECT_EQ(j.estado.NumEstacoes, estacoes);
-  EXPECT_FLOAT_EQ(j.janela->bRad()->ValorMes(5), 6.5f);
+  EXPECT_FLOAT_EQ(j.Filho<GrafAno>("bRad")->ValorMes(5), 6.5f);
 
   // No to the question leaves everything as it was.
-  QTest::mouseClick(j.janela->bManual(), Qt::LeftButton);
+  QTest::mouseClick(j.Filho<QPushButton>("bManual"), Qt::LeftButton);
   j.mensagens.respostas = {false};
   QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
   EXPECT_TRUE(j.m->isVisible());
-  EXPECT_TRUE(Procura(Banco(j, j.janela->matrizes()), "Estacao Teste"));
+  EXPECT_TRUE(Procura(Banco(j, j.escolha()->matrizes()), "Estacao Teste"));
 
   QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
   EXPECT_EQ(j.mensagens.vistas.back().titulo, "Excluir dados");
   EXPECT_EQ(j.mensagens.Ultima(), "Confirma a exclusão da estação Estacao Teste do banco de dados?");
   EXPECT_FALSE(j.m->isVisible());
-  banco = Banco(j, j.janela->matrizes());
+  banco = Banco(j, j.escolha()->matrizes());
   EXPECT_FALSE(Procura(banco, "Estacao Teste"));
   EXPECT_EQ(j.estado.NumEstacoes, static_cast<int>(banco.size()));
   // The site keeps showing the deleted station until the next pick.
@@ -152,7 +152,7 @@ TEST(PrincipalManual, TheChecksNameTheFirstBadBoxInMonthOrder) {
   EXPECT_EQ(j.mensagens.Ultima(), "Coordenadas geográficas inválidas.");
   EXPECT_EQ(j.mensagens.vistas.size(), perguntas + 1);
   EXPECT_EQ(j.m->focusWidget(), j.m->tLatitude());
-  EXPECT_FALSE(Procura(Banco(j, j.janela->matrizes()), "X"));
+  EXPECT_FALSE(Procura(Banco(j, j.escolha()->matrizes()), "X"));
   QTest::mouseClick(j.m->bImportarMapas(), Qt::LeftButton);
   EXPECT_EQ(j.mensagens.Ultima(), "Coordenadas geográficas inválidas.");
   EXPECT_EQ(j.mensagens.vistas.back().icone, IconeMensagem::Informacao);
@@ -167,7 +167,7 @@ TEST(PrincipalManual, CapturesFillTheBoxesFromTheGridsAndTheStations) {
   j.m->tLongitude()->setText("47.9");
   QTest::mouseClick(j.m->bImportarMapas(), Qt::LeftButton);
   tRad grade;
-  ValoresMatrizPonto(j.janela->matrizes(), -15.8f, 47.9f, grade);
+  ValoresMatrizPonto(j.escolha()->matrizes(), -15.8f, 47.9f, grade);
   EXPECT_EQ(j.m->tRad(1)->text(), QLocale::system().toString(grade.Rad(1), 'f', 2));
   EXPECT_EQ(j.m->tURel(8)->text(), QString::number(grade.URel(8)));
   EXPECT_EQ(j.m->tTMax(12)->text(), QLocale::system().toString(grade.TMax(12), 'f', 1));
@@ -202,7 +202,7 @@ TEST(PrincipalManual, AfterTheReturnTheEntryAltersANamelessSiteAndRefusesToSave)
   EntradaNova j;
   j.m->Fechar();
   j.janela->Retorna();
-  QTest::mouseClick(j.janela->bManual(), Qt::LeftButton);
+  QTest::mouseClick(j.Filho<QPushButton>("bManual"), Qt::LeftButton);
   EXPECT_FALSE(j.m->NovaEstacao());
   EXPECT_EQ(j.m->windowTitle(), "Entrada Manual de Dados - Alterando");
   EXPECT_TRUE(j.m->tNome()->isReadOnly());

@@ -29,8 +29,8 @@ namespace {
 struct ComLocal : apoio::JanelaPrincipal {
   ComLocal() {
     estado.LatitudePonto = 5.0f;
-    Clica(janela->pbMapa(), {7398 - 4800.0, 551 + 1500.0});  // Bahia, away from its marker
-    EXPECT_EQ(janela->estados().EstadoAtual, 0);
+    Clica(Filho<MapaPais>("pbMapa"), {7398 - 4800.0, 551 + 1500.0});  // Bahia, away from its marker
+    EXPECT_EQ(escolha()->estados().EstadoAtual, 0);
   }
 };
 
@@ -41,27 +41,27 @@ TEST(PrincipalSuperficie, AcceptedTiltAzimuthAndAlbedoRecomputeTheChartForTheSit
   const tRad local = j.estado.LocalidadeAtual;
   ASSERT_GT(local.Rad(1), 0);
   const float lat = local.latitude / 100.0f;
-  auto* c = j.janela->superficie();
+  auto* c = j.Filho<ControleSuperficie>("superficie");
   c->tSlope()->setText("30");
   EXPECT_EQ(j.contexto.ValoresRadIncl, CalculaValoresRadIncl(Rad(local), "30", "0", 0.2, lat));
   EXPECT_DOUBLE_EQ(j.estado.InclinacaoSuperficie, 30 * kGrausParaRad);
   c->tAz()->setText("-45");
   EXPECT_EQ(j.contexto.ValoresRadIncl, CalculaValoresRadIncl(Rad(local), "30", "-45", 0.2, lat));
   EXPECT_DOUBLE_EQ(j.estado.AzimuteSuperficie, -45 * kGrausParaRad);
-  j.janela->Slider1()->setValue(60);
-  EXPECT_EQ(j.janela->tAlbedo()->text(), "60");
+  j.Filho<QSlider>("Slider1")->setValue(60);
+  EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAlbedo")->text(), "60");
   EXPECT_DOUBLE_EQ(j.estado.AlbedoSolo, 0.6);
   EXPECT_EQ(j.contexto.UltimoTextoAlbedo, "60   ");
   const auto esperado = CalculaValoresRadIncl(Rad(local), "30", "-45", 0.6, lat);
   EXPECT_EQ(j.contexto.ValoresRadIncl, esperado);
-  for (int m = 1; m <= 12; ++m) EXPECT_EQ(j.janela->bIncl()->ValorMes(static_cast<int16_t>(m)), esperado[m - 1]);
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(j.Filho<GrafAno>("bIncl")->ValorMes(static_cast<int16_t>(m)), esperado[m - 1]);
   // Not for LatitudePonto.
   EXPECT_NE(j.contexto.ValoresRadIncl, CalculaValoresRadIncl(Rad(local), "30", "-45", 0.6, 5.0f));
 }
 
 TEST(PrincipalSuperficie, RefusedTextsRestoreAndLeaveTheChartAsItWas) {
   ComLocal j;
-  auto* c = j.janela->superficie();
+  auto* c = j.Filho<ControleSuperficie>("superficie");
   const auto antes = j.contexto.ValoresRadIncl;
   c->tSlope()->setFocus();
   c->tSlope()->end(false);
@@ -73,8 +73,8 @@ TEST(PrincipalSuperficie, RefusedTextsRestoreAndLeaveTheChartAsItWas) {
   c->tAz()->setText("181");
   EXPECT_EQ(c->tAz()->text(), "0");
   EXPECT_EQ(j.contexto.ValoresRadIncl, antes);
-  j.janela->tAlbedo()->setText("101");
-  EXPECT_EQ(j.janela->tAlbedo()->text(), "20");
+  j.Filho<CaixaSuperficieEdit>("tAlbedo")->setText("101");
+  EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAlbedo")->text(), "20");
   EXPECT_DOUBLE_EQ(j.estado.AlbedoSolo, 0.2);
 }
 
@@ -84,36 +84,36 @@ TEST(PrincipalSuperficie, AlbedoMemoryAndTiltedValuesOutliveTheWindowButTheBoxes
     Principal p(a.contexto);
     ASSERT_TRUE(p.Carrega());
     EXPECT_EQ(a.contexto.UltimoTextoAlbedo, "     ");
-    Clica(p.pbMapa(), {7398 - 4800.0, 551 + 1500.0});
-    p.Slider1()->setValue(35);
-    p.superficie()->tSlope()->setText("20");
+    Clica(apoio::Filho<MapaPais>(&p, "pbMapa"), {7398 - 4800.0, 551 + 1500.0});
+    apoio::Filho<QSlider>(&p, "Slider1")->setValue(35);
+    apoio::Filho<ControleSuperficie>(&p, "superficie")->tSlope()->setText("20");
   }
   const auto valores = a.contexto.ValoresRadIncl;
   Principal p(a.contexto);
   ASSERT_TRUE(p.Carrega());
   EXPECT_EQ(a.contexto.UltimoTextoAlbedo, "35   ");
   EXPECT_EQ(a.contexto.ValoresRadIncl, valores);
-  EXPECT_EQ(p.tAlbedo()->text(), "20");
-  EXPECT_EQ(p.Slider1()->value(), 20);
+  EXPECT_EQ(apoio::Filho<CaixaSuperficieEdit>(&p, "tAlbedo")->text(), "20");
+  EXPECT_EQ(apoio::Filho<QSlider>(&p, "Slider1")->value(), 20);
   EXPECT_DOUBLE_EQ(a.estado.AlbedoSolo, 0.2);
-  EXPECT_EQ(p.superficie()->tSlope()->text(), "45");
+  EXPECT_EQ(apoio::Filho<ControleSuperficie>(&p, "superficie")->tSlope()->text(), "45");
   EXPECT_DOUBLE_EQ(a.estado.InclinacaoSuperficie, 20 * kGrausParaRad);  // a load does not reset it
   p.RedesenhaGraficoIncl();
-  EXPECT_EQ(p.bIncl()->ValorMes(6), valores[5]);
+  EXPECT_EQ(apoio::Filho<GrafAno>(&p, "bIncl")->ValorMes(6), valores[5]);
 }
 
 TEST(PrincipalSuperficie, YearsBoxIsHiddenAndItsUpDownStaysWithinOneToTwenty) {
   apoio::JanelaPrincipal j;
-  EXPECT_FALSE(j.janela->tAno()->isVisible());
-  EXPECT_FALSE(j.janela->udAno()->isVisible());
-  EXPECT_EQ(j.janela->tAno()->text(), "1");
-  EXPECT_EQ(j.janela->tAno()->toolTip(), "Número de anos que serão gerados");
-  j.janela->udAno()->setValue(25);
-  EXPECT_EQ(j.janela->tAno()->text(), "20");
-  j.janela->udAno()->setValue(0);
-  EXPECT_EQ(j.janela->tAno()->text(), "1");
-  EXPECT_EQ(j.janela->Picture1()->toolTip(), "Reflexão do solo em %");
-  EXPECT_FALSE(j.janela->tAlbedo()->isEnabled());
+  EXPECT_FALSE(j.Filho<CaixaSuperficieEdit>("tAno")->isVisible());
+  EXPECT_FALSE(j.Filho<UpDown>("udAno")->isVisible());
+  EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAno")->text(), "1");
+  EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAno")->toolTip(), "Número de anos que serão gerados");
+  j.Filho<UpDown>("udAno")->setValue(25);
+  EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAno")->text(), "20");
+  j.Filho<UpDown>("udAno")->setValue(0);
+  EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAno")->text(), "1");
+  EXPECT_EQ(j.Filho<QWidget>("Picture1")->toolTip(), "Reflexão do solo em %");
+  EXPECT_FALSE(j.Filho<CaixaSuperficieEdit>("tAlbedo")->isEnabled());
 }
 
 TEST(PrincipalSuperficie, TiltSuggestionFromTheLastStatePick) {
@@ -123,11 +123,11 @@ TEST(PrincipalSuperficie, TiltSuggestionFromTheLastStatePick) {
   } casos[] = {{-30.03f, "45"}, {-20.0f, "30"}, {-5.0f, "10"}, {0.0f, "10"}};
   for (const auto& caso : casos) {
     apoio::JanelaPrincipal j;
-    EXPECT_FALSE(j.janela->sugiereinclinacao()->isEnabled());
-    j.janela->sugiereinclinacao()->setEnabled(true);
+    EXPECT_FALSE(j.Filho<QToolButton>("sugiereinclinacao")->isEnabled());
+    j.Filho<QToolButton>("sugiereinclinacao")->setEnabled(true);
     j.estado.LatitudePonto = caso.latitude;
-    QTest::mouseClick(j.janela->sugiereinclinacao(), Qt::LeftButton);
-    EXPECT_EQ(j.janela->superficie()->tSlope()->text(), caso.texto) << caso.latitude;
-    EXPECT_EQ(j.janela->sugiereinclinacao()->toolTip(), "Sugiere o angulo de inclinação dos paneis");
+    QTest::mouseClick(j.Filho<QToolButton>("sugiereinclinacao"), Qt::LeftButton);
+    EXPECT_EQ(j.Filho<ControleSuperficie>("superficie")->tSlope()->text(), caso.texto) << caso.latitude;
+    EXPECT_EQ(j.Filho<QToolButton>("sugiereinclinacao")->toolTip(), "Sugiere o angulo de inclinação dos paneis");
   }
 }

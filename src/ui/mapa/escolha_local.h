@@ -1,0 +1,97 @@
+#pragma once
+// The site picking of the main window: the map area (the country map, a state's map and
+// their title), the regions and grids behind them, the picks with their marker and its
+// timer, and which station of the list the current site is. A pick writes the site into
+// EstadoPrograma::LocalidadeAtual and says so by a signal; the window shows it.
+#include <QWidget>
+#include <string>
+
+#include "core/resultado.h"
+#include "sites/coordenadas_mapa.h"
+#include "sites/estados.h"
+#include "sites/matrizes.h"
+#include "sites/selecao_mapa.h"
+#include "ui/estado_programa.h"
+
+class QLabel;
+class QTimer;
+
+namespace quorvant::ui {
+
+class MapaEstado;
+class MapaPais;
+
+class EscolhaLocal : public QWidget {
+  Q_OBJECT
+ public:
+  explicit EscolhaLocal(EstadoPrograma& estado, QWidget* parent = nullptr);
+
+  // The first half of the window's load: the grids (a missing file leaves every value
+  // at 0), the size of the station list, and the country map without a state open.
+  // A station database that cannot be counted gives its message; the rest is done.
+  Status CarregaDados();
+  // The second half: the regions and the country picture. On failure nothing is shown
+  // and the message says why (the program cannot work without its regions).
+  Status CarregaRegioes();
+
+  // What a pick between stations gives: the grids or the stations' estimate. Redraws
+  // the pick marker of an open state.
+  void DefineFonte(FonteSelecao fonte);
+  // Back to the country map: no state open, no marker, and the current site cleared.
+  void Retorna();
+
+  // The manual entry's store of a site as a station: a new name adds the station and
+  // reloads the list; an existing one is replaced, and the list's record follows it when
+  // the current site is that station. The record becomes the current site either way.
+  Status GuardaEstacao(const tRad& registro);
+  // Deletes a station from the database and reloads the list.
+  Status ApagaEstacao(const std::string& nome);
+
+  bool EstadoAberto() const { return estados_.EstadoAtual != 0; }
+  const Estados& estados() const { return estados_; }
+  const Matrizes& matrizes() const { return matrizes_; }
+  // 1-based position in the station list of the station the current site is, 0 when
+  // the site is not a station of the list.
+  int EstacaoDoLocal() const { return estacaoDoLocal_; }
+  // The last pick on a state's map, map units.
+  PontoMapa Clique() const { return {XClique_, YClique_}; }
+
+ signals:
+  // A press on the country map while it is shown.
+  void MapaPressionado();
+  // A point of a state's map was picked; the site follows.
+  void PontoEscolhido();
+  // A grid record became the current site.
+  void GradeEscolhida();
+  // A station, or the stations' estimate at a point, became the current site.
+  void LocalEscolhido();
+  // A state's map is shown.
+  void AbriuEstado();
+  // The button was released over a map.
+  void Solto();
+  // A failure while picking (a state picture, the station database).
+  void Erro(const QString& mensagem);
+
+ private:
+  void AjustaTamanho();
+  void PressaoPais(PontoMapa ponto, Qt::MouseButton botao);
+  void AbreEstado(int k);
+  void SelecionaEstado(PontoMapa ponto);
+  void EscolheGrade(const tRad& registro);
+  void SoltouMapa(bool mapaEstado);
+  void DesenhaBolinha();
+
+  EstadoPrograma& estado_;
+  Matrizes matrizes_;
+  Estados estados_;
+  FonteSelecao fonte_ = FonteSelecao::Mapas;
+  float XClique_ = 0, YClique_ = 0;
+  int estacaoDoLocal_ = 0;
+
+  QLabel* tituloMapa_ = nullptr;
+  MapaPais* pbMapa_ = nullptr;
+  MapaEstado* mapa_ = nullptr;
+  QTimer* timerBolinha_ = nullptr;
+};
+
+}  // namespace quorvant::ui
