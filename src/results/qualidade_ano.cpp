@@ -143,7 +143,9 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
   for (long d = 0; d < dias; ++d) {
     somaAmplitude += tMax[d] - tMin[d];
     if (kd[d] >= 0) {
-      const int classe = std::clamp(static_cast<int>(kd[d] / kLarguraClasseKt), 0, kClassesKtDiario - 1);
+      // Held within the bins before the conversion, so no value of a broken file overflows it.
+      const double posicao = std::isfinite(kd[d]) ? kd[d] / kLarguraClasseKt : 0.0;
+      const int classe = static_cast<int>(std::clamp(posicao, 0.0, static_cast<double>(kClassesKtDiario - 1)));
       ++q.histogramaKt[classe];
       sk += kd[d];
       sk2 += kd[d] * kd[d];

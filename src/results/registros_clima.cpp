@@ -10,6 +10,10 @@ namespace quorvant {
 
 namespace {
 
+// Twenty years of records of the re-oriented variant, whose reals carry up to fifteen
+// digits, stay well below this size.
+constexpr std::uintmax_t kTamanhoMaximoRegistros = 100u << 20;
+
 // Fields of one comma-separated line, without the line end.
 std::vector<std::string_view> Campos(std::string_view linha) {
   std::vector<std::string_view> campos;
@@ -44,6 +48,9 @@ Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo)
   std::error_code ec;
   if (!std::filesystem::is_regular_file(arquivo, ec))
     return R::falha("Arquivo de ano climático não encontrado: " + arquivo.string());
+  if (std::filesystem::file_size(arquivo, ec) > kTamanhoMaximoRegistros)
+    return R::falha("O arquivo é grande demais para um ano climático de até " + std::to_string(kMaxAnos) +
+                    " anos: " + arquivo.string());
   std::ifstream in(arquivo, std::ios::binary);
   if (!in) return R::falha("Não foi possível abrir o arquivo de ano climático: " + arquivo.string());
 
