@@ -5,6 +5,7 @@
 
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "generation/modelos_geracao.h"
 #include "results/registros_clima.h"
 #include "results/tabela_qualidade.h"
 
@@ -87,7 +88,12 @@ int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err) {
   const TabelaQualidade t = MontaTabelaQualidade(AvaliaAno(*registros, *entradas), *entradas, registros->nome);
   if (formato == "csv") out << CsvQualidade(t);
   else if (formato == "json") out << JsonQualidade(t);
-  else out << TextoQualidade(t);
+  else {
+    out << TextoQualidade(t);
+    // The models the year was made with, when its record says so.
+    if (auto registro = LeRegistroModelos(arquivo); registro && registro->Necessario())
+      out << "\nModelos: " << DescricaoModelos(*registro) << "\n";
+  }
   return kSaidaOk;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ano_ficticio.h"
 #include "cli/comandos.h"
+#include "generation/modelos_geracao.h"
 #include "pasta_temporaria.h"
 
 namespace quorvant {
@@ -32,6 +33,12 @@ TEST(CliAvaliar, TheProgramFoldersYearInEveryForm) {
   const auto texto = Executa({"avaliar", "--home", home});
   ASSERT_EQ(texto.codigo, 0) << texto.err;
   EXPECT_EQ(texto.out.rfind("Qualidade do ano climático: São Tomé (1 ano)\n", 0), 0u) << texto.out;
+  EXPECT_EQ(texto.out.find("Modelos:"), std::string::npos);
+  ASSERT_TRUE(GravaRegistroModelos(pasta.caminho() / "Projeto/DadosClima/DadosClima.met",
+                                   {{ModeloHorario::Autorregressivo, ModeloTemperatura::Padrao}, 9}));
+  EXPECT_NE(Executa({"avaliar", "--home", home}).out.find(
+                "\nModelos: modelo horário autorregressivo, modelo de temperatura padrão, semente 9\n"),
+            std::string::npos);
 
   // The fictitious year's temperature climbs 0.5 °C an hour and falls 11.5 °C at midnight.
   const auto csv = Executa({"avaliar", "--home", home, "--formato", "csv", "--tmax", kDoze, "--tmin", kDoze});
