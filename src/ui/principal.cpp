@@ -19,6 +19,7 @@
 #include "core/veltar_ini.h"
 #include "ui/ajuda.h"
 #include "ui/cursor_ocupado.h"
+#include "ui/escolha_modelos.h"
 #include "ui/figura_svg.h"
 #include "ui/manual/rad_manual.h"
 #include "ui/mapa/escolha_local.h"
@@ -138,6 +139,9 @@ void Principal::MontaJanela() {
   rodape->addStretch(1);
   rodape->addWidget(progresso_);
   rodape->addWidget(bInterromper_);
+  rodape->addSpacing(16);
+  modelos_ = new EscolhaModelos(central);
+  rodape->addWidget(modelos_);
   rodape->addSpacing(16);
   rodape->addWidget(bCancela_);
   rodape->addWidget(bConfirma_);

@@ -25,6 +25,7 @@ namespace quorvant::ui {
 class CaixaSuperficieEdit;
 class ControleSuperficie;
 class EscolhaLocal;
+class EscolhaModelos;
 class RadManual;
 class UpDown;
 
@@ -126,6 +127,7 @@ class Principal : public QMainWindow {
   QPushButton* retorna_ = nullptr;
   QPushButton* bManual_ = nullptr;
   QPushButton* bConfirma_ = nullptr;
+  EscolhaModelos* modelos_ = nullptr;
   QPushButton* bCancela_ = nullptr;
   QPushButton* cmdAjuda_ = nullptr;
   QPushButton* bInterromper_ = nullptr;

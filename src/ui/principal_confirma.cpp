@@ -8,6 +8,7 @@
 
 #include "core/conversao.h"
 #include "generation/gerador.h"
+#include "ui/escolha_modelos.h"
 #include "ui/estado_vetorial.h"
 #include "ui/mapa/escolha_local.h"
 #include "ui/principal.h"
@@ -30,6 +31,7 @@ void Principal::Confirma() {
   pedido.textoAlbedo = tAlbedo_->text().toStdString();
   pedido.textoAnos = tAno_->text().toStdString();
   pedido.semente = contexto_.sementeGeracao;
+  pedido.modelos = modelos_->Opcoes();
   if (auto recusa = PreparaConfirma(estado_, pedido)) {
     // Every month needs radiation (the chain divides by it) and the years must fit.
     contexto_.mensagens.Informa(this, QString::fromStdString(recusa->titulo), QString::fromStdString(recusa->mensagem),
@@ -75,7 +77,7 @@ void Principal::HabilitaDuranteGeracao(bool livre) {
   // another run; the window itself stays responsive.
   for (QWidget* w : {static_cast<QWidget*>(escolha_), painelLocal_, painelSuperficie_,
                      static_cast<QWidget*>(bConfirma_), static_cast<QWidget*>(bCancela_),
-                     static_cast<QWidget*>(cmdAjuda_)})
+                     static_cast<QWidget*>(cmdAjuda_), static_cast<QWidget*>(modelos_)})
     w->setEnabled(livre);
   progresso_->setVisible(!livre);
   bInterromper_->setVisible(!livre);

@@ -102,6 +102,7 @@ void Principal::MostraRegistroMapas() {
   contexto_.ValoresRadIncl =
       CalculaValoresRadIncl(v.rad, superficie_->tSlope()->text().toStdString(), superficie_->tAz()->text().toStdString(),
                             estado_.AlbedoSolo, LatitudeDoLocal());
+  superficie_->Picture2()->DefineLatitude(LatitudeDoLocal());  // azimuth 0 faces the equator
   PoeValores(bIncl(), contexto_.ValoresRadIncl);
   for (GrafAno* g : {bUrel(), bRad(), bIncl(), bTMin(), bTMed(), bTMax()}) g->Redesenha();
   EscreveNome(l.nome);

@@ -170,6 +170,7 @@ void Principal::RedesenhaGraficoIncl() {
 
 void Principal::CalculaRadIncl(float latitude, float /*longitude*/) {
   LimpaEstadoVetorial();
+  superficie_->Picture2()->DefineLatitude(latitude);  // azimuth 0 faces the equator
   std::array<float, 12> horizontal{};
   for (int m = 1; m <= 12; ++m) horizontal[static_cast<std::size_t>(m - 1)] = bRad()->ValorMes(static_cast<int16_t>(m));
   contexto_.ValoresRadIncl =
