@@ -22,6 +22,7 @@ constexpr Subcomando kSubcomandos[] = {
     {"exportar", ComandoExportar, "exporta as médias horárias e diárias de um ano climático"},
     {"avaliar", ComandoAvaliar, "estatísticas de qualidade de um ano climático"},
     {"converter", ComandoConverter, "grava um ano climático em EPW, SAM CSV ou CSV, na hora legal"},
+    {"importar", ComandoImportar, "grava no banco de dados a estação de um ano medido (EPW, SAM, TMY3)"},
 };
 
 void Ajuda(std::ostream& out) {

@@ -3,6 +3,7 @@
 // inputs when they are given.
 #include <filesystem>
 
+#include "cli/ano_do_comando.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "generation/modelos_geracao.h"
@@ -21,7 +22,9 @@ void AjudaAvaliar(std::ostream& out) {
          "claridade diário; autocorrelações lag-1 diárias e do resíduo horário; fração difusa média\n"
          "por faixa de claridade; maior passo horário da temperatura; horas fora dos limites físicos.\n\n"
          "Opções:\n"
-         "  --arquivo ARQUIVO   ano climático (padrão: Projeto/DadosClima/DadosClima.met da pasta do programa)\n"
+         "  --arquivo ARQUIVO   ano climático (padrão: Projeto/DadosClima/DadosClima.met da pasta do programa);\n"
+         "                      também um ano medido em EPW, SAM CSV, TMY3 ou o CSV deste programa\n"
+         "  --latitude LAT, --longitude LON  posição do local de um CSV, que não a traz (graus)\n"
          "  --radiacao R1,...   médias mensais de entrada da radiação diária horizontal (kWh/m² dia)\n"
          "  --tmax, --tmed, --tmin T1,...  médias mensais de entrada das temperaturas (°C); com --tmax e\n"
          "                      --tmin conta as horas fora dos limites de temperatura do dia\n"
@@ -57,7 +60,8 @@ Resultado<EntradasMensais> EntradasDasOpcoes(const Argumentos& a) {
 }  // namespace
 
 int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err) {
-  auto a = Argumentos::Interpreta(args, {"--arquivo", "--radiacao", "--tmax", "--tmed", "--tmin", "--formato", "--home"});
+  auto a = Argumentos::Interpreta(args, {"--arquivo", "--radiacao", "--tmax", "--tmed", "--tmin", "--formato", "--home",
+                                         "--latitude", "--longitude"});
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;
@@ -80,7 +84,20 @@ int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err) {
   std::filesystem::path arquivo;
   if (auto f = a->Valor("--arquivo")) arquivo = *f;
   else arquivo = PastaDoComando(*a).Caminho("Projeto/DadosClima/DadosClima.met");
-  auto registros = LeRegistrosClima(arquivo);
+  const auto abertura = OpcoesDeAbertura(*a);
+  if (!abertura) {
+    err << abertura.erro() << "\n";
+    return kSaidaUso;
+  }
+  // The program's own file with all its years; a measured year alone.
+  Resultado<RegistrosClima> registros = Resultado<RegistrosClima>::falha("");
+  if (ReconheceFormatoDoArquivo(arquivo) == FormatoArquivoClima::AnoClimatico) {
+    registros = LeRegistrosClima(arquivo);
+  } else if (auto aberto = AbreAnoClimatico(arquivo, *abertura)) {
+    registros = Resultado<RegistrosClima>::ok(RegistrosDoAno(aberto->dados, aberto->rotulos));
+  } else {
+    registros = Resultado<RegistrosClima>::falha(aberto.erro());
+  }
   if (!registros) {
     err << registros.erro() << "\n";
     return kSaidaFalha;

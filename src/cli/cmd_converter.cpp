@@ -1,8 +1,10 @@
 // quorvant-cli converter: a climate-year file written as EPW, SAM CSV or a plain CSV, on
 // local standard time.
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
+#include "cli/ano_do_comando.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "core/conversao.h"
@@ -27,13 +29,15 @@ void AjudaConverter(std::ostream& out) {
          "Opções:\n"
          "  --formato F        epw, sam ou csv\n"
          "  --saida ARQUIVO    arquivo a gravar (substituído se existir)\n"
-         "  --arquivo ARQ      ano climático a ler (padrão: Projeto/DadosClima/DadosClima.met da pasta do programa)\n"
+         "  --arquivo ARQ      ano climático a ler (padrão: Projeto/DadosClima/DadosClima.met da pasta do programa);\n"
+         "                     também um ano medido (EPW, SAM CSV, TMY3, CSV), cujo fuso é o padrão da saída\n"
          "  --ano K            ano K de um arquivo de vários anos (padrão: o primeiro; no csv, todos)\n"
          "  --fuso H           fuso horário em horas inteiras, -12 a 14 (padrão: o fuso oficial do estado\n"
          "                     que contém o local; obrigatório para um local fora do Brasil)\n"
          "  --urel U1,...,U12  umidade relativa média de cada mês (%), para a umidade e o ponto de orvalho\n"
          "  --home PASTA       pasta do programa (padrão: QUORVANT_HOME ou a pasta do executável)\n"
-         "  --help             mostra esta ajuda\n";
+         "  --help             mostra esta ajuda\n\n"
+      << kAjudaAnoMedido;
 }
 
 struct Opcoes {
@@ -85,7 +89,9 @@ Resultado<Opcoes> InterpretaOpcoes(const Argumentos& a) {
 }  // namespace
 
 int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
-  auto a = Argumentos::Interpreta(args, {"--home", "--arquivo", "--formato", "--saida", "--ano", "--fuso", "--urel"});
+  std::set<std::string> comValor = {"--home", "--arquivo", "--formato", "--saida", "--ano", "--fuso", "--urel"};
+  comValor.insert(kOpcoesAnoMedido.begin(), kOpcoesAnoMedido.end());
+  auto a = Argumentos::Interpreta(args, comValor);
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;
@@ -99,6 +105,11 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
     err << opcoes.erro() << " (use --help)\n";
     return kSaidaUso;
   }
+  auto abertura = OpcoesDeAbertura(*a);
+  if (!abertura) {
+    err << abertura.erro() << " (use --help)\n";
+    return kSaidaUso;
+  }
 
   const PastaPrograma pasta = PastaDoComando(*a);
   const std::filesystem::path arquivo = a->Valor("--arquivo") ? std::filesystem::path(*a->Valor("--arquivo"))
@@ -106,7 +117,21 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
   std::vector<DadosAnoClimatico> anos;
   int primeiroAno = 1;
   ResultadoLeitura leitura;
-  if (opcoes->pedido.formato == FormatoAno::Csv && !opcoes->ano) {
+  std::optional<int> fuso = opcoes->fuso;
+  if (ReconheceFormatoDoArquivo(arquivo) != FormatoArquivoClima::AnoClimatico) {
+    // A measured year: one year, on the clock of its file unless --fuso says otherwise.
+    primeiroAno = opcoes->ano.value_or(1);
+    abertura->ano = primeiroAno;
+    auto aberto = AbreAnoDoComando(arquivo, *a, *abertura);
+    if (!aberto) {
+      err << aberto.erro() << "\n";
+      return kSaidaFalha;
+    }
+    if (!fuso && aberto->fuso && *aberto->fuso == std::round(*aberto->fuso)) fuso = static_cast<int>(*aberto->fuso);
+    leitura.deu_erro = false;
+    leitura.rotulos = aberto->rotulos;
+    anos.push_back(std::move(aberto->dados));
+  } else if (opcoes->pedido.formato == FormatoAno::Csv && !opcoes->ano) {
     leitura = LeTodosOsAnos(arquivo, anos);
   } else {
     primeiroAno = opcoes->ano.value_or(1);
@@ -127,11 +152,11 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
 
   // The outlines give the site's state and zone; with --fuso they are optional.
   auto contornos = CarregaContornos(pasta, PastaPrograma::PastaDoExecutavel());
-  if (!contornos && !opcoes->fuso) {
+  if (!contornos && !fuso) {
     err << contornos.erro() << "\n";
     return kSaidaFalha;
   }
-  const auto local = LocalDoAno(leitura.rotulos, contornos ? &*contornos : nullptr, opcoes->fuso);
+  const auto local = LocalDoAno(leitura.rotulos, contornos ? &*contornos : nullptr, fuso);
   if (!local) {
     const bool fora = local.erro().find(kForaDosEstados) != std::string::npos;
     err << local.erro() << (fora ? " Informe-o com --fuso H." : "") << "\n";

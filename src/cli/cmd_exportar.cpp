@@ -3,10 +3,10 @@
 // month) for a climate-year file, written exactly as the window writes them.
 #include <filesystem>
 
+#include "cli/ano_do_comando.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "core/pasta_programa.h"
-#include "generation/leitor_ano_climatico.h"
 #include "results/exportacao.h"
 
 namespace quorvant::cli {
@@ -14,7 +14,8 @@ namespace quorvant::cli {
 namespace {
 
 void AjudaExportar(std::ostream& out) {
-  out << "Uso: quorvant-cli exportar [--home PASTA] [--arquivo ARQUIVO] --horaria SAIDA_H --diaria SAIDA_D\n\n"
+  out << "Uso: quorvant-cli exportar [--home PASTA] [--arquivo ARQUIVO] --horaria SAIDA_H --diaria SAIDA_D\n"
+         "       [--inclinacao GRAUS] [--azimute GRAUS] [--albedo PORCENTO] [--latitude LAT --longitude LON]\n\n"
          "Lê um ano climático e grava os dois arquivos de exportação da janela de gráficos de barras:\n"
          "a irradiação horária média do dia típico de cada mês (horas 4 a 21, W/m²) e a irradiação\n"
          "diária média de cada mês (kWh/m² dia). Texto Latin-1, campos separados por vírgula, linhas CR LF.\n\n"
@@ -23,13 +24,16 @@ void AjudaExportar(std::ostream& out) {
          "  --arquivo ARQUIVO  ano climático a ler (padrão: Projeto/DadosClima/DadosClima.met da pasta do programa)\n"
          "  --horaria SAIDA_H  arquivo das médias horárias (substituído se existir)\n"
          "  --diaria SAIDA_D   arquivo das médias diárias (substituído se existir)\n"
-         "  --help             mostra esta ajuda\n";
+         "  --help             mostra esta ajuda\n\n"
+      << kAjudaAnoMedido;
 }
 
 }  // namespace
 
 int ComandoExportar(const Args& args, std::ostream& out, std::ostream& err) {
-  auto a = Argumentos::Interpreta(args, {"--home", "--arquivo", "--horaria", "--diaria"});
+  std::set<std::string> opcoes = {"--home", "--arquivo", "--horaria", "--diaria"};
+  opcoes.insert(kOpcoesAnoMedido.begin(), kOpcoesAnoMedido.end());
+  auto a = Argumentos::Interpreta(args, opcoes);
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;
@@ -51,16 +55,21 @@ int ComandoExportar(const Args& args, std::ostream& out, std::ostream& err) {
     }
   }
 
+  const auto abertura = OpcoesDeAbertura(*a);
+  if (!abertura) {
+    err << abertura.erro() << "\n";
+    return kSaidaUso;
+  }
+
   const PastaPrograma pasta = PastaDoComando(*a);
   const std::filesystem::path arquivo = a->Valor("--arquivo") ? std::filesystem::path(*a->Valor("--arquivo"))
                                                               : pasta.Caminho("Projeto/DadosClima/DadosClima.met");
-  DadosAnoClimatico dados;
-  const ResultadoLeitura leitura = ler_dados_veltar(arquivo, dados);
-  if (leitura.deu_erro) {
-    err << leitura.mensagem << "\n";
+  const auto aberto = AbreAnoDoComando(arquivo, *a, *abertura);
+  if (!aberto) {
+    err << aberto.erro() << "\n";
     return kSaidaFalha;
   }
-  if (Status s = ExportaResultados(dados, leitura.rotulos, *horaria, *diaria); !s) {
+  if (Status s = ExportaResultados(aberto->dados, aberto->rotulos, *horaria, *diaria); !s) {
     err << s.erro() << "\n";
     return kSaidaFalha;
   }

@@ -1,7 +1,7 @@
 // quorvant-cli local: the site record a pick on a state map at a point would give.
-#include <charconv>
 #include <string>
 
+#include "cli/ano_do_comando.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "core/conversao.h"
@@ -28,12 +28,6 @@ void AjudaLocal(std::ostream& out) {
          "  --fonte FONTE         mapas ou interpolacao\n"
          "  --help                mostra esta ajuda\n\n"
          "A posição é arredondada para centésimos de grau. Números aceitam vírgula ou ponto decimal.\n";
-}
-
-// The shortest text that reads back as the same single-precision value.
-std::string Texto(float v) {
-  char buf[32];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
 Resultado<int16_t> Centesimos(const Argumentos& a, const std::string& opcao, double limite) {
@@ -85,11 +79,7 @@ int ComandoLocal(const Args& args, std::ostream& out, std::ostream& err) {
     return kSaidaFalha;
   }
   Selecao s = SelecionaPonto(dados->estacoes, dados->matrizes, fonte, *latitude, *longitude);
-  const tRad& r = s.registro;
-  out << r.nome << "\n";
-  for (int m = 1; m <= 12; ++m)
-    out << m << ',' << Texto(r.Rad(m)) << ',' << Texto(r.TMax(m)) << ',' << Texto(r.TMed(m)) << ','
-        << Texto(r.TMin(m)) << ',' << r.URel(m) << "\n";
+  EscreveRegistro(out, s.registro);
   return kSaidaOk;
 }
 

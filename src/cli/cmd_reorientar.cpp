@@ -1,11 +1,11 @@
 // quorvant-cli reorientar: re-orients a climate-year file to another tilt and azimuth,
 // as the results window's change of parameters does, rewriting DadosClima.met.
+#include "cli/ano_do_comando.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "core/pasta_programa.h"
 #include "core/unidades.h"
 #include "generation/arquivos_geracao.h"
-#include "generation/leitor_ano_climatico.h"
 #include "generation/modelos_geracao.h"
 #include "generation/reorienta_ano_climatico.h"
 
@@ -23,7 +23,9 @@ void AjudaReorientar(std::ostream& out) {
          "  --inclinacao GRAUS  inclinação da superfície, 0 a 90\n"
          "  --azimute GRAUS     azimute da superfície, -180 a 180\n"
          "  --albedo PORCENTO   albedo do solo, 0 a 100 (padrão 20)\n"
-         "  --arquivo ARQUIVO   ano climático a carregar\n"
+         "  --arquivo ARQUIVO   ano climático a carregar; também um ano medido em EPW, SAM CSV, TMY3 ou\n"
+         "                      o CSV deste programa (reconhecido pelo conteúdo)\n"
+         "  --latitude LAT, --longitude LON  posição do local de um CSV, que não a traz (graus)\n"
          "  --home PASTA        pasta do programa\n"
          "  --help              mostra esta ajuda\n\n"
          "Números aceitam vírgula ou ponto decimal.\n";
@@ -32,7 +34,8 @@ void AjudaReorientar(std::ostream& out) {
 }  // namespace
 
 int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
-  auto a = Argumentos::Interpreta(args, {"--inclinacao", "--azimute", "--albedo", "--arquivo", "--home"});
+  auto a = Argumentos::Interpreta(
+      args, {"--inclinacao", "--azimute", "--albedo", "--arquivo", "--home", "--latitude", "--longitude"});
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;
@@ -55,12 +58,17 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
   const std::filesystem::path destino = pasta.Caminho(kArquivoClimaRelativo);
   const std::filesystem::path origem = a->Valor("--arquivo") ? std::filesystem::path(*a->Valor("--arquivo")) : destino;
 
-  DadosAnoClimatico dados;
-  const ResultadoLeitura leitura = ler_dados_veltar(origem, dados);
-  if (leitura.deu_erro) {
-    err << leitura.mensagem << "\n";
+  auto opcoes = OpcoesDeAbertura(*a);
+  if (!opcoes) {
+    err << opcoes.erro() << "\n";
+    return kSaidaUso;
+  }
+  auto aberto = AbreAnoClimatico(origem, *opcoes);
+  if (!aberto) {
+    err << aberto.erro() << "\n";
     return kSaidaFalha;
   }
+  DadosAnoClimatico& dados = aberto->dados;
 
   double beta = static_cast<float>(inclinacao->valor) * kGrausParaRad;
   const double gama = static_cast<float>(azimute->valor) * kGrausParaRad;
@@ -68,7 +76,7 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
     err << st.erro() << "\n";
     return kSaidaFalha;
   }
-  if (auto st = ReorientaAnoClimatico(dados, beta, gama, albedo->valor / 100.0, leitura.rotulos, destino); !st) {
+  if (auto st = ReorientaAnoClimatico(dados, beta, gama, albedo->valor / 100.0, aberto->rotulos, destino); !st) {
     err << st.erro() << "\n";
     return kSaidaFalha;
   }

@@ -23,20 +23,9 @@ void AnexaCampoDuplo(std::string& linha, double v) {
 
 }  // namespace
 
-Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
-                             const RotulosCabecalho& rotulos, const std::filesystem::path& destino) {
-  if (Vazio(rotulos.latitude)) return Falha(kMensagemSemAnoCarregado);
-  const float phi = static_cast<float>(LeNumeroInicial(rotulos.latitude) * kGrausParaRad);
+void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama, double albedo, float phi) {
   beta = InclinacaoComSinal(beta, phi);
   const double gamaFormula = AzimuteComSinal(gama, phi);
-
-  EscritorLinhas met(destino);
-  const std::string numAnos = dados.cab_num_anos.size() > 9 ? dados.cab_num_anos.substr(9) : "";
-  met.LinhaTexto(LinhaCabecalho(numAnos, rotulos.localidade, std::to_string(ArredondaInt16(gama / kGrausParaRad)),
-                                std::to_string(ArredondaInt16(beta / kGrausParaRad)), rotulos.latitude,
-                                rotulos.longitude));
-  met.LinhaTexto(kColunasReorientado);
-
   const double refletido = (1.0 - std::cos(beta)) / 2.0 * albedo;
   int r = 0;
   int16_t n = 0;
@@ -82,7 +71,28 @@ Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama
           dados.serie_costz[r] = 0;
         }
         if (dados.serie_cosang[r] < 0) dados.serie_cosang[r] = 0;
+      }
+    }
+  }
+}
 
+Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
+                             const RotulosCabecalho& rotulos, const std::filesystem::path& destino) {
+  if (Vazio(rotulos.latitude)) return Falha(kMensagemSemAnoCarregado);
+  const float phi = static_cast<float>(LeNumeroInicial(rotulos.latitude) * kGrausParaRad);
+  RecalculaSuperficieAno(dados, beta, gama, albedo, phi);
+
+  EscritorLinhas met(destino);
+  const std::string numAnos = dados.cab_num_anos.size() > 9 ? dados.cab_num_anos.substr(9) : "";
+  met.LinhaTexto(LinhaCabecalho(numAnos, rotulos.localidade, std::to_string(ArredondaInt16(gama / kGrausParaRad)),
+                                std::to_string(ArredondaInt16(beta / kGrausParaRad)), rotulos.latitude,
+                                rotulos.longitude));
+  met.LinhaTexto(kColunasReorientado);
+
+  int r = 0;
+  for (int i = 1; i <= 12; ++i) {
+    for (int j = 1; j <= DiasNoMes(i); ++j) {
+      for (int k = 0; k < 24; ++k, ++r) {
         std::string& linha = met.linha();
         AnexaSimples(linha, dados.serie_ano[r]);
         for (int campo : {i, j, k}) {

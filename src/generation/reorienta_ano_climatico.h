@@ -11,6 +11,15 @@ namespace quorvant {
 inline constexpr const char* kMensagemSemAnoCarregado =
     "Nenhum ano climático carregado: não há latitude para reorientar a superfície.";
 
+// The surface columns of the year in place, as the re-orientation computes them, for
+// the site at latitude `phi` (radians, single precision): beta, the tilt in radians
+// (>= 0), receives the slope signed by the latitude; gama: azimuth in radians (0 facing
+// the equator, positive toward the east); albedo a fraction. Recomputes TiltRad,
+// TiltDIR, TiltDIF, TiltAlb, CosAng and the incidence-angle modifier (serie_modif_calc)
+// of every hour from its GLO, DIR, DIF, CosTz and ETRH, and sets CosAng and CosTz to 0
+// in the hours without extraterrestrial irradiation.
+void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama, double albedo, float phi);
+
 // beta: the new tilt in radians (>= 0); receives the slope signed by the latitude of
 // the header (negative south, 0 on the equator). gama: azimuth in radians (0 facing
 // the equator, positive toward the east, as the header writes it); albedo a

@@ -263,6 +263,27 @@ Status SubstituiEstacao(const fs::path& banco, const tRad& registro) {
   });
 }
 
+Status IncluiEstacao(const fs::path& banco, const tRad& registro, bool substituir) {
+  return EmTransacao(banco, [&](const ConexaoSqlite& c) {
+    auto q = c.Prepara("SELECT \"Estação\" FROM relacao WHERE \"Estação\" = ?1");
+    if (!q) return FalhaGravacao(c, registro.nome);
+    q->LigaTexto(1, registro.nome);
+    const int passo = q->Passo();
+    if (passo < 0) return FalhaGravacao(c, registro.nome);
+    if (passo > 0) {
+      if (!substituir) {
+        const unsigned char* texto = sqlite3_column_text(q->get(), 0);
+        const std::string existente =
+            texto ? std::string(reinterpret_cast<const char*>(texto), static_cast<std::size_t>(sqlite3_column_bytes(q->get(), 0)))
+                  : registro.nome;
+        return Falha(std::string(kMensagemEstacaoExistente) + " \"" + existente + "\".");
+      }
+      if (Status s = ApagaNaConexao(c, registro.nome); !s) return s;
+    }
+    return GravaNaConexao(c, registro);
+  });
+}
+
 Status ApagaEstacaoBanco(const fs::path& banco, std::string_view nome) {
   return EmTransacao(banco, [&](const ConexaoSqlite& c) { return ApagaNaConexao(c, nome); });
 }

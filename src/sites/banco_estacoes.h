@@ -43,6 +43,13 @@ Status GravaEstacao(const std::filesystem::path& banco, const tRad& registro);
 // transaction (the manual entry's store of an existing station).
 Status SubstituiEstacao(const std::filesystem::path& banco, const tRad& registro);
 
+// Stores a new station in one transaction. When a station of that name (ASCII letter
+// case ignored) is already there: with `substituir` its rows are deleted and the record
+// written in the same transaction; without, nothing changes and the message (which
+// begins with kMensagemEstacaoExistente's text) says so.
+inline constexpr const char* kMensagemEstacaoExistente = "Já existe no banco de dados uma estação chamada";
+Status IncluiEstacao(const std::filesystem::path& banco, const tRad& registro, bool substituir);
+
 // Deletes the station's rows from Radiacao, TemperaturaMaxima, TemperaturaMedia,
 // TemperaturaMinima, UmidadeRelativa and relacao, in that order and in one transaction.
 // A name without rows changes nothing and succeeds.

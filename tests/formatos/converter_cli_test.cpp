@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "cli/argumentos.h"
@@ -137,8 +138,16 @@ TEST_F(Converter, SiteOutsideEveryStateNeedsTheZone) {
   EXPECT_DOUBLE_EQ(e.fuso, -3);
 
   // A file that is not a climate year.
-  s = Executa({"converter", "--home", h, "--formato", "epw", "--saida", saida, "--arquivo", saida});
+  const std::string texto = (outra.caminho() / "texto.txt").string();
+  std::ofstream(texto) << "nada aqui\n";
+  s = Executa({"converter", "--home", h, "--formato", "epw", "--saida", saida, "--arquivo", texto});
   EXPECT_EQ(s.codigo, kSaidaFalha);
+
+  // The EPW itself is a measured year now: its zone is the file's, so no --fuso is needed.
+  const std::string deNovo = (outra.caminho() / "de_novo.epw").string();
+  s = Executa({"converter", "--home", h, "--formato", "epw", "--saida", deNovo, "--arquivo", saida});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_NE(s.out.find("UTC-3"), std::string::npos) << s.out;
 }
 
 TEST_F(Converter, TheEpwNamesTheModelsAndTheSeedOfTheYear) {

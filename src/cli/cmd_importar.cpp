@@ -1,0 +1,92 @@
+// quorvant-cli importar: a station of the database made from a measured year (EPW, SAM
+// CSV, TMY3 or the program's plain CSV): its twelve monthly means, stored in one
+// transaction.
+#include <filesystem>
+
+#include "cli/ano_do_comando.h"
+#include "cli/argumentos.h"
+#include "cli/comandos.h"
+#include "core/pasta_programa.h"
+#include "formatos/estacao_medida.h"
+#include "sites/banco_estacoes.h"
+
+namespace quorvant::cli {
+
+namespace {
+
+void AjudaImportar(std::ostream& out) {
+  out << "Uso: quorvant-cli importar --arquivo ARQUIVO [--nome NOME] [--substituir] [--home PASTA]\n"
+         "       [--latitude LAT --longitude LON]\n\n"
+         "Lê um ano medido (EPW, SAM CSV, TMY3 ou o CSV deste programa, reconhecido pelo conteúdo), calcula\n"
+         "as doze médias mensais do registro de uma estação e a grava no banco de dados dados/pvdata2.db:\n"
+         "  RAD   radiação global horizontal diária média (kWh/m² dia)\n"
+         "  TMAX  média das temperaturas máximas diárias (°C)\n"
+         "  TMED  temperatura média (°C)\n"
+         "  TMIN  média das temperaturas mínimas diárias (°C)\n"
+         "  UREL  umidade relativa média (%, inteira; 0 quando o arquivo não a traz)\n"
+         "A posição é a do arquivo (latitude negativa ao sul, longitude positiva a oeste). Escreve o\n"
+         "registro gravado como o comando local: o nome, depois doze linhas MÊS,RAD,TMAX,TMED,TMIN,UREL.\n\n"
+         "Opções:\n"
+         "  --arquivo ARQUIVO  o ano medido\n"
+         "  --nome NOME        nome da estação (padrão: o nome do local no arquivo)\n"
+         "  --substituir       troca uma estação de mesmo nome que já esteja no banco de dados\n"
+         "                     (sem esta opção, um nome existente é recusado)\n"
+         "  --latitude LAT, --longitude LON  posição de um CSV, que não a traz (graus)\n"
+         "  --home PASTA       pasta do programa (padrão: QUORVANT_HOME ou a pasta do executável)\n"
+         "  --help             mostra esta ajuda\n";
+}
+
+}  // namespace
+
+int ComandoImportar(const Args& args, std::ostream& out, std::ostream& err) {
+  auto a = Argumentos::Interpreta(args, {"--home", "--arquivo", "--nome", "--latitude", "--longitude"},
+                                  {"--help", "--substituir"});
+  if (!a) {
+    err << a.erro() << " (use --help)\n";
+    return kSaidaUso;
+  }
+  if (a->Tem("--help")) {
+    AjudaImportar(out);
+    return kSaidaOk;
+  }
+  const auto arquivo = Obrigatorio(*a, "--arquivo");
+  if (!arquivo) {
+    err << arquivo.erro() << "\n";
+    return kSaidaUso;
+  }
+  const auto opcoes = OpcoesDeAbertura(*a);
+  if (!opcoes) {
+    err << opcoes.erro() << "\n";
+    return kSaidaUso;
+  }
+  std::optional<std::string> nome = a->Valor("--nome");
+  if (nome && nome->find_first_not_of(" \t") == std::string::npos) {
+    err << "--nome não pode ser vazio\n";
+    return kSaidaUso;
+  }
+
+  const PastaPrograma pasta = PastaDoComando(*a);
+  const auto ano = LeAnoMedido(std::filesystem::path(*arquivo));
+  if (!ano) {
+    err << ano.erro() << "\n";
+    return kSaidaFalha;
+  }
+  const auto registro = RegistroDoAnoMedido(*ano, nome, opcoes->latitude, opcoes->longitude);
+  if (!registro) {
+    const bool semPosicao = !ano->latitude && !opcoes->latitude;
+    err << registro.erro() << (semPosicao ? " Informe-a com --latitude e --longitude." : "")
+        << (ano->nome.empty() && !nome ? " Informe-o com --nome." : "") << "\n";
+    return kSaidaFalha;
+  }
+  if (Status s = IncluiEstacao(CaminhoBancoEstacoes(pasta), *registro, a->Tem("--substituir")); !s) {
+    const bool existe = s.erro().rfind(kMensagemEstacaoExistente, 0) == 0;
+    err << s.erro() << (existe ? " Use --substituir para trocá-la, ou --nome para outro nome." : "") << "\n";
+    return kSaidaFalha;
+  }
+  if (ano->umidade.empty())
+    err << "O arquivo não traz a umidade relativa: a umidade da estação ficou 0 (corrija-a na entrada manual).\n";
+  EscreveRegistro(out, *registro);
+  return kSaidaOk;
+}
+
+}  // namespace quorvant::cli

@@ -1,0 +1,292 @@
+#include "formatos/abre_ano.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+#include "core/conversao.h"
+#include "core/texto_decimal.h"
+#include "core/unidades.h"
+#include "formatos/ano_hora_local.h"
+#include "formatos/hora_local.h"
+#include "formatos/leitores_anos.h"
+#include "formatos/leitura_texto.h"
+#include "generation/leitor_ano_climatico.h"
+#include "generation/reorienta_ano_climatico.h"
+#include "solar/geometria.h"
+
+namespace quorvant {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Enough of a file to recognise it: its first lines.
+constexpr size_t kInicioReconhecimento = 64u << 10;
+
+std::string Minusculas(std::string_view s) {
+  std::string m(leitura::Apara(s));
+  for (char& c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return m;
+}
+
+// The lower-case names of a line's CSV fields (nothing when the line does not split).
+std::vector<std::string> Nomes(std::string_view linha) {
+  std::vector<std::string> nomes;
+  if (auto campos = leitura::CamposCsv(linha))
+    for (const auto& c : *campos) nomes.push_back(Minusculas(c));
+  return nomes;
+}
+
+bool Contem(const std::vector<std::string>& nomes, std::string_view nome) {
+  return std::find(nomes.begin(), nomes.end(), nome) != nomes.end();
+}
+
+std::string NomeArquivo(const fs::path& arquivo) { return arquivo.filename().string(); }
+
+size_t LimiteDoFormato(FormatoArquivoClima formato) {
+  return formato == FormatoArquivoClima::CsvQuorvant ? kTamanhoMaximoCsvQuorvant : kTamanhoMaximoAnoMedido;
+}
+
+// The first kInicioReconhecimento bytes of a regular file (all of a smaller one).
+Resultado<std::string> InicioDoArquivo(const fs::path& arquivo) {
+  using R = Resultado<std::string>;
+  std::error_code ec;
+  const auto estado = fs::status(arquivo, ec);
+  if (ec || !fs::exists(estado)) return R::falha("Arquivo não encontrado: " + arquivo.string());
+  if (!fs::is_regular_file(estado)) return R::falha("Não é um arquivo comum: " + arquivo.string());
+  std::ifstream in(arquivo, std::ios::binary);
+  if (!in) return R::falha("Não foi possível abrir o arquivo " + arquivo.string());
+  std::string inicio(kInicioReconhecimento, '\0');
+  in.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+  inicio.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return R::ok(std::move(inicio));
+}
+
+// Degrees with at most two decimals, as the program's headers write positions.
+std::string GrausCabecalho(double graus) { return DecimalSemZeros(graus, 2, '.', true); }
+
+}  // namespace
+
+const char* NomeFormatoArquivo(FormatoArquivoClima formato) {
+  switch (formato) {
+    case FormatoArquivoClima::AnoClimatico: return "ano climático";
+    case FormatoArquivoClima::Epw: return "EPW";
+    case FormatoArquivoClima::SamCsv: return "SAM CSV";
+    case FormatoArquivoClima::Tmy3: return "TMY3";
+    case FormatoArquivoClima::CsvQuorvant: return "CSV";
+  }
+  return "";
+}
+
+FormatoArquivoClima ReconheceFormato(std::string_view inicio) {
+  leitura::LinhasTexto linhas(inicio);
+  const auto l1 = linhas.Proxima();
+  const auto l2 = linhas.Proxima();
+  const auto l3 = linhas.Proxima();
+  if (!l1) return FormatoArquivoClima::AnoClimatico;
+  if (l1->substr(0, 9) == "LOCATION,") return FormatoArquivoClima::Epw;
+  if (l1->substr(0, 7) == "inicio,") return FormatoArquivoClima::CsvQuorvant;
+  if (l2 && l2->substr(0, 31) == "Date (MM/DD/YYYY),Time (HH:MM),") return FormatoArquivoClima::Tmy3;
+  if (l1->substr(0, 9) == "Num_anos=") return FormatoArquivoClima::AnoClimatico;
+  const auto meta = Nomes(*l1);
+  if (l3 && Contem(meta, "latitude") && Contem(meta, "longitude")) {
+    const auto colunas = Nomes(*l3);
+    if (Contem(colunas, "year") && Contem(colunas, "month") && Contem(colunas, "day") && Contem(colunas, "hour"))
+      return FormatoArquivoClima::SamCsv;
+  }
+  return FormatoArquivoClima::AnoClimatico;
+}
+
+FormatoArquivoClima ReconheceFormatoDoArquivo(const fs::path& arquivo) {
+  const auto inicio = InicioDoArquivo(arquivo);
+  return inicio ? ReconheceFormato(*inicio) : FormatoArquivoClima::AnoClimatico;
+}
+
+Resultado<std::string> LeArquivoLimitado(const fs::path& arquivo, size_t maximo) {
+  using R = Resultado<std::string>;
+  std::error_code ec;
+  const auto estado = fs::status(arquivo, ec);
+  if (ec || !fs::exists(estado)) return R::falha("Arquivo não encontrado: " + arquivo.string());
+  if (!fs::is_regular_file(estado)) return R::falha("Não é um arquivo comum: " + arquivo.string());
+  std::ifstream in(arquivo, std::ios::binary);
+  if (!in) return R::falha("Não foi possível abrir o arquivo " + arquivo.string());
+  std::string texto;
+  std::vector<char> bloco(std::min<size_t>(maximo + 1, 1u << 16));
+  while (in.read(bloco.data(), static_cast<std::streamsize>(bloco.size())) || in.gcount() > 0) {
+    texto.append(bloco.data(), static_cast<size_t>(in.gcount()));
+    if (texto.size() > maximo) {
+      const size_t mb = maximo >> 20;
+      return R::falha("O arquivo " + arquivo.string() + " tem mais de " +
+                      (mb > 0 ? std::to_string(mb) + " MB" : std::to_string(maximo) + " bytes") +
+                      ", mais do que um arquivo de ano climático pode ter.");
+    }
+  }
+  if (in.bad()) return R::falha("Erro de leitura no arquivo " + arquivo.string());
+  return R::ok(std::move(texto));
+}
+
+Resultado<AnoMedido> LeAnoMedido(const fs::path& arquivo) {
+  using R = Resultado<AnoMedido>;
+  const auto inicio = InicioDoArquivo(arquivo);
+  if (!inicio) return R::falha(inicio.erro());
+  const FormatoArquivoClima formato = ReconheceFormato(*inicio);
+  if (formato == FormatoArquivoClima::AnoClimatico)
+    return R::falha("O arquivo " + NomeArquivo(arquivo) +
+                    " não é um ano medido em EPW, SAM CSV, TMY3 ou CSV: o conteúdo não corresponde a nenhum desses formatos.");
+  const auto texto = LeArquivoLimitado(arquivo, LimiteDoFormato(formato));
+  if (!texto) return R::falha(texto.erro());
+  Resultado<AnoMedido> ano = R::falha("");
+  switch (formato) {
+    case FormatoArquivoClima::Epw: ano = LeEpw(*texto); break;
+    case FormatoArquivoClima::SamCsv: ano = LeSamCsv(*texto); break;
+    case FormatoArquivoClima::Tmy3: ano = LeTmy3(*texto); break;
+    case FormatoArquivoClima::CsvQuorvant: ano = LeCsvQuorvant(*texto); break;
+    case FormatoArquivoClima::AnoClimatico: break;
+  }
+  if (!ano)
+    return R::falha("Erro no arquivo " + NomeArquivo(arquivo) + " (" + NomeFormatoArquivo(formato) + "): " + ano.erro());
+  if (ano->nome.empty()) ano->nome = arquivo.stem().string();
+  return ano;
+}
+
+Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& opcoes) {
+  using R = Resultado<AnoAberto>;
+  const auto latitude = medido.latitude ? medido.latitude : opcoes.latitude;
+  const auto longitude = medido.longitude ? medido.longitude : opcoes.longitude;
+  if (!latitude || !longitude || std::fabs(*latitude) > 90 || std::fabs(*longitude) > 180)
+    return R::falha(std::string("O arquivo ") + NomeFormatoArquivo(medido.formato) +
+                    " não traz a latitude e a longitude do local, que são necessárias para passar as horas legais "
+                    "a horas solares e calcular a radiação sobre a superfície.");
+  if (!medido.fuso) return R::falha("O arquivo não traz o fuso horário das suas horas.");
+  if (opcoes.ano < 1 || opcoes.ano > medido.anos)
+    return R::falha("O arquivo tem " + std::to_string(medido.anos) + (medido.anos == 1 ? " ano" : " anos") +
+                    "; o ano pedido deve estar entre 1 e " + std::to_string(medido.anos) + ".");
+  if (medido.Horas() != static_cast<size_t>(medido.anos) * kHorasPorAno)
+    return R::falha("O ano medido não tem 8760 horas por ano.");
+
+  AnoAberto aberto;
+  aberto.formato = medido.formato;
+  aberto.fuso = medido.fuso;
+  RotulosCabecalho& rotulos = aberto.rotulos;
+  rotulos.localidade = medido.nome + " (medido)";
+  rotulos.latitude = GrausCabecalho(*latitude);
+  rotulos.longitude = GrausCabecalho(*longitude);
+  // The position as the header gives it, so that a later re-orientation of the year sees
+  // the same latitude.
+  const double lat = LeNumeroInicial(rotulos.latitude);
+  const double lon = LeNumeroInicial(rotulos.longitude);
+
+  const size_t inicio = static_cast<size_t>(opcoes.ano - 1) * kHorasPorAno;
+  auto ano = [&](const std::vector<double>& v) {
+    return std::vector<double>(v.begin() + static_cast<std::ptrdiff_t>(inicio),
+                               v.begin() + static_cast<std::ptrdiff_t>(inicio + kHorasPorAno));
+  };
+  const auto deslocamento = DeslocamentosPorDia(kDiasPorAno, lon, *medido.fuso);
+  const auto glo = HoraLocalParaSolar(ano(medido.glo), deslocamento);
+  const auto dif = HoraLocalParaSolar(ano(medido.dif), deslocamento);
+  const auto temperatura = HoraLocalParaSolar(ano(medido.temperatura), deslocamento);
+
+  DadosAnoClimatico& d = aberto.dados;
+  const float phi = static_cast<float>(lat * kGrausParaRad);
+  int r = 0;
+  for (int mes = 1; mes <= 12; ++mes) {
+    for (int dia = 1; dia <= DiasNoMes(mes); ++dia) {
+      const int16_t n = DiaDoAno(dia, mes);
+      const double delta = Declinacao(AnguloDiario(n));
+      const double meioDia = AnguloPorDoSol(delta, phi) / (15.0 * kGrausParaRad);  // half the day, hours
+      const double nascer = 12.0 - meioDia, por = 12.0 + meioDia;
+      const int primeira = r;
+      double global[24], difusa[24];
+      SolNaHora sol[24];
+      for (int h = 0; h < 24; ++h) {
+        const size_t i = static_cast<size_t>(primeira + h);
+        sol[h] = SolNaHoraLocal(n, h, 0.0, lat);  // the solar hour [h, h+1)
+        // The zenith at the middle of the hour's sunlit part (the middle of the hour when
+        // the sun is up all of it).
+        const double t1 = std::max<double>(h, nascer), t2 = std::min<double>(h + 1, por);
+        if (t2 > t1 && sol[h].etrh > 0)
+          sol[h].cosZenitalMeio = CosZenital(delta, phi, AnguloHorario(static_cast<float>((t1 + t2) / 2)));
+        global[h] = std::max(glo[i], 0.0);
+        difusa[h] = std::clamp(dif[i], 0.0, global[h]);
+      }
+      // Energy the overlap spread into an hour without sun goes to the day's first or last
+      // hour with sun, so that every hour with irradiation has the sun above the horizon.
+      int comSol[2] = {-1, -1};
+      for (int h = 0; h < 24; ++h)
+        if (sol[h].etrh > 0) {
+          if (comSol[0] < 0) comSol[0] = h;
+          comSol[1] = h;
+        }
+      for (int h = 0; h < 24; ++h) {
+        if (sol[h].etrh > 0 || global[h] == 0) continue;
+        const int destino = h < 12 ? comSol[0] : comSol[1];
+        if (destino >= 0) {
+          global[destino] += global[h];
+          difusa[destino] += difusa[h];
+        }
+        global[h] = difusa[h] = 0;
+      }
+      for (int h = 0; h < 24; ++h, ++r) {
+        const size_t i = static_cast<size_t>(r);
+        double direta = global[h] - difusa[h];
+        // No more beam than a direct normal of the extraterrestrial irradiance gives.
+        direta = sol[h].cosZenitalMeio <= 0 ? 0.0 : std::min(direta, sol[h].etrn * sol[h].cosZenitalMeio);
+        d.serie_ano[i] = static_cast<float>(opcoes.ano);
+        d.serie_mes[i] = static_cast<float>(mes);
+        d.serie_dia[i] = static_cast<float>(dia);
+        d.serie_hora[i] = static_cast<float>(r);
+        d.serie_etrh[i] = sol[h].etrh;
+        d.serie_costz[i] = sol[h].cosZenitalMeio;
+        d.serie_glo[i] = global[h];
+        d.serie_dir[i] = direta;
+        d.serie_dif[i] = global[h] - direta;
+        d.serie_temp10[i] = static_cast<float>(temperatura[i] * 10.0);
+      }
+    }
+  }
+  double beta = opcoes.superficie.inclinacao;
+  RecalculaSuperficieAno(d, beta, opcoes.superficie.azimute, opcoes.superficie.albedo, phi);
+  d.serie_modif = d.serie_modif_calc;
+  rotulos.azimute = std::to_string(ArredondaPar(opcoes.superficie.azimute / kGrausParaRad));
+  rotulos.inclinacao = std::to_string(ArredondaPar(beta / kGrausParaRad));
+  d.cab_num_anos = "Num_anos=1";
+  d.cab_nome = "Nome=" + rotulos.localidade;
+  d.cab_azimute = "Azimute=" + rotulos.azimute;
+  d.cab_inclinacao = "Inclinação=" + rotulos.inclinacao;
+  d.cab_latitude = "Latitude=" + rotulos.latitude;
+  d.cab_longitude = "Longitude=" + rotulos.longitude;
+  return R::ok(std::move(aberto));
+}
+
+Resultado<AnoAberto> AbreAnoClimatico(const fs::path& arquivo, const OpcoesAbertura& opcoes) {
+  using R = Resultado<AnoAberto>;
+  if (ReconheceFormatoDoArquivo(arquivo) == FormatoArquivoClima::AnoClimatico) {
+    AnoAberto aberto;
+    const ResultadoLeitura leitura = ler_dados_veltar(arquivo, aberto.dados);
+    if (leitura.deu_erro) return R::falha(leitura.mensagem);
+    aberto.rotulos = leitura.rotulos;
+    aberto.arquivo = NomeArquivo(arquivo);
+    return R::ok(std::move(aberto));
+  }
+  const auto medido = LeAnoMedido(arquivo);
+  if (!medido) return R::falha(medido.erro());
+  auto aberto = AnoDoMedido(*medido, opcoes);
+  if (!aberto) return R::falha("Erro no arquivo " + NomeArquivo(arquivo) + ": " + aberto.erro());
+  aberto->arquivo = NomeArquivo(arquivo);
+  return aberto;
+}
+
+std::string TituloJanelaResultados(const AnoAberto& ano) {
+  if (!ano.Medido()) return "Quorvant 2";
+  return "Quorvant 2 - " + ano.arquivo + " (" + NomeFormatoArquivo(ano.formato) + ", medido)";
+}
+
+std::string RotuloLocalidade(const AnoAberto& ano) {
+  if (!ano.Medido()) return ano.rotulos.localidade;
+  return ano.rotulos.localidade + " - arquivo " + ano.arquivo;
+}
+
+}  // namespace quorvant

@@ -1,0 +1,60 @@
+#pragma once
+// A measured (or typical) hourly year read from an outside weather file, before it
+// becomes the program's climate-year data set: what every reader of src/formatos gives.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/resultado.h"
+
+namespace quorvant {
+
+// Kinds of climate-year file the program opens, recognised by content.
+enum class FormatoArquivoClima {
+  AnoClimatico,  // the program's own DadosClima.met (or a file of unknown content)
+  Epw,           // EnergyPlus Weather
+  SamCsv,        // NREL SAM CSV (the NSRDB download layout)
+  Tmy3,          // NREL TMY3 CSV
+  CsvQuorvant,   // the plain CSV this program writes
+};
+
+// "EPW", "SAM CSV", "TMY3", "CSV"; "ano climático" for the program's own file.
+const char* NomeFormatoArquivo(FormatoArquivoClima formato);
+
+// One or more years of local standard (clock) time, 365 days each: hour i is the clock
+// hour [i mod 24, i mod 24 + 1) of day i / 24 of the year (a 29 February is dropped by
+// the readers), years one after the other.
+struct AnoMedido {
+  FormatoArquivoClima formato = FormatoArquivoClima::Epw;
+  std::string nome;    // site name as the file gives it (UTF-8, blanks trimmed; may be empty)
+  std::string estado;  // state, province or region code when the file has one
+  std::optional<double> latitude;   // degrees, south negative
+  std::optional<double> longitude;  // degrees, WEST POSITIVE (the program's convention)
+  std::optional<double> fuso;       // hours from UTC of the file's clock (UTC−3: −3)
+  int anos = 1;
+
+  // Per hour. Irradiations are the hour's sums in Wh/m² (the hour's mean in W/m²).
+  std::vector<double> glo;          // global horizontal
+  std::vector<double> dif;          // diffuse horizontal
+  std::vector<double> temperatura;  // dry bulb, °C
+  std::vector<double> umidade;      // relative humidity, %; empty when the file has none
+  std::vector<int> linha;           // the line of the file each hour was read from (1-based)
+
+  size_t Horas() const { return glo.size(); }
+};
+
+// Limits every reader applies to the hours it keeps.
+inline constexpr double kIrradiacaoMaximaHora = 1600;  // Wh/m² in one hour (W/m² mean)
+inline constexpr double kTemperaturaMinima = -70, kTemperaturaMaxima = 70;  // °C, exclusive
+inline constexpr double kUmidadeMaxima = 110;  // %, as the EPW dictionary allows
+// Longest run of missing hours that is filled by linear interpolation.
+inline constexpr int kMaiorLacunaPreenchida = 3;
+
+// Largest file a reader accepts: a year (8784 records) of generous lines and a header,
+// and for the plain CSV the longest run the program makes. Larger files are refused
+// before they are read.
+inline constexpr size_t kTamanhoMaximoAnoMedido = 16u << 20;
+inline constexpr size_t kTamanhoMaximoCsvQuorvant = 48u << 20;
+
+}  // namespace quorvant

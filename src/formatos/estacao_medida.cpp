@@ -1,0 +1,80 @@
+#include "formatos/estacao_medida.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/calendario.h"
+#include "core/conversao.h"
+#include "core/texto_decimal.h"
+#include "formatos/leitura_texto.h"
+#include "generation/parametros_geracao.h"
+
+namespace quorvant {
+
+namespace {
+
+constexpr const char* kMeses[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                    "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+
+// The value must lie in [minimo, maximo], as the manual entry checks it.
+Status Faixa(double valor, double minimo, double maximo, const char* grandeza, int mes, const char* unidade) {
+  if (valor >= minimo && valor <= maximo) return Sucesso();
+  return Falha(std::string("A ") + grandeza + " de " + kMeses[mes - 1] + " calculada do arquivo (" +
+               DecimalSemZeros(valor, 2, '.', true) + " " + unidade + ") está fora da faixa de " +
+               DecimalSemZeros(minimo, 0, '.', true) + " a " + DecimalSemZeros(maximo, 0, '.', true) + " " + unidade +
+               " que o banco de estações aceita.");
+}
+
+}  // namespace
+
+Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::string_view> nome,
+                                    std::optional<double> latitude, std::optional<double> longitude) {
+  using R = Resultado<tRad>;
+  tRad r;
+  r.nome = std::string(leitura::Apara(nome ? *nome : std::string_view(ano.nome)));
+  if (r.nome.empty()) return R::falha("A estação precisa de um nome: o arquivo não traz o nome do local.");
+  const auto lat = ano.latitude ? ano.latitude : latitude;
+  const auto lon = ano.longitude ? ano.longitude : longitude;
+  if (!lat || !lon) return R::falha("O arquivo não traz a latitude e a longitude do local.");
+  if (std::fabs(*lat) > 90 || std::fabs(*lon) > 180)
+    return R::falha("A posição do arquivo está fora da faixa: latitude de -90 a 90 e longitude de -180 a 180 graus.");
+  if (ano.Horas() < static_cast<size_t>(kHorasPorAno)) return R::falha("O arquivo não tem um ano inteiro de horas.");
+  r.latitude = static_cast<int16_t>(ArredondaPar(*lat * 100.0));
+  r.longitude = static_cast<int16_t>(ArredondaPar(*lon * 100.0));
+
+  const bool comUmidade = ano.umidade.size() == ano.Horas();
+  size_t i = 0;
+  for (int mes = 1; mes <= 12; ++mes) {
+    double somaGlo = 0, somaT = 0, somaMax = 0, somaMin = 0, somaU = 0;
+    const int dias = DiasNoMes(mes);
+    for (int dia = 0; dia < dias; ++dia) {
+      double maxima = -std::numeric_limits<double>::infinity(), minima = std::numeric_limits<double>::infinity();
+      for (int h = 0; h < 24; ++h, ++i) {
+        somaGlo += ano.glo[i];
+        somaT += ano.temperatura[i];
+        maxima = std::max(maxima, ano.temperatura[i]);
+        minima = std::min(minima, ano.temperatura[i]);
+        if (comUmidade) somaU += ano.umidade[i];
+      }
+      somaMax += maxima;
+      somaMin += minima;
+    }
+    const double horas = dias * 24.0;
+    const double rad = somaGlo / dias / 1000.0;
+    const double tmed = somaT / horas, tmax = somaMax / dias, tmin = somaMin / dias;
+    const double urel = comUmidade ? std::min(somaU / horas, 100.0) : 0.0;
+    if (Status s = Faixa(rad, 0, 10, "radiação média diária", mes, "kWh/m² dia"); !s) return R::falha(s.erro());
+    for (const auto& [t, nomeT] : {std::pair{tmax, "temperatura máxima média"}, std::pair{tmed, "temperatura média"},
+                                   std::pair{tmin, "temperatura mínima média"}})
+      if (Status s = Faixa(t, -50, 60, nomeT, mes, "°C"); !s) return R::falha(s.erro());
+    r.Rad(mes, static_cast<float>(rad));
+    r.TMax(mes, static_cast<float>(tmax));
+    r.TMed(mes, static_cast<float>(tmed));
+    r.TMin(mes, static_cast<float>(tmin));
+    r.URel(mes, static_cast<int16_t>(ArredondaPar(urel)));
+  }
+  return R::ok(std::move(r));
+}
+
+}  // namespace quorvant

@@ -1,0 +1,28 @@
+#pragma once
+// The station record of a measured year: the twelve monthly means the station database
+// holds, computed from the file's own clock hours.
+#include <optional>
+#include <string_view>
+
+#include "core/resultado.h"
+#include "core/trad.h"
+#include "formatos/ano_medido.h"
+
+namespace quorvant {
+
+// From the first year of `ano`, month by month (days of the file's clock):
+// - Rad: mean daily global horizontal irradiation, kWh/m² per day;
+// - TMax and TMin: means of the daily maximum and minimum of the hourly temperatures;
+// - TMed: mean of the hourly temperatures;
+// - URel: mean hourly relative humidity rounded to a whole percent (halves to even),
+//   0 when the file has no humidity.
+// The name is `nome` when given, else the file's site name, blanks trimmed; the position
+// is the file's (or `latitude`/`longitude` for a file without one), in hundredths of a
+// degree rounded half to even, south negative and west positive. Fails with a
+// Portuguese message on a blank name, an unknown position, or a value outside what the
+// station database holds (the manual entry's ranges).
+Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::string_view> nome,
+                                    std::optional<double> latitude = std::nullopt,
+                                    std::optional<double> longitude = std::nullopt);
+
+}  // namespace quorvant
