@@ -49,10 +49,10 @@ inline std::string Num(double v, int casas) {
   return b;
 }
 
-// EPW of a site at 30.05 S, 51.17 W, UTC−3. Records begin on line 9.
+// EPW of a site at 29.62 S, 50.83 W, UTC−3. Records begin on line 9.
 inline std::string Epw(bool bissexto = false) {
   std::string t =
-      "LOCATION,Porto Alegre,RS,BRA,teste,-,-30.05,-51.17,-3.0,47.0\r\n"
+      "LOCATION,Fazenda Teste,RS,BRA,teste,-,-29.62,-50.83,-3.0,47.0\r\n"
       "DESIGN CONDITIONS,0\r\nTYPICAL/EXTREME PERIODS,0\r\nGROUND TEMPERATURES,0\r\n"
       "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\r\nCOMMENTS 1,fixture\r\nCOMMENTS 2,fixture\r\n"
       "DATA PERIODS,1,1,Data,Sunday, 1/1,12/31\r\n";

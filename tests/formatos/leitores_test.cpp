@@ -40,7 +40,7 @@ TEST(LeitoresMedidos, TheSameYearReadsTheSameInEveryLayout) {
     const char* nome;
     double latitude, longitude, fuso;
     const char* estado;
-  } esperados[] = {{"Porto Alegre", -30.05, 51.17, -3, "RS"},
+  } esperados[] = {{"Fazenda Teste", -29.62, 50.83, -3, "RS"},
                    {"Rio Branco", -9.97, 67.81, -5, "AC"},
                    {"CUIABA, MARECHAL RONDON", -15.6, 56.1, -4, "MT"},
                    {"", 0, 0, -3, ""}};  // the plain CSV gives neither name nor position

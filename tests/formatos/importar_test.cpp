@@ -1,0 +1,224 @@
+// Stations from measured years: the monthly means, "quorvant-cli importar", and the
+// other commands opening measured files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/argumentos.h"
+#include "cli/comandos.h"
+#include "fixtures_medidos.h"
+#include "formatos/estacao_medida.h"
+#include "formatos/leitores_anos.h"
+#include "pasta_temporaria.h"
+#include "sites/banco_estacoes.h"
+#include "sites/matrizes.h"
+
+namespace fs = std::filesystem;
+using namespace quorvant;
+using namespace quorvant::cli;
+namespace fx = fixtures;
+
+namespace {
+
+struct Saida {
+  int codigo;
+  std::string out, err;
+};
+
+Saida Executa(const Args& args) {
+  std::ostringstream out, err;
+  const int c = ExecutaCli(args, out, err);
+  return {c, out.str(), err.str()};
+}
+
+std::string LeBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class Importar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(fs::path(QUORVANT_SOURCE_DIR) / "programa", home_.caminho(), fs::copy_options::recursive);
+  }
+  std::string H() const { return home_.caminho().string(); }
+  std::string Grava(const std::string& nome, const std::string& texto) const {
+    const fs::path p = home_.caminho() / nome;
+    std::ofstream(p, std::ios::binary) << texto;
+    return p.string();
+  }
+  fs::path Banco() const { return CaminhoBancoEstacoes(PastaPrograma(home_.caminho())); }
+  std::vector<tRad> Estacoes() const {
+    auto e = LeEstacoes(Banco(), Matrizes());
+    EXPECT_TRUE(e) << e.erro();
+    return e ? *e : std::vector<tRad>{};
+  }
+  PastaTemporaria home_;
+};
+
+}  // namespace
+
+TEST(EstacaoMedida, MonthlyMeansOfTheFileHours) {
+  const auto ano = LeEpw(fx::Epw());
+  ASSERT_TRUE(ano);
+  const auto r = RegistroDoAnoMedido(*ano, std::nullopt);
+  ASSERT_TRUE(r) << r.erro();
+  EXPECT_EQ(r->nome, "Fazenda Teste");
+  EXPECT_EQ(r->latitude, -2962);
+  EXPECT_EQ(r->longitude, 5083);
+  // February: days 31..58 (0-based), hours 744..1415.
+  double glo = 0, temp = 0, tmax = 0, tmin = 0, umid = 0;
+  for (int d = 31; d < 59; ++d) {
+    double mx = -1e9, mn = 1e9;
+    for (int h = 0; h < 24; ++h) {
+      const int i = d * 24 + h;
+      glo += fx::Glo(i);
+      temp += fx::Temp(i);
+      umid += fx::Umid(i);
+      mx = std::max(mx, fx::Temp(i));
+      mn = std::min(mn, fx::Temp(i));
+    }
+    tmax += mx;
+    tmin += mn;
+  }
+  EXPECT_FLOAT_EQ(r->Rad(2), static_cast<float>(glo / 28 / 1000));
+  EXPECT_FLOAT_EQ(r->TMed(2), static_cast<float>(temp / (28 * 24)));
+  EXPECT_FLOAT_EQ(r->TMax(2), static_cast<float>(tmax / 28));
+  EXPECT_FLOAT_EQ(r->TMin(2), static_cast<float>(tmin / 28));
+  EXPECT_EQ(r->URel(2), static_cast<int16_t>(std::lround(umid / (28 * 24))));  // 61.5 rounds to the even 62
+  EXPECT_EQ(r->URel(2), 62);
+
+  EXPECT_EQ(RegistroDoAnoMedido(*ano, "  Outro nome ")->nome, "Outro nome");
+  EXPECT_FALSE(RegistroDoAnoMedido(*ano, "   "));
+  // A whole day of strong sun is more than the station database holds (10 kWh/m² a day).
+  const auto forte = LeEpw(fx::TrocaColuna(fx::Epw(), 9, 13, "600"));
+  ASSERT_TRUE(forte) << forte.erro();
+  const auto refutado = RegistroDoAnoMedido(*forte, std::nullopt);
+  ASSERT_FALSE(refutado);
+  EXPECT_NE(refutado.erro().find("radiação média diária de janeiro"), std::string::npos) << refutado.erro();
+  // The plain CSV has no position unless given.
+  const auto csv = LeCsvQuorvant(fx::Csv());
+  EXPECT_FALSE(RegistroDoAnoMedido(*csv, "CSV"));
+  EXPECT_TRUE(RegistroDoAnoMedido(*csv, "CSV", -23.5, 46.6));
+}
+
+TEST_F(Importar, StoresTheStationAndPrintsItAsLocalDoes) {
+  const std::string epw = Grava("poa.epw", fx::Epw());
+  const Saida s = Executa({"importar", "--home", H(), "--arquivo", epw});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  const auto estacoes = Estacoes();
+  const auto it = std::find_if(estacoes.begin(), estacoes.end(), [](const tRad& e) { return e.nome == "Fazenda Teste"; });
+  ASSERT_NE(it, estacoes.end());
+  EXPECT_EQ(it->latitude, -2962);
+  EXPECT_EQ(it->longitude, 5083);
+  EXPECT_EQ(it->URel(2), 62);
+  // The printed record: the name, then MONTH,RAD,TMAX,TMED,TMIN,UREL.
+  std::istringstream linhas(s.out);
+  std::string linha;
+  std::getline(linhas, linha);
+  EXPECT_EQ(linha, "Fazenda Teste");
+  int meses = 0;
+  while (std::getline(linhas, linha)) {
+    ++meses;
+    EXPECT_EQ(linha.rfind(std::to_string(meses) + ",", 0), 0u) << linha;
+    EXPECT_EQ(std::count(linha.begin(), linha.end(), ','), 5) << linha;
+  }
+  EXPECT_EQ(meses, 12);
+  // The same record as "local" at the station's position prints.
+  const Saida local = Executa({"local", "--home", H(), "--latitude", "-29.62", "--longitude", "50.83", "--fonte", "mapas"});
+  ASSERT_EQ(local.codigo, kSaidaOk) << local.err;
+  EXPECT_EQ(local.out, s.out);
+}
+
+TEST_F(Importar, AnExistingNameIsRefusedUnlessReplacedAndNothingChanges) {
+  const std::string epw = Grava("poa.epw", fx::Epw());
+  ASSERT_EQ(Executa({"importar", "--home", H(), "--arquivo", epw}).codigo, kSaidaOk);
+  const std::string antes = LeBytes(Banco());
+
+  // The same name in another letter case is the same station.
+  const std::string outro = Grava("outro.epw", fx::TrocaCampo(fx::Epw(), 1, 1, "FAZENDA TESTE"));
+  Saida s = Executa({"importar", "--home", H(), "--arquivo", outro});
+  EXPECT_EQ(s.codigo, kSaidaFalha);
+  EXPECT_NE(s.err.find("Já existe no banco de dados uma estação chamada \"Fazenda Teste\""), std::string::npos) << s.err;
+  EXPECT_NE(s.err.find("--substituir"), std::string::npos);
+  EXPECT_EQ(LeBytes(Banco()), antes);
+
+  // Replaced: one station of that name, with the new file's values.
+  const std::string quente = Grava("quente.epw", fx::TrocaColuna(fx::Epw(), 9, 6, "30.0"));
+  s = Executa({"importar", "--home", H(), "--arquivo", quente, "--substituir", "--nome", "fazenda teste"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  const auto estacoes = Estacoes();
+  EXPECT_EQ(std::count_if(estacoes.begin(), estacoes.end(),
+                          [](const tRad& e) { return e.nome == "fazenda teste" || e.nome == "Fazenda Teste"; }),
+            1);
+  const auto it = std::find_if(estacoes.begin(), estacoes.end(), [](const tRad& e) { return e.nome == "fazenda teste"; });
+  ASSERT_NE(it, estacoes.end());
+  EXPECT_FLOAT_EQ(it->TMed(7), 30.0f);
+}
+
+TEST_F(Importar, MalformedFilesAndBadArgumentsChangeNothing) {
+  const std::string antes = LeBytes(Banco());
+  const struct {
+    Args args;
+    int codigo;
+    const char* trecho;
+  } casos[] = {
+      {{"importar", "--home", H(), "--arquivo", Grava("r.epw", fx::RemoveLinha(fx::Epw(), 8768))}, kSaidaFalha,
+       "acaba na linha 8767 com 8759 registros"},
+      {{"importar", "--home", H(), "--arquivo", Grava("t.csv", fx::TrocaCampo(fx::Tmy3(), 77, 3, "abc"))}, kSaidaFalha,
+       "Erro no arquivo t.csv (TMY3): Linha 77, GHI (W/m^2)"},
+      {{"importar", "--home", H(), "--arquivo", Grava("c.csv", fx::Csv())}, kSaidaFalha, "--latitude e --longitude"},
+      {{"importar", "--home", H(), "--arquivo", Grava("sem.txt", "texto\n")}, kSaidaFalha, "não é um ano medido"},
+      {{"importar", "--home", H(), "--arquivo", (home_.caminho() / "nenhum.epw").string()}, kSaidaFalha,
+       "não encontrado"},
+      {{"importar", "--home", H()}, kSaidaUso, "--arquivo"},
+      {{"importar", "--home", H(), "--arquivo", Grava("a.epw", fx::Epw()), "--nome", " "}, kSaidaUso, "--nome"},
+      {{"importar", "--home", H(), "--arquivo", Grava("b.epw", fx::Epw()), "--latitude", "-10"}, kSaidaUso,
+       "--latitude e --longitude"},
+  };
+  for (const auto& c : casos) {
+    const Saida s = Executa(c.args);
+    EXPECT_EQ(s.codigo, c.codigo) << c.trecho << ": " << s.err;
+    EXPECT_NE(s.err.find(c.trecho), std::string::npos) << s.err;
+    EXPECT_TRUE(s.out.empty());
+  }
+  EXPECT_EQ(LeBytes(Banco()), antes);
+  // The plain CSV with its position is imported.
+  const Saida csv = Executa({"importar", "--home", H(), "--arquivo", Grava("d.csv", fx::Csv()), "--nome", "Do CSV",
+                             "--latitude", "-23.5", "--longitude", "46.6"});
+  EXPECT_EQ(csv.codigo, kSaidaOk) << csv.err;
+}
+
+TEST_F(Importar, TheCommandsThatReadAYearOpenMeasuredFiles) {
+  const std::string sam = Grava("rb.csv", fx::Sam());
+  const std::string home = H();
+  // reorientar writes the year as DadosClima.met.
+  Saida s = Executa({"reorientar", "--home", home, "--arquivo", sam, "--inclinacao", "10", "--azimute", "0"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  const std::string met = LeBytes(home_.caminho() / "Projeto/DadosClima/DadosClima.met");
+  EXPECT_EQ(met.rfind("Num_anos=1,Nome=Rio Branco (medido),Azimute=0,Inclina", 0), 0u) << met.substr(0, 80);
+
+  s = Executa({"exportar", "--home", home, "--arquivo", sam, "--horaria", home + "/h.csv", "--diaria", home + "/d.csv",
+               "--inclinacao", "10"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_NE(LeBytes(home + "/d.csv").find("Rio Branco (medido)"), std::string::npos);
+
+  s = Executa({"avaliar", "--home", home, "--arquivo", sam, "--formato", "csv"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_NE(s.out.find("mensal,1,glo,"), std::string::npos);
+
+  // converter: the zone of the file (UTC-5) by default.
+  s = Executa({"converter", "--home", home, "--arquivo", sam, "--formato", "epw", "--saida", home + "/rb.epw"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_NE(s.out.find("UTC-5, AC"), std::string::npos) << s.out;
+
+  // The surface options belong to measured years only.
+  s = Executa({"exportar", "--home", home, "--horaria", home + "/h2.csv", "--diaria", home + "/d2.csv", "--inclinacao",
+               "10"});
+  EXPECT_EQ(s.codigo, kSaidaFalha);
+  EXPECT_NE(s.err.find("vale só para um ano medido"), std::string::npos) << s.err;
+}
