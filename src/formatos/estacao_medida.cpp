@@ -7,6 +7,7 @@
 #include "core/calendario.h"
 #include "core/conversao.h"
 #include "core/texto_decimal.h"
+#include "formatos/abre_ano.h"
 #include "formatos/leitura_texto.h"
 #include "generation/parametros_geracao.h"
 
@@ -75,6 +76,13 @@ Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::str
     r.URel(mes, static_cast<int16_t>(ArredondaPar(urel)));
   }
   return R::ok(std::move(r));
+}
+
+Resultado<tRad> RegistroDoArquivo(const std::filesystem::path& arquivo, std::optional<double> latitude,
+                                  std::optional<double> longitude) {
+  const auto ano = LeAnoMedido(arquivo);
+  if (!ano) return Resultado<tRad>::falha(ano.erro());
+  return RegistroDoAnoMedido(*ano, std::nullopt, latitude, longitude);
 }
 
 }  // namespace quorvant

@@ -1,6 +1,7 @@
 #pragma once
 // The station record of a measured year: the twelve monthly means the station database
 // holds, computed from the file's own clock hours.
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -24,5 +25,11 @@ namespace quorvant {
 Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::string_view> nome,
                                     std::optional<double> latitude = std::nullopt,
                                     std::optional<double> longitude = std::nullopt);
+
+// The station record of a measured file (LeAnoMedido, then RegistroDoAnoMedido with the
+// file's own name): what the manual entry's "Importar arquivo…" fills its boxes with.
+// `latitude` and `longitude` serve a file without a position.
+Resultado<tRad> RegistroDoArquivo(const std::filesystem::path& arquivo, std::optional<double> latitude,
+                                  std::optional<double> longitude);
 
 }  // namespace quorvant

@@ -1,6 +1,7 @@
 #include "ui/mensagens.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace quorvant::ui {
@@ -29,6 +30,14 @@ bool MensagensQt::Pergunta(QWidget* pai, const QString& titulo, const QString& t
   QMessageBox caixa(Icone(icone), Titulo(titulo), texto, QMessageBox::Yes | QMessageBox::No, pai);
   caixa.setDefaultButton(QMessageBox::Yes);
   return caixa.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> ServicoMensagens::EscolheArquivo(QWidget*, const QString&, const QString&) { return std::nullopt; }
+
+std::optional<QString> MensagensQt::EscolheArquivo(QWidget* pai, const QString& titulo, const QString& filtro) {
+  const QString escolhido = QFileDialog::getOpenFileName(pai, titulo, QString(), filtro);
+  if (escolhido.isEmpty()) return std::nullopt;
+  return escolhido;
 }
 
 }  // namespace quorvant::ui

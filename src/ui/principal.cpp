@@ -230,6 +230,7 @@ void Principal::MontaManual() {
   connect(fmanual_, &RadManual::ApagarEstacao, this, &Principal::ApagaEstacao);
   connect(fmanual_, &RadManual::ImportarMapas, this, &Principal::ImportaMapas);
   connect(fmanual_, &RadManual::ImportarInterpolacao, this, &Principal::ImportaInterpolacao);
+  connect(fmanual_, &RadManual::ImportarArquivo, this, &Principal::ImportaArquivo);
 }
 
 bool Principal::Carrega() {

@@ -108,6 +108,7 @@ class Principal : public QMainWindow {
   void ApagaEstacao(const QString& nome);
   void ImportaMapas();
   void ImportaInterpolacao();
+  void ImportaArquivo();
   // Shows a failure of the station database.
   void InformaFalha(const std::string& mensagem);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "formatos/estacao_medida.h"
 #include "sites/entrada_manual.h"
 #include "sites/estimativa.h"
 #include "sites/matrizes.h"
@@ -47,6 +48,27 @@ void Principal::ImportaInterpolacao() {
       LeCoordenadas(fmanual_->tLatitude()->text().toStdString(), fmanual_->tLongitude()->text().toStdString());
   if (!posicao) return;
   fmanual_->PreencheValores(InterpolaLocalidade(EstacoesCarregadas(estado_), posicao->first, posicao->second));
+}
+
+void Principal::ImportaArquivo() {
+  const auto arquivo =
+      contexto_.mensagens.EscolheArquivo(fmanual_, "Importar arquivo",
+                                         "Anos medidos (*.epw *.csv);;Todos os arquivos (*)");
+  if (!arquivo) return;
+  // A file without a position (the plain CSV) takes the one in the boxes.
+  const auto lat = LeCoordenada(fmanual_->tLatitude()->text().toStdString(), true);
+  const auto lon = LeCoordenada(fmanual_->tLongitude()->text().toStdString(), false);
+  Resultado<tRad> registro = Resultado<tRad>::falha("");
+  {
+    CursorOcupado ocupado;
+    registro = RegistroDoArquivo(std::filesystem::path(arquivo->toStdString()), lat, lon);
+  }
+  if (!registro) {
+    contexto_.mensagens.Informa(fmanual_, "Importar arquivo", QString::fromStdString(registro.erro()),
+                                IconeMensagem::Informacao);
+    return;
+  }
+  fmanual_->PreencheRegistro(*registro);
 }
 
 }  // namespace quorvant::ui

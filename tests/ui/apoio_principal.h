@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,16 @@ struct MensagensTeste : quorvant::ui::ServicoMensagens {
     respostas.pop_front();
     return r;
   }
+  std::optional<QString> EscolheArquivo(QWidget*, const QString&, const QString&) override {
+    if (arquivos.empty()) return std::nullopt;
+    const QString r = arquivos.front();
+    arquivos.pop_front();
+    if (r.isEmpty()) return std::nullopt;
+    return r;
+  }
   QString Ultima() const { return vistas.empty() ? QString() : vistas.back().texto; }
+
+  std::deque<QString> arquivos;  // answers of the file dialogs, in order (empty: cancel)
 };
 
 // Closes every modal message box another window may open (the results window reports

@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "apoio_principal.h"
+#include "fixtures_medidos.h"
+#include "formatos/estacao_medida.h"
 #include "sites/banco_estacoes.h"
 #include "sites/entrada_manual.h"
 #include "sites/estimativa.h"
@@ -11,6 +13,7 @@
 #include "ui/manual/rad_manual.h"
 #include "ui/mapa/mapa_pais.h"
 
+namespace fs = std::filesystem;
 using namespace quorvant;
 using namespace quorvant::ui;
 using apoio::Arrasta;
@@ -209,4 +212,48 @@ TEST(PrincipalManual, AfterTheReturnTheEntryAltersANamelessSiteAndRefusesToSave)
   QTest::mouseClick(j.m->bOk(), Qt::LeftButton);
   EXPECT_EQ(j.mensagens.Ultima(), "Estação sem nome.");
   EXPECT_TRUE(j.m->isVisible());
+}
+
+// "Importar arquivo…" fills position, name and values from a measured file for review;
+// a malformed file is reported with its line and the boxes stay as they were.
+TEST(PrincipalManual, ImportingAMeasuredFileFillsTheBoxesForReview) {
+  EntradaNova j;
+  ASSERT_TRUE(j.m->bImportarArquivo()->isVisible());
+  EXPECT_EQ(j.m->bImportarArquivo()->text(), "Importar arquivo…");
+  const fs::path pasta = fs::path(j.estado.pasta.Caminho("."));
+  const fs::path bom = pasta / "fazenda.epw", ruim = pasta / "ruim.epw";
+  std::ofstream(bom, std::ios::binary) << fixtures::Epw();
+  std::ofstream(ruim, std::ios::binary) << fixtures::TrocaCampo(fixtures::Epw(), 300, 6, "quente");
+
+  const QString radAntes = j.m->tRad(1)->text();
+  j.mensagens.arquivos = {QString::fromStdString(ruim.string())};
+  QTest::mouseClick(j.m->bImportarArquivo(), Qt::LeftButton);
+  EXPECT_EQ(j.mensagens.vistas.back().titulo, "Importar arquivo");
+  EXPECT_TRUE(j.mensagens.Ultima().contains("ruim.epw (EPW): Linha 300, campo 7")) << j.mensagens.Ultima().toStdString();
+  EXPECT_EQ(j.m->tRad(1)->text(), radAntes);
+  EXPECT_TRUE(j.m->tNome()->text().isEmpty());
+
+  j.mensagens.arquivos = {QString::fromStdString(bom.string())};
+  const std::size_t vistas = j.mensagens.vistas.size();
+  QTest::mouseClick(j.m->bImportarArquivo(), Qt::LeftButton);
+  EXPECT_EQ(j.mensagens.vistas.size(), vistas);
+  EXPECT_EQ(j.m->tNome()->text(), "Fazenda Teste");
+  EXPECT_EQ(j.m->tLatitude()->text(), QLocale::system().toString(-29.62, 'g', 7));
+  EXPECT_EQ(j.m->tLongitude()->text(), QLocale::system().toString(50.83, 'g', 7));
+  const auto registro = RegistroDoArquivo(bom, std::nullopt, std::nullopt);
+  ASSERT_TRUE(registro);
+  EXPECT_EQ(j.m->tRad(2)->text(), QLocale::system().toString(registro->Rad(2), 'f', 2));
+  EXPECT_EQ(j.m->tURel(2)->text(), "62");
+  EXPECT_TRUE(j.m->isVisible());  // nothing stored until "Incluir"
+  EXPECT_FALSE(Procura(Banco(j, j.janela->matrizes()), "Fazenda Teste"));
+
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  const tRad* nova = Procura(Banco(j, j.janela->matrizes()), "Fazenda Teste");
+  ASSERT_TRUE(nova);
+  EXPECT_EQ(nova->latitude, -2962);
+  EXPECT_EQ(nova->longitude, 5083);
+
+  // The new station is now the site: the entry opens to alter it, without the import.
+  QTest::mouseClick(j.janela->bManual(), Qt::LeftButton);
+  EXPECT_FALSE(j.m->bImportarArquivo()->isVisible());
 }

@@ -86,7 +86,12 @@ RadManual::RadManual(ServicoMensagens& mensagens, QWidget* parent)
   bImportarInterpolacao_->setObjectName("bImportarInterpolacao");
   bImportarMapas_ = new QPushButton("Capturar pelos mapas", this);
   bImportarMapas_->setObjectName("bImportarMapas");
-  for (auto* b : {bOk_, bCancelar_, bIncluirExcluir_, bImportarInterpolacao_, bImportarMapas_}) b->setAutoDefault(false);
+  bImportarArquivo_ = new QPushButton("Importar arquivo…", this);
+  bImportarArquivo_->setObjectName("bImportarArquivo");
+  bImportarArquivo_->setToolTip("Preenche a posição, o nome e as médias mensais com um ano medido (EPW, SAM CSV, "
+                                "TMY3 ou CSV), para revisar antes de incluir");
+  for (auto* b : {bOk_, bCancelar_, bIncluirExcluir_, bImportarInterpolacao_, bImportarMapas_, bImportarArquivo_})
+    b->setAutoDefault(false);
   bOk_->setDefault(true);
 
   auto* botoes = new QHBoxLayout();
@@ -98,17 +103,20 @@ RadManual::RadManual(ServicoMensagens& mensagens, QWidget* parent)
   auto* capturas = new QHBoxLayout();
   capturas->addWidget(bImportarInterpolacao_);
   capturas->addWidget(bImportarMapas_);
+  capturas->addWidget(bImportarArquivo_);
   principal->addLayout(capturas);
   principal->addWidget(new QLabel("* Radiação em kWh/m²-dia", this));
   principal->setSizeConstraint(QLayout::SetFixedSize);
   bImportarInterpolacao_->hide();
   bImportarMapas_->hide();
+  bImportarArquivo_->hide();
 
   connect(bOk_, &QPushButton::clicked, this, &RadManual::Salvar);
   connect(bCancelar_, &QPushButton::clicked, this, &RadManual::QuerendoFechar);
   connect(bIncluirExcluir_, &QPushButton::clicked, this, &RadManual::IncluirExcluir);
   connect(bImportarMapas_, &QPushButton::clicked, this, [this] { Capturar(true); });
   connect(bImportarInterpolacao_, &QPushButton::clicked, this, [this] { Capturar(false); });
+  connect(bImportarArquivo_, &QPushButton::clicked, this, &RadManual::ImportarArquivo);
 }
 
 void RadManual::PreencheValores(const quorvant::tRad& v) {
@@ -119,6 +127,14 @@ void RadManual::PreencheValores(const quorvant::tRad& v) {
     tTMed(m)->setText(Numero(v.TMed(m), 1));
     tTMin(m)->setText(Numero(v.TMin(m), 1));
   }
+}
+
+void RadManual::PreencheRegistro(const quorvant::tRad& registro) {
+  const QLocale sistema = QLocale::system();
+  tLatitude_->setText(sistema.toString(registro.latitude / 100.0, 'g', 7));
+  tLongitude_->setText(sistema.toString(registro.longitude / 100.0, 'g', 7));
+  if (!tNome_->isReadOnly()) tNome_->setText(QString::fromStdString(registro.nome));
+  PreencheValores(registro);
 }
 
 void RadManual::Mostrar(const quorvant::tRad& local) {
@@ -144,6 +160,7 @@ void RadManual::Mostrar(const quorvant::tRad& local) {
   }
   bImportarInterpolacao_->setVisible(novaEstacao_);
   bImportarMapas_->setVisible(novaEstacao_);
+  bImportarArquivo_->setVisible(novaEstacao_);
   adjustSize();
   // Centred on the screen.
   if (QScreen* tela = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {

@@ -35,6 +35,9 @@ class RadManual : public QDialog {
 
   // Writes the 60 values of a record into the boxes (the captures).
   void PreencheValores(const quorvant::tRad& valores);
+  // Writes a whole record (position, name and values) into the boxes, for the user to
+  // review before "Incluir" (the import of a measured file).
+  void PreencheRegistro(const quorvant::tRad& registro);
 
   // The boxes as typed.
   TextosEntradaManual Textos() const;
@@ -55,6 +58,7 @@ class RadManual : public QDialog {
   QPushButton* bIncluirExcluir() const { return bIncluirExcluir_; }
   QPushButton* bImportarInterpolacao() const { return bImportarInterpolacao_; }
   QPushButton* bImportarMapas() const { return bImportarMapas_; }
+  QPushButton* bImportarArquivo() const { return bImportarArquivo_; }
 
  signals:
   // The record to store: NewLat, NewLong, NewNome and the 60 values.
@@ -63,6 +67,8 @@ class RadManual : public QDialog {
   void ApagarEstacao(const QString& nome);
   void ImportarMapas();
   void ImportarInterpolacao();
+  // "Importar arquivo…": the main window asks for a measured file and fills the boxes.
+  void ImportarArquivo();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -86,6 +92,7 @@ class RadManual : public QDialog {
   QPushButton* bIncluirExcluir_;
   QPushButton* bImportarInterpolacao_;
   QPushButton* bImportarMapas_;
+  QPushButton* bImportarArquivo_;
 };
 
 }  // namespace quorvant::ui

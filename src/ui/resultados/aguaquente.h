@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "formatos/exportacao_ano.h"
 #include "generation/ano_climatico.h"
@@ -37,8 +39,10 @@ class Aguaquente : public QMainWindow {
 
   // Builds the curves of the checked series on graficogeral and shows hours 0..720.
   void PlotaGrafico();
-  // Loads ArquivoClima into the data set, fills the five labels and resets the boxes;
-  // on failure reports it and leaves the chart without curves.
+  // Loads ArquivoClima (the program's own year, or a measured year in EPW, SAM CSV, TMY3
+  // or the plain CSV) into a new data set and swaps it in, fills the five labels and
+  // resets the boxes; on failure reports it, keeps the data set and leaves the chart
+  // without curves.
   void ler_dados_veltar();
   // What the window does when it becomes active: reloads when RecarregarDados is set.
   void Ativada();
@@ -84,7 +88,7 @@ class Aguaquente : public QMainWindow {
   void CriaMenuSalvar(QToolButton* salvar);
   void MudouSerie();
   void LeituraValor(int Index, double X, double Y);
-  void MostraRotulos();
+  void MostraRotulos(const std::string& localidade);
   void PreencheCurva(CLinCurve& curva, int serie);
   void LimpaSeries();
 
@@ -92,6 +96,7 @@ class Aguaquente : public QMainWindow {
   std::shared_ptr<ServicosDialogo> servicos_;
   std::unique_ptr<DadosAnoClimatico> dados_;
   RotulosCabecalho rotulos_;
+  std::optional<double> fusoArquivo_;  // the clock of a measured year's file, hours from UTC
   bool deu_erro_ = true;
   QString ultimaPastaExportacao_;  // folder of the last "Exportar ano", empty before the first
 

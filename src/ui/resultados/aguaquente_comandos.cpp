@@ -58,7 +58,7 @@ void Aguaquente::AbrirArquivo() {
 void Aguaquente::SalvarCopia() {
   const QDate hoje = QDate::currentDate();
   const QString proposto =
-      QString::fromStdString(NomeCopiaProposto(lbl_localidade_->text().toStdString(), hoje.day(), hoje.month(), hoje.year()));
+      QString::fromStdString(NomeCopiaProposto(rotulos_.localidade, hoje.day(), hoje.month(), hoje.year()));
   const auto escolhido = servicos_->Salvar(this, "Pasta para salvar ...", PastaDadosClima(estado_), proposto,
                                            QString::fromLatin1(kFiltroArquivosDat));
   if (!escolhido) return;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
+#include <cmath>
 
 #include "core/pasta_programa.h"
 #include "formatos/local_formato.h"
@@ -74,7 +75,10 @@ void Aguaquente::ExportarAno(FormatoAno formato) {
   };
   const auto contornos = CarregaContornos(estado_.pasta, PastaPrograma::PastaDoExecutavel());
   if (!contornos) return erro(contornos.erro());
-  const auto local = LocalDoAno(rotulos_, &*contornos, std::nullopt);
+  // A measured year keeps the clock of its file when that is a whole-hour zone.
+  std::optional<int> fusoDoArquivo;
+  if (fusoArquivo_ && *fusoArquivo_ == std::round(*fusoArquivo_)) fusoDoArquivo = static_cast<int>(*fusoArquivo_);
+  const auto local = LocalDoAno(rotulos_, &*contornos, fusoDoArquivo);
   if (!local) {
     const bool fora = local.erro().find(kForaDosEstados) != std::string::npos;
     return erro(local.erro() + (fora ? " Use o comando \"quorvant-cli converter\" com --fuso para escolher o fuso." : ""));

@@ -1,11 +1,13 @@
 // The results window's data and chart: loading, plotting, series boxes, value reading.
 #include <QAction>
+#include <cmath>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 
 #include "charts/cgraph.h"
 #include "charts/clincurve.h"
+#include "formatos/abre_ano.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/parametros_geracao.h"
 #include "results/leitura_valor.h"
@@ -17,24 +19,36 @@ namespace quorvant::ui {
 
 void Aguaquente::ler_dados_veltar() {
   deu_erro_ = true;
-  const ResultadoLeitura r = quorvant::ler_dados_veltar(std::filesystem::path(estado_.ArquivoClima), *dados_);
-  rotulos_ = r.rotulos;
-  MostraRotulos();
-  if (r.deu_erro) {
+  // Any climate file, recognised by content, into a new data set: a measured year gets
+  // the surface columns of the current surface. A failure leaves the data set as it was.
+  OpcoesAbertura opcoes;
+  opcoes.superficie = {std::fabs(estado_.InclinacaoSuperficie), estado_.AzimuteSuperficie, estado_.AlbedoSolo};
+  auto aberto = AbreAnoClimatico(std::filesystem::path(estado_.ArquivoClima), opcoes);
+  if (!aberto) {
+    rotulos_ = RotulosCabecalho{kRotuloErroDados, "", "", "", ""};
+    fusoArquivo_.reset();
+    setWindowTitle("Quorvant 2");
+    MostraRotulos(rotulos_.localidade);
     for (const char* nome : kCurvasAnoClimatico) graficogeral_->RemoveGraphData(QString::fromLatin1(nome));
     for (auto* c : tipografico_) c->setChecked(false);
-    servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, QString::fromUtf8(r.titulo),
-                        QString::fromUtf8(r.mensagem));
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, QString::fromUtf8(kTituloErroLeitura),
+                        QString::fromStdString(aberto.erro()));
     return;
   }
+  *dados_ = std::move(aberto->dados);
+  rotulos_ = aberto->rotulos;
+  fusoArquivo_ = aberto->fuso;
+  // A measured year shows its file and "medido" in the title and the header.
+  setWindowTitle(QString::fromStdString(TituloJanelaResultados(*aberto)));
+  MostraRotulos(RotuloLocalidade(*aberto));
   // The boxes change while deu_erro is still set, so their handler does not plot.
   for (auto* c : tipografico_) c->setChecked(false);
   tipografico_[0]->setChecked(true);
   deu_erro_ = false;
 }
 
-void Aguaquente::MostraRotulos() {
-  lbl_localidade_->setText(QString::fromUtf8(rotulos_.localidade));
+void Aguaquente::MostraRotulos(const std::string& localidade) {
+  lbl_localidade_->setText(QString::fromStdString(localidade));
   lbl_azimute_->setText(QString::fromUtf8(rotulos_.azimute));
   lbl_inclinacao_->setText(QString::fromUtf8(rotulos_.inclinacao));
   lbl_latitude_->setText(QString::fromUtf8(rotulos_.latitude));
