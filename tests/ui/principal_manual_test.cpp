@@ -245,15 +245,15 @@ TEST(PrincipalManual, ImportingAMeasuredFileFillsTheBoxesForReview) {
   EXPECT_EQ(j.m->tRad(2)->text(), QLocale::system().toString(registro->Rad(2), 'f', 2));
   EXPECT_EQ(j.m->tURel(2)->text(), "62");
   EXPECT_TRUE(j.m->isVisible());  // nothing stored until "Incluir"
-  EXPECT_FALSE(Procura(Banco(j, j.janela->matrizes()), "Fazenda Teste"));
+  EXPECT_FALSE(Procura(Banco(j, j.escolha()->matrizes()), "Fazenda Teste"));
 
   QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
-  const tRad* nova = Procura(Banco(j, j.janela->matrizes()), "Fazenda Teste");
+  const tRad* nova = Procura(Banco(j, j.escolha()->matrizes()), "Fazenda Teste");
   ASSERT_TRUE(nova);
   EXPECT_EQ(nova->latitude, -2962);
   EXPECT_EQ(nova->longitude, 5083);
 
   // The new station is now the site: the entry opens to alter it, without the import.
-  QTest::mouseClick(j.janela->bManual(), Qt::LeftButton);
+  QTest::mouseClick(j.Filho<QPushButton>("bManual"), Qt::LeftButton);
   EXPECT_FALSE(j.m->bImportarArquivo()->isVisible());
 }
