@@ -45,7 +45,11 @@ std::optional<ResultadoGeracao> PreparaConfirma(EstadoPrograma& estado, PedidoGe
   return std::nullopt;
 }
 
-void ConcluiConfirma(EstadoPrograma& estado, const ResultadoGeracao& resultado) { estado.FalhaGeracao = !resultado.ok(); }
+void ConcluiConfirma(EstadoPrograma& estado, const ResultadoGeracao& resultado) {
+  estado.FalhaGeracao = !resultado.ok();
+  // The results window shows the year just written, even when it showed an opened file.
+  if (resultado.ok()) estado.ArquivoClima = estado.ArquivoClimaPadrao().string();
+}
 
 ResultadoGeracao ConfirmaGeracao(EstadoPrograma& estado, PedidoGeracao pedido, const ControleGeracao& controle) {
   if (auto recusa = PreparaConfirma(estado, pedido)) return *recusa;

@@ -76,7 +76,8 @@ std::span<const tRad> EstacoesCarregadas(const EstadoPrograma& estado);
 // set (CalculaVariaveis); the request takes the program folder and the extra surfaces
 // of `estado`. Returns the refusal, if any.
 std::optional<ResultadoGeracao> PreparaConfirma(EstadoPrograma& estado, PedidoGeracao& pedido);
-// After: FalhaGeracao = the run did not complete.
+// After: FalhaGeracao = the run did not complete; a completed run points ArquivoClima at
+// the year it wrote, so the results window reloads that year and not an opened file.
 void ConcluiConfirma(EstadoPrograma& estado, const ResultadoGeracao& resultado);
 // Both halves and the run (ExecutaGeracao), in the calling thread.
 ResultadoGeracao ConfirmaGeracao(EstadoPrograma& estado, PedidoGeracao pedido, const ControleGeracao& controle = {});

@@ -74,9 +74,12 @@ TEST(EstadoPrograma, ConfirmSetsTheSharedVariablesAndRunsInTheProgramFolder) {
   EXPECT_EQ(p.extras.inclinacao, estado.SuperficiesInclinacao);
   EXPECT_EQ(p.extras.azimute, estado.SuperficiesAzimute);
 
+  // The results window showed a year opened from elsewhere; the new year replaces it.
+  estado.ArquivoClima = (pasta.caminho() / "Porto Alegre.met").string();
   const ResultadoGeracao r = ConfirmaGeracao(estado, p);
   ASSERT_TRUE(r.ok()) << r.mensagem;
   EXPECT_TRUE(fs::exists(estado.ArquivoClimaPadrao()));
+  EXPECT_EQ(estado.ArquivoClima, estado.ArquivoClimaPadrao().string());
   EXPECT_TRUE(estado.RecarregarDados);
   EXPECT_FALSE(estado.FalhaGeracao);
   const VariaveisConfirma v = CalculaVariaveis(p);
@@ -87,11 +90,14 @@ TEST(EstadoPrograma, ConfirmSetsTheSharedVariablesAndRunsInTheProgramFolder) {
   EXPECT_EQ(estado.LatitudeLocal, v.LatitudeLocal);
   EXPECT_EQ(estado.LongitudeLocal, 5117);
 
-  // A failed run is remembered for the hand-over to the results window.
+  // A failed run is remembered for the hand-over to the results window, which keeps
+  // showing the year it had.
   ResultadoGeracao falha;
   falha.situacao = SituacaoGeracao::Erro;
+  estado.ArquivoClima = (pasta.caminho() / "Porto Alegre.met").string();
   ConcluiConfirma(estado, falha);
   EXPECT_TRUE(estado.FalhaGeracao);
+  EXPECT_EQ(estado.ArquivoClima, (pasta.caminho() / "Porto Alegre.met").string());
 
   // A refusal changes only RecarregarDados.
   EstadoPrograma outro;
