@@ -51,11 +51,7 @@ TEST_F(BarrasTeste, AberturaMostraMediasMensaisComAsComponentesDaSuperficie) {
   EsperaValores(janela.Valores(3), Mensal([](int) { return 0.618; }));
   EsperaValores(janela.Valores(4), Mensal([](int m) { return 0.125 + 0.25 * (m - 1); }));
   const QColor cores[4] = {QColor(34, 139, 34), QColor(255, 140, 0), QColor(16, 78, 136), QColor(139, 69, 19)};
-  const char* nomes[4] = {"Global", "Direta", "Difusa", "Inclinada"};
-  for (int s = 1; s <= 4; ++s) {
-    EXPECT_EQ(janela.CorDaSerie(s), cores[s - 1]);
-    EXPECT_EQ(janela.NomeDaSerie(s), nomes[s - 1]);
-  }
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(janela.CorDaSerie(s), cores[s - 1]);
   EXPECT_TRUE(janela.eixo_radiacao()->isVisibleTo(&janela));
   EXPECT_FALSE(janela.eixo_radiacao2()->isVisibleTo(&janela));
 
@@ -85,6 +81,40 @@ TEST_F(BarrasTeste, VisaoHorariaDeUmMes) {
 
   janela.MudouMes(3);  // March: 31 days
   EXPECT_DOUBLE_EQ(janela.Valores(1)[6 - 4], 163);
+}
+
+// Direct and diffuse are on the horizontal in the monthly view of the list and on the
+// surface otherwise: the legend and the buttons' tooltips say which.
+TEST_F(BarrasTeste, LegendasEDicasDizemOPlanoMostrado) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  auto dica = [&](const char* botao) { return janela.findChild<QToolButton*>(botao)->toolTip(); };
+  auto nomes = [&] {
+    QStringList n;
+    for (int s = 1; s <= janela.NumeroSeries(); ++s) n << janela.NomeDaSerie(s);
+    return n;
+  };
+  const QStringList superficie = {"Global Horizontal", "Direta Inclinada", "Difusa Inclinada", "Inclinada"};
+  const QStringList horizontal = {"Global Horizontal", "Direta Horizontal", "Difusa Horizontal", "Inclinada"};
+  const QString difusaInclinada = "Radiação Difusa incidente no plano inclinado";
+  const QString difusaHorizontal = "Radiação Difusa incidente sobre um plano horizontal";
+  const QString diretaHorizontal = "Radiação Direta incidente sobre um plano horizontal";
+
+  EXPECT_EQ(nomes(), superficie);  // the opening view
+  janela.MudouMes(0);
+  EXPECT_EQ(nomes(), horizontal);
+  EXPECT_EQ(dica("cmd_difusa"), difusaHorizontal);
+  EXPECT_EQ(dica("cmd_direta"), diretaHorizontal);
+  janela.findChild<QToolButton*>("cmd_difusa")->click();
+  EXPECT_EQ(nomes(), QStringList({"Difusa Horizontal"}));
+
+  janela.MudouMes(5);
+  EXPECT_EQ(nomes(), superficie);
+  EXPECT_EQ(dica("cmd_difusa"), difusaInclinada);
+  EXPECT_EQ(dica("cmd_direta"), "Radiação Direta incidente sobre o plano inclinado");
+  janela.findChild<QToolButton*>("cmd_direta")->click();
+  EXPECT_EQ(nomes(), QStringList({"Direta Inclinada"}));
+  janela.findChild<QToolButton*>("cmd_inclinada")->click();
+  EXPECT_EQ(nomes(), QStringList({"Inclinada"}));
 }
 
 TEST_F(BarrasTeste, BotoesDeComponenteMantemOsRotulos) {

@@ -24,18 +24,28 @@ namespace quorvant::ui {
 namespace {
 
 struct Componente {
-  const char* nome;
+  // Legends: on the surface (hourly view, export and the monthly view when the window
+  // opens) and on the horizontal (the monthly view of the list and of the buttons).
+  const char* nomeSuperficie;
+  const char* nomeHorizontal;
   SerieRadiacao mensal;   // monthly view
   SerieRadiacao horaria;  // hourly view, export and the monthly view when the window opens
   int r, g, b;
 };
 
 constexpr Componente kComponentes[4] = {
-    {"Global", SerieRadiacao::Global, SerieRadiacao::Global, 34, 139, 34},
-    {"Direta", SerieRadiacao::DiretaHorizontal, SerieRadiacao::DiretaInclinada, 255, 140, 0},
-    {"Difusa", SerieRadiacao::DifusaHorizontal, SerieRadiacao::DifusaInclinada, 16, 78, 136},
-    {"Inclinada", SerieRadiacao::Inclinada, SerieRadiacao::Inclinada, 139, 69, 19},
+    {"Global Horizontal", "Global Horizontal", SerieRadiacao::Global, SerieRadiacao::Global, 34, 139, 34},
+    {"Direta Inclinada", "Direta Horizontal", SerieRadiacao::DiretaHorizontal, SerieRadiacao::DiretaInclinada, 255,
+     140, 0},
+    {"Difusa Inclinada", "Difusa Horizontal", SerieRadiacao::DifusaHorizontal, SerieRadiacao::DifusaInclinada, 16, 78,
+     136},
+    {"Inclinada", "Inclinada", SerieRadiacao::Inclinada, SerieRadiacao::Inclinada, 139, 69, 19},
 };
+
+// Tooltips of the direct and diffuse buttons for the view where they show the horizontal
+// components; elsewhere they keep their own.
+constexpr const char* kDicaDiretaHorizontal = "Radiação Direta incidente sobre um plano horizontal";
+constexpr const char* kDicaDifusaHorizontal = "Radiação Difusa incidente sobre um plano horizontal";
 
 const char* kMeses[13] = {"Todos os Meses ", "Janeiro", "Fevereiro", "Março",    "Abril",    "Maio",    "Junho",
                           "Julho",           "Agosto",  "Setembro",  "Outubro", "Novembro", "Dezembro"};
@@ -148,6 +158,8 @@ void frm_graficobarras::CriaControles() {
                      " border: 1px solid rgb(0, 80, 40); border-radius: 6px; font-weight: bold; }"
                      "QToolButton:hover { background: white; }");
     PoeEmTwips(b, 417 + 1400 * i, 9050, 1350, 1095);
+    if (i == 2) cmd_difusa_ = b, dicaDifusa_ = kBotoes[i].dica;
+    if (i == 3) cmd_direta_ = b, dicaDireta_ = kBotoes[i].dica;
     switch (i) {
       case 0: connect(b, &QToolButton::clicked, this, [this] { MostraComponente(1); }); break;
       case 1: connect(b, &QToolButton::clicked, this, [this] { MostraComponente(4); }); break;
@@ -176,7 +188,8 @@ void frm_graficobarras::Preenche(const std::vector<int>& componentes, bool super
   barras_->clear();
   for (int serie : componentes) {
     const Componente& c = kComponentes[serie - 1];
-    auto* conjunto = new QBarSet(QString::fromLatin1(c.nome));
+    const bool horizontal = mes == 0 && !superficie;
+    auto* conjunto = new QBarSet(QString::fromUtf8(horizontal ? c.nomeHorizontal : c.nomeSuperficie));
     for (double v : ValoresComponente(serie, mes, superficie)) conjunto->append(v);
     conjunto->setColor(QColor(c.r, c.g, c.b));
     conjunto->setBorderColor(QColor(c.r, c.g, c.b).darker(130));
@@ -196,6 +209,9 @@ void frm_graficobarras::MudouMes(int indice) {
     for (int h = kPrimeiraHoraTabela; h <= kUltimaHoraTabela; ++h) rotulos << QString::number(h);
   }
   eixoLinhas_->setCategories(rotulos);
+  // The component buttons show direct and diffuse on the horizontal in the monthly view.
+  cmd_direta_->setToolTip(QString::fromUtf8(indice == 0 ? kDicaDiretaHorizontal : dicaDireta_));
+  cmd_difusa_->setToolTip(QString::fromUtf8(indice == 0 ? kDicaDifusaHorizontal : dicaDifusa_));
   eixo_radiacao_->setVisible(indice == 0);
   eixo_radiacao2_->setVisible(indice != 0);
   eixoValores_->setLabelFormat(indice == 0 ? "%.1f" : "%.0f");

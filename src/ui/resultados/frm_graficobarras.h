@@ -19,6 +19,7 @@ class QChartView;
 class QCheckBox;
 class QColor;
 class QComboBox;
+class QToolButton;
 class QValueAxis;
 
 namespace quorvant::ui {
@@ -81,6 +82,10 @@ class frm_graficobarras : public QDialog {
   QCheckBox* checkbox_fixarescala_ = nullptr;
   FiguraSvg* eixo_radiacao_ = nullptr;
   FiguraSvg* eixo_radiacao2_ = nullptr;
+  QToolButton* cmd_direta_ = nullptr;
+  QToolButton* cmd_difusa_ = nullptr;
+  const char* dicaDireta_ = "";
+  const char* dicaDifusa_ = "";
 };
 
 }  // namespace quorvant::ui
