@@ -81,7 +81,9 @@ class CGraph : public QWidget, public MapeamentoGrafico {
   void ZoomScale(double dHorizontalFactor, double dVerticalFactor);
   void MoveScale(double X, double Y);
   void TrackPointD(int16_t Index, double X);
-  void DesfazZoom() {}
+  // Back to the ranges of the scale properties (the host's own view), whatever zoom and
+  // pan did since; raises OnMoved like a gesture.
+  void DesfazZoom();
   // Number of the curve whose value the value reading reports (the last one).
   int16_t TrackedCurve() const { return m_TrackedCurve; }
   // The options form whose menu opens on a right click (created on first use).
@@ -121,6 +123,8 @@ class CGraph : public QWidget, public MapeamentoGrafico {
   void MouseUp(int Button, int Shift, float X, float Y);
   void OnTrackPoint(int Index, double X, double Y);
   void OnMoved(double left, double top, double right, double bottom);
+  // SetMouseState chose a mode (the program, the context menu or the options form).
+  void MudouModoMouse(int modo);
   // A persisted property changed (its saved name).
   void PropriedadeAlterada(const QString& nome);
 
@@ -135,6 +139,7 @@ class CGraph : public QWidget, public MapeamentoGrafico {
   void DrawChart(SuperficieDesenho& s, CRect R);
   void DrawCurves(SuperficieDesenho& s);
   void PintaImagem(bool agendaTela);
+  // Sets an axis from the scale properties; a change notifies `nome` when given.
   void AplicaEscalaX(const char* nome);
   void AplicaEscalaY(const char* nome);
   void AlteraCor(Cor& campo, Cor valor, const char* nome);

@@ -54,6 +54,17 @@ void CGraph::SetMouseState(int32_t state) {
     case kLeituraValor: setCursor(CursorFigura(FiguraGrafico::curPointer, dpr)); break;
     default: break;  // dragging values keep the pointer
   }
+  emit MudouModoMouse(state);
+}
+
+void CGraph::DesfazZoom() {
+  AplicaEscalaX(nullptr);
+  AplicaEscalaY(nullptr);
+  Invalidate(true, true);
+  double esquerda, direita, topo, base;
+  m_XAxis.GetScale(esquerda, direita);
+  m_YAxis.GetScale(topo, base);
+  emit OnMoved(esquerda, topo, direita, base);
 }
 
 void CGraph::Zoom(double dFactor) {

@@ -57,14 +57,14 @@ void CGraph::SetEnabled(bool valor) {
 void CGraph::AplicaEscalaX(const char* nome) {
   m_XAxis.SetTimeScale(EhData(m_ScaleLeft));
   if (m_XAxis.SetScale(ValorEscala(m_ScaleLeft), ValorEscala(m_ScaleRight))) {
-    Notifica(nome);
+    if (nome) Notifica(nome);
     Invalidate(true, true);
   }
 }
 
 void CGraph::AplicaEscalaY(const char* nome) {
   if (m_YAxis.SetScale(ValorEscala(m_ScaleTop), ValorEscala(m_ScaleBottom))) {
-    Notifica(nome);
+    if (nome) Notifica(nome);
     Invalidate(true, true);
   }
 }

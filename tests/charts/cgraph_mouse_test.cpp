@@ -290,13 +290,46 @@ TEST_F(GestosTeste, MenuDeContexto) {
                                    " <-- Move", "-", "Zoom horizontal --", "Zoom horizontal +", "Zoom Inicial"}));
   auto aciona = [&](const char* nome) { menu->findChild<QAction*>(QString::fromLatin1(nome))->trigger(); };
   const Faixa antes = Escalas(*g);
-  aciona("mnRetornaZoomInicial");
-  EXPECT_EQ(Escalas(*g).x1, antes.x1);
-  EXPECT_EQ(Escalas(*g).x2, antes.x2);
   aciona("mnZoomBox");
   EXPECT_EQ(g->GetMouseState(), 5);
   aciona("mnMoveEscalaEsquerda");
   EXPECT_NEAR(Escalas(*g).x1, antes.x1 + 2, 1e-9);
+}
+
+// "Zoom Inicial" goes back to the ranges the host set through the scale properties,
+// after any zoom and pan, and tells the host like a gesture does.
+TEST_F(GestosTeste, ZoomInicialVoltaAsEscalasDoHospedeiro) {
+  auto g = NovoGrafico();
+  QSignalSpy movido(g.get(), &CGraph::OnMoved);
+  g->Zoom(2);
+  g->MoveScale(50, 100);
+  Arrasta(*g, QPoint(100, 100), QPoint(300, 250));  // in value reading: no zoom
+  g->SetMouseState(CGraph::kZoomCaixa);
+  Arrasta(*g, QPoint(100, 100), QPoint(300, 250));
+  movido.clear();
+  g->Opcoes()->Menu()->findChild<QAction*>("mnRetornaZoomInicial")->trigger();
+  const Faixa f = Escalas(*g);
+  const double esperado[4] = {0, 1000, 720, 0};  // left, top, right, bottom
+  EXPECT_NEAR(f.x1, esperado[0], 1e-9);
+  EXPECT_NEAR(f.y1, esperado[1], 1e-9);
+  EXPECT_NEAR(f.x2, esperado[2], 1e-9);
+  EXPECT_NEAR(f.y2, esperado[3], 1e-9);
+  ASSERT_EQ(movido.count(), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(movido[0][i].toDouble(), esperado[i], 1e-9) << i;
+  EXPECT_EQ(g->GetMouseState(), CGraph::kZoomCaixa);  // the mode stays
+}
+
+// Every mode set by the program, the menu or the options form is announced, so a
+// toolbar can show the active one.
+TEST_F(GestosTeste, MudancaDeModoAnunciada) {
+  auto g = NovoGrafico();
+  QSignalSpy modo(g.get(), &CGraph::MudouModoMouse);
+  g->SetMouseState(CGraph::kArrastar);
+  g->Opcoes()->Menu()->findChild<QAction*>("mnZoomSelecao")->trigger();
+  Arrasta(*g, QPoint(100, 100), QPoint(300, 100));  // a drag passes through 2 and back
+  ASSERT_EQ(modo.count(), 2);
+  EXPECT_EQ(modo[0][0].toInt(), CGraph::kArrastar);
+  EXPECT_EQ(modo[1][0].toInt(), CGraph::kZoomFaixa);
 }
 
 TEST_F(GestosTeste, FormularioDeOpcoesMostraOModoAtual) {
