@@ -141,7 +141,7 @@ TEST(Leitor, ReadsALaterYearOrEveryYear) {
   EXPECT_EQ(anos[1].cab_nome, "Nome=Porto Teste");
 
   // A year cut short after the complete ones: every-year reading refuses it and leaves
-  // what it was given; year 1 still reads, as the design's loader ignores what follows.
+  // what it was given; year 1 still reads, as the results window's loader ignores what follows.
   fixture::Escreve(arquivo, Arquivo(2 * 8760 + 10));
   EsperaFalha(LeTodosOsAnos(arquivo, anos));
   EXPECT_EQ(anos.size(), 3u);
