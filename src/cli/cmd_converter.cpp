@@ -148,7 +148,7 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
     err << leitura.mensagem << "\n";
     return kSaidaFalha;
   }
-  opcoes->pedido.geracao = InfoGeracaoDoArquivo(arquivo);
+  PreencheOrigem(arquivo, opcoes->pedido);
 
   // The outlines give the site's state and zone; with --fuso they are optional.
   auto contornos = CarregaContornos(pasta, PastaPrograma::PastaDoExecutavel());

@@ -28,14 +28,19 @@ std::string Graus(double v) { return TextoFixo(v, 2); }
 
 }  // namespace
 
-std::string ComentarioEpw1(const LocalFormato& local) {
-  return TextoAscii("Ano climático sintético horário do Quorvant 2 para " + local.nome + "; superfície: inclinação " +
-                    local.inclinacao + " graus; azimute " + local.azimute + " graus");
+std::string ComentarioEpw1(const LocalFormato& local, const OpcoesEscrita& opcoes) {
+  const std::string ano = opcoes.arquivoMedido.empty()
+                              ? "Ano climático sintético horário do Quorvant 2 para "
+                              : "Ano medido do arquivo " + opcoes.arquivoMedido + ", lido pelo Quorvant 2, para ";
+  return TextoAscii(ano + local.nome + "; superfície: inclinação " + local.inclinacao + " graus; azimute " +
+                    local.azimute + " graus");
 }
 
 std::string ComentarioEpw2(const LocalFormato& local, const OpcoesEscrita& opcoes) {
   std::string geracao;
-  if (opcoes.geracao) {
+  if (!opcoes.arquivoMedido.empty()) {
+    geracao = "nenhuma (ano medido)";
+  } else if (opcoes.geracao) {
     geracao = "modelo horário " + opcoes.geracao->modeloHorario + "; modelo de temperatura " +
               opcoes.geracao->modeloTemperatura + "; semente " +
               (opcoes.geracao->semente ? std::to_string(*opcoes.geracao->semente) : std::string("desconhecida"));
@@ -51,14 +56,15 @@ std::string TextoEpw(std::span<const HoraLocal> horas, const LocalFormato& local
   std::string t;
   t.reserve(horas.size() * 150 + 1024);
   const std::string sigla = local.sigla.empty() ? "-" : local.sigla;
-  t += "LOCATION," + TextoAscii(local.nome) + "," + sigla + ",BRA," + kFonteAnoSintetico + ",-," +
+  t += "LOCATION," + TextoAscii(local.nome) + "," + sigla + ",BRA," +
+       (opcoes.arquivoMedido.empty() ? kFonteAnoSintetico : kFonteAnoMedido) + ",-," +
        Graus(local.latitude) + "," + Graus(-local.longitude) + "," + TextoFixo(local.fuso, 1) + "," +
        TextoFixo(local.elevacao, 1) + kFimDeLinha;
   t += std::string("DESIGN CONDITIONS,0") + kFimDeLinha;
   t += std::string("TYPICAL/EXTREME PERIODS,0") + kFimDeLinha;
   t += std::string("GROUND TEMPERATURES,0") + kFimDeLinha;
   t += std::string("HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0") + kFimDeLinha;
-  t += "COMMENTS 1," + ComentarioEpw1(local) + kFimDeLinha;
+  t += "COMMENTS 1," + ComentarioEpw1(local, opcoes) + kFimDeLinha;
   t += "COMMENTS 2," + ComentarioEpw2(local, opcoes) + kFimDeLinha;
   t += std::string("DATA PERIODS,1,1,Data,Sunday, 1/1,12/31") + kFimDeLinha;
 

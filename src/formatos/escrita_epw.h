@@ -34,7 +34,7 @@ namespace quorvant {
 std::string TextoEpw(std::span<const HoraLocal> horas, const LocalFormato& local, const OpcoesEscrita& opcoes);
 
 // The two COMMENTS lines' texts (without their keys).
-std::string ComentarioEpw1(const LocalFormato& local);
+std::string ComentarioEpw1(const LocalFormato& local, const OpcoesEscrita& opcoes);
 std::string ComentarioEpw2(const LocalFormato& local, const OpcoesEscrita& opcoes);
 
 }  // namespace quorvant

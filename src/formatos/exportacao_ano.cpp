@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/arquivo_atomico.h"
+#include "formatos/abre_ano.h"
 #include "formatos/ano_hora_local.h"
 #include "formatos/escrita_csv.h"
 #include "formatos/escrita_epw.h"
@@ -34,7 +35,7 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
   if (pedido.saida.empty()) return Falha("O nome do arquivo de saída não pode ser vazio.");
   const auto convertidos = pedido.formato == FormatoAno::Csv ? anos : anos.first(1);
   const auto horas = ConverteParaHoraLocal(convertidos, primeiroAno, local.latitude, local.longitude, local.fuso);
-  const OpcoesEscrita opcoes{pedido.umidade, pedido.geracao};
+  const OpcoesEscrita opcoes{pedido.umidade, pedido.geracao, pedido.arquivoMedido};
   std::string texto;
   switch (pedido.formato) {
     case FormatoAno::Epw: texto = TextoEpw(horas, local, opcoes); break;
@@ -75,11 +76,17 @@ std::optional<UmidadeMensal> UmidadeDoLocalGerado(const tRad& local, const Rotul
   return u;
 }
 
-std::optional<InfoGeracao> InfoGeracaoDoArquivo(const std::filesystem::path& anoClimatico) {
-  const auto registro = LeRegistroModelos(anoClimatico);
-  if (!registro) return std::nullopt;
-  return InfoGeracao{std::string(NomeModelo(registro->modelos.horario)),
-                     std::string(NomeModelo(registro->modelos.temperatura)), registro->semente};
+void PreencheOrigem(const std::filesystem::path& arquivo, PedidoExportacao& pedido) {
+  pedido.geracao.reset();
+  pedido.arquivoMedido.clear();
+  if (ReconheceFormatoDoArquivo(arquivo) != FormatoArquivoClima::AnoClimatico) {
+    pedido.arquivoMedido = arquivo.filename().string();
+    return;
+  }
+  const auto registro = LeRegistroModelos(arquivo);
+  if (!registro) return;
+  pedido.geracao = InfoGeracao{std::string(NomeModelo(registro->modelos.horario)),
+                               std::string(NomeModelo(registro->modelos.temperatura)), registro->semente};
 }
 
 }  // namespace quorvant

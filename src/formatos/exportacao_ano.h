@@ -26,6 +26,7 @@ struct PedidoExportacao {
   std::filesystem::path saida;
   std::optional<UmidadeMensal> umidade;   // the site's monthly humidity, when known
   std::optional<InfoGeracao> geracao;     // how the year was made, when known
+  std::string arquivoMedido;               // not empty: a measured year, from this file (name only)
 };
 
 // Converts `anos` (consecutive years of one run, anos[0] being year `primeiroAno`) of
@@ -39,9 +40,11 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
 // plain CSV, "_sam.csv" for SAM), with characters that file systems refuse replaced.
 std::string NomeExportacaoProposto(const RotulosCabecalho& rotulos, FormatoAno formato);
 
-// How the year in `anoClimatico` was made, from the record of its models kept beside it
-// (none: the default chain, seed unknown). Nothing when the record cannot be read.
-std::optional<InfoGeracao> InfoGeracaoDoArquivo(const std::filesystem::path& anoClimatico);
+// Where the year in `arquivo` comes from, for the exported file's source and comments:
+// a measured year (an outside format) gives its file name; a year of the program's own
+// format gives how it was made, from the record of its models kept beside it (none: the
+// default chain, seed unknown; nothing when the record cannot be read).
+void PreencheOrigem(const std::filesystem::path& arquivo, PedidoExportacao& pedido);
 
 // The monthly humidity of `local` when the loaded year was generated for it (same name
 // and position as the year's header, to the header's two decimals) and all twelve

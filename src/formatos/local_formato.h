@@ -38,6 +38,7 @@ using UmidadeMensal = std::array<int, 12>;
 struct OpcoesEscrita {
   std::optional<UmidadeMensal> umidade;  // the site's monthly humidity, when known
   std::optional<InfoGeracao> geracao;
+  std::string arquivoMedido;  // not empty: a measured year, read from this file (name only)
 };
 
 // Part of the message of LocalDoAno for a site outside every unit, so that a caller can

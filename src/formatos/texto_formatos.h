@@ -7,6 +7,7 @@ namespace quorvant {
 
 // Source field of the files this program writes.
 inline constexpr const char* kFonteAnoSintetico = "Quorvant 2 (ano sintetico)";
+inline constexpr const char* kFonteAnoMedido = "Quorvant 2 (ano medido)";
 
 // A UTF-8 text as plain ASCII for the header fields of the outside formats: accented
 // Latin letters lose their accents ("São Paulo" gives "Sao Paulo"), commas and line

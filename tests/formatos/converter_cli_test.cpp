@@ -150,7 +150,7 @@ TEST_F(Converter, SiteOutsideEveryStateNeedsTheZone) {
   EXPECT_NE(s.out.find("UTC-3"), std::string::npos) << s.out;
 }
 
-TEST_F(Converter, TheEpwNamesTheModelsAndTheSeedOfTheYear) {
+TEST_F(Converter, TheEpwSaysHowTheYearWasMadeOrThatItWasMeasured) {
   PastaTemporaria outra;
   fs::copy(fs::path(QUORVANT_SOURCE_DIR) / "programa", outra.caminho(), fs::copy_options::recursive);
   const std::string h = outra.caminho().string();
@@ -172,5 +172,16 @@ TEST_F(Converter, TheEpwNamesTheModelsAndTheSeedOfTheYear) {
     const auto epw = leitores::LeEpw(leitores::LeArquivo(saida));
     ASSERT_TRUE(epw.erro.empty()) << epw.erro;
     EXPECT_NE(epw.cabecalho.at(6).find(c.esperado), std::string::npos) << epw.cabecalho.at(6);
+    EXPECT_EQ(epw.fonte, "Quorvant 2 (ano sintetico)");
   }
+  // A measured year converted again is never labelled synthetic.
+  const std::string medido = (outra.caminho() / "m.epw").string();
+  const std::string saida = (outra.caminho() / "de_novo.epw").string();
+  const Saida s = Executa({"converter", "--home", h, "--arquivo", medido, "--formato", "epw", "--saida", saida});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  const auto epw = leitores::LeEpw(leitores::LeArquivo(saida));
+  ASSERT_TRUE(epw.erro.empty()) << epw.erro;
+  EXPECT_EQ(epw.fonte, "Quorvant 2 (ano medido)");
+  EXPECT_NE(epw.cabecalho.at(5).find("Ano medido do arquivo m.epw"), std::string::npos) << epw.cabecalho.at(5);
+  EXPECT_NE(epw.cabecalho.at(6).find("nenhuma (ano medido)"), std::string::npos) << epw.cabecalho.at(6);
 }

@@ -90,7 +90,7 @@ void Aguaquente::ExportarAno(FormatoAno formato) {
   // The site's monthly humidity belongs to the year only when it was generated for it.
   if (std::filesystem::path(estado_.ArquivoClima) == estado_.ArquivoClimaPadrao())
     pedido.umidade = UmidadeDoLocalGerado(estado_.LocalidadeAtual, rotulos_);
-  pedido.geracao = InfoGeracaoDoArquivo(std::filesystem::path(estado_.ArquivoClima));
+  PreencheOrigem(std::filesystem::path(estado_.ArquivoClima), pedido);
   // The year counter of the file's first record (any number a file may hold).
   const float contador = dados_->serie_ano[0];
   const int ano = contador >= 1 && contador <= 1000 ? static_cast<int>(contador) : 1;
