@@ -1,8 +1,7 @@
 #include "results/leitura_valor.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "results/formato_resultados.h"
 
@@ -33,30 +32,26 @@ std::string DoisDigitos(int n) {
 
 std::string TextoValorLido(double valor, bool temperatura) {
   if (temperatura) return "Temperatura  = " + UmaCasaUsuario(valor) + " °C";
-  return "Radiação  = " + UmaCasaUsuario(valor) + " kWh";
+  return "Radiação  = " + UmaCasaUsuario(valor) + " Wh/m²";
 }
 
-std::string TextoDiaHora(double horas) {
-  if (!std::isfinite(horas)) horas = 0;
-  horas = std::clamp(horas, -1e12, 1e12);  // far beyond any chart range; keeps the count in range
-  // Day 0 of the chart's hours is 1 January 1900, 25567 days before 1 January 1970.
-  const double segundosTotais = std::round(horas * 3600.0);
-  const long long segundos = static_cast<long long>(segundosTotais);
-  long long diaRelativo = segundos / 86400;
-  long long segundoDoDia = segundos % 86400;
-  if (segundoDoDia < 0) {
-    segundoDoDia += 86400;
-    --diaRelativo;
+std::string TextoDiaHora(int hora) {
+  // Day 0 of the chart's hours is 1 January 1900 (a year of 365 days), 25567 days before
+  // 1 January 1970.
+  long long dia = hora / 24;
+  int horaDoDia = hora % 24;
+  if (horaDoDia < 0) {
+    horaDoDia += 24;
+    --dia;
   }
-  int ano = 0, mes = 0, dia = 0;
-  DataCivil(diaRelativo - 25567, ano, mes, dia);
-  const int hora = static_cast<int>(segundoDoDia / 3600);
-  const int minuto = static_cast<int>(segundoDoDia % 3600 / 60);
-  return "Dia " + DoisDigitos(dia) + "/" + DoisDigitos(mes) + " Hora " + DoisDigitos(hora) + ":" + DoisDigitos(minuto);
+  int ano = 0, mes = 0, diaDoMes = 0;
+  DataCivil(dia - 25567, ano, mes, diaDoMes);
+  return DoisDigitos(diaDoMes) + "/" + DoisDigitos(mes) + " " + std::to_string(horaDoDia) + "h";
 }
 
 std::string NomeCopiaProposto(std::string_view localidade, int dia, int mes, int ano) {
-  return std::string(localidade) + " " + std::to_string(dia) + "-" + std::to_string(mes) + "-" + std::to_string(ano);
+  return std::string(localidade) + " " + std::to_string(dia) + "-" + std::to_string(mes) + "-" + std::to_string(ano) +
+         ".met";
 }
 
 }  // namespace quorvant

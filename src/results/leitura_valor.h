@@ -6,15 +6,17 @@
 
 namespace quorvant {
 
-// Panel 1: "Radiação  = 512,3 kWh", or with `temperatura` "Temperatura  = 21,4 °C".
+// Panel 1: "Radiação  = 512,3 Wh/m²" (an hourly irradiation), or with `temperatura`
+// "Temperatura  = 21,4 °C".
 std::string TextoValorLido(double valor, bool temperatura);
 
-// Panel 2: "Dia dd/mm Hora hh:mm" for the hour of the year `horas` (0 is 1 January
-// 00:00, 37.5 is 2 January 13:30). The time is taken to the nearest second; hours
-// beyond the year run into the following year's dates, negative ones into the previous.
-std::string TextoDiaHora(double horas);
+// Panel 2: the date and hour of the record `hora` of the year, "dd/mm Hh" (0 is
+// "01/01 0h", 349 is "15/01 13h"). Hours beyond the year run into the following year's
+// dates, negative ones into the previous.
+std::string TextoDiaHora(int hora);
 
-// "<localidade> <dia>-<mes>-<ano>" with plain numbers, as in "Porto Alegre 5-3-2024".
+// "<localidade> <dia>-<mes>-<ano>.met" with plain numbers, as in "Porto Alegre 5-3-2024.met":
+// the extension of the climate-year files, so the open dialog lists the copy.
 std::string NomeCopiaProposto(std::string_view localidade, int dia, int mes, int ano);
 
 }  // namespace quorvant

@@ -22,25 +22,26 @@ TEST(FormatoResultados, DuasCasasDoUsuarioComVirgula) {
   for (const auto& [valor, esperado] : casos) EXPECT_EQ(DuasCasasUsuario(valor), esperado) << valor;
 }
 
+// An hourly irradiation is in Wh/m² (the mean W/m² over the hour).
 TEST(FormatoResultados, LeituraDeValorComUmaCasa) {
-  EXPECT_EQ(TextoValorLido(512.34, false), "Radiação  = 512,3 kWh");
-  EXPECT_EQ(TextoValorLido(0, false), "Radiação  = 0,0 kWh");
+  EXPECT_EQ(TextoValorLido(512.34, false), "Radiação  = 512,3 Wh/m²");
+  EXPECT_EQ(TextoValorLido(0, false), "Radiação  = 0,0 Wh/m²");
   EXPECT_EQ(TextoValorLido(21.45, true), "Temperatura  = 21,4 °C");  // 21.45 is just below the half
   EXPECT_EQ(TextoValorLido(-0.04, true), "Temperatura  = 0,0 °C");
   EXPECT_EQ(TextoValorLido(-3.25, true), "Temperatura  = -3,2 °C");
 }
 
-TEST(FormatoResultados, DiaEHoraDaHoraDoAno) {
-  const std::pair<double, const char*> casos[] = {
-      {0, "Dia 01/01 Hora 00:00"},        {37.5, "Dia 02/01 Hora 13:30"},    {1416, "Dia 01/03 Hora 00:00"},
-      {8759.5, "Dia 31/12 Hora 23:30"},   {8760, "Dia 01/01 Hora 00:00"},    {-1, "Dia 31/12 Hora 23:00"},
-      {23.9999999, "Dia 02/01 Hora 00:00"}, {12.25, "Dia 01/01 Hora 12:15"}, {720, "Dia 31/01 Hora 00:00"}};
-  for (const auto& [horas, esperado] : casos) EXPECT_EQ(TextoDiaHora(horas), esperado) << horas;
+// The date and hour of a record of the year (hour 0 is 1 January 0 h).
+TEST(FormatoResultados, DiaEHoraDoRegistro) {
+  const std::pair<int, const char*> casos[] = {{0, "01/01 0h"},     {37, "02/01 13h"},   {349, "15/01 13h"},
+                                               {1416, "01/03 0h"},  {8759, "31/12 23h"}, {720, "31/01 0h"},
+                                               {24 * 58 + 9, "28/02 9h"}, {24 * 59, "01/03 0h"}};
+  for (const auto& [hora, esperado] : casos) EXPECT_EQ(TextoDiaHora(hora), esperado) << hora;
 }
 
 TEST(FormatoResultados, NomeDaCopiaComADataSemZeros) {
-  EXPECT_EQ(NomeCopiaProposto("Porto Alegre", 5, 3, 2024), "Porto Alegre 5-3-2024");
-  EXPECT_EQ(NomeCopiaProposto("São Tomé", 25, 12, 2023), "São Tomé 25-12-2023");
+  EXPECT_EQ(NomeCopiaProposto("Porto Alegre", 5, 3, 2024), "Porto Alegre 5-3-2024.met");
+  EXPECT_EQ(NomeCopiaProposto("São Tomé", 25, 12, 2023), "São Tomé 25-12-2023.met");
 }
 
 TEST(FormatoResultados, BlocoDeCelulasComTabulacaoAposCadaCelula) {

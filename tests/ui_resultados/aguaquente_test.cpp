@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include "apoio_resultados.h"
 #include "charts/cgraph.h"
+#include "charts/graph_options.h"
 #include "generation/leitor_ano_climatico.h"
 #include "ui/resultados/aguaquente.h"
 #include "ui/figura_svg.h"
@@ -89,7 +91,9 @@ TEST_F(AguaquenteTeste, CarregaEMostraAGlobalDasPrimeiras720Horas) {
   Escala(g.YAxis(), 1000, 0);
   EXPECT_TRUE(w.eixo_radiacao()->isVisibleTo(&w));
   EXPECT_FALSE(w.eixo_temperatura()->isVisibleTo(&w));
-  EXPECT_EQ(g.GetMouseState(), CGraph::kNenhum);
+  // The first drag already reads values, and the toolbar shows it.
+  EXPECT_EQ(g.GetMouseState(), CGraph::kLeituraValor);
+  EXPECT_TRUE(w.BotaoToolbar("eScanPoints")->isChecked());
 
   // Toolbar keys and tooltips, in order.
   const char* chaves[11] = {"ePan", "eMouseNone", "eZoomBox", "eScanPoints", "Curpoint2", "zoom-",
@@ -123,7 +127,7 @@ TEST_F(AguaquenteTeste, TemperaturaSozinhaDe0a50EDesativaAsIrradiacoes) {
 
   w.tipografico(4)->setChecked(false);
   EXPECT_EQ(Curvas(g), QStringList({"2263842", "1262987"}));
-  EXPECT_EQ(g.ScaleTop().toDouble(), 1000);
+  EXPECT_EQ(g.ScaleTop().toDouble(), 2900);  // the test year's total on the surface reaches 2875
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(w.tipografico(i)->isEnabled());
   w.tipografico(3)->setChecked(false);
   EXPECT_TRUE(w.BotaoToolbar("eScanPoints")->isEnabled());
@@ -134,12 +138,15 @@ TEST_F(AguaquenteTeste, LeituraDeValorNaBarraDeStatus) {
   CGraph& g = *w.graficogeral();
   LeituraComOMouse(w);
   ASSERT_EQ(g.TrackedCurve(), 1);
+  // An hourly irradiation in Wh/m², and the day and hour of its record.
   emit g.OnTrackPoint(1, 37, 0);
-  EXPECT_EQ(w.TextoPainel(1), "Radiação  = 231,0 kWh");
-  EXPECT_EQ(w.TextoPainel(2), "Dia 02/01 Hora 13:00");
-  emit g.OnTrackPoint(1, 12.5, 0);  // between 221 and 231
-  EXPECT_EQ(w.TextoPainel(1), "Radiação  = 226,0 kWh");
-  EXPECT_EQ(w.TextoPainel(2), "Dia 01/01 Hora 12:30");
+  EXPECT_EQ(w.TextoPainel(1), "Radiação  = 231,0 Wh/m²");
+  EXPECT_EQ(w.TextoPainel(2), "02/01 13h");
+  emit g.OnTrackPoint(1, 12.4, 0);  // between the records of 12 h (221) and 13 h (231)
+  EXPECT_EQ(w.TextoPainel(1), "Radiação  = 221,0 Wh/m²");
+  EXPECT_EQ(w.TextoPainel(2), "01/01 12h");
+  emit g.OnTrackPoint(1, 349, 0);
+  EXPECT_EQ(w.TextoPainel(2), "15/01 13h");
 
   // With two curves the value is the curve added last, whichever is nearer.
   w.tipografico(3)->setChecked(true);
@@ -147,13 +154,13 @@ TEST_F(AguaquenteTeste, LeituraDeValorNaBarraDeStatus) {
   LeituraComOMouse(w);
   ASSERT_EQ(g.TrackedCurve(), 2);
   emit g.OnTrackPoint(1, 12, 0);
-  EXPECT_EQ(w.TextoPainel(1), "Radiação  = 125,0 kWh");
+  EXPECT_EQ(w.TextoPainel(1), "Radiação  = 125,0 Wh/m²");
 
   w.tipografico(4)->setChecked(true);
   LeituraComOMouse(w);
   emit g.OnTrackPoint(1, 13, 0);
   EXPECT_EQ(w.TextoPainel(1), "Temperatura  = 21,5 °C");
-  EXPECT_EQ(w.TextoPainel(2), "Dia 01/01 Hora 13:00");
+  EXPECT_EQ(w.TextoPainel(2), "01/01 13h");
 }
 
 TEST_F(AguaquenteTeste, LeituraComOMouseNoGrafico) {
@@ -167,7 +174,7 @@ TEST_F(AguaquenteTeste, LeituraComOMouseNoGrafico) {
   QTest::mousePress(&g, Qt::LeftButton, Qt::NoModifier, centro);
   QTest::mouseMove(&g, centro + QPoint(10, 0));
   EXPECT_TRUE(w.TextoPainel(1).startsWith("Radiação  = ")) << w.TextoPainel(1).toStdString();
-  EXPECT_TRUE(w.TextoPainel(2).startsWith("Dia ")) << w.TextoPainel(2).toStdString();
+  EXPECT_TRUE(w.TextoPainel(2).endsWith("h")) << w.TextoPainel(2).toStdString();
   QTest::mouseRelease(&g, Qt::LeftButton, Qt::NoModifier, centro + QPoint(10, 0));
 }
 
@@ -192,45 +199,113 @@ TEST_F(AguaquenteTeste, BarraDeFerramentasEZoomMantidoAoMudarSerie) {
   w.AcaoToolbar("eZoomBox");
   EXPECT_EQ(g.GetMouseState(), CGraph::kZoomFaixa);
   w.tipografico(2)->setChecked(false);  // every series change ends the mouse mode
-  EXPECT_EQ(g.GetMouseState(), CGraph::kNenhum);
+  EXPECT_EQ(g.GetMouseState(), CGraph::kLeituraValor);
   w.AcaoToolbar("baixo");
   Escala(g.XAxis(), 0, 720);
 }
 
-TEST_F(AguaquenteTeste, FalhaDeCarregamentoMostraMensagemEJanelaContinuaUtil) {
+// The toolbar shows the active mouse mode, whoever chose it. A series change returns to
+// value reading, or to no mode while two irradiation curves make reading ambiguous.
+TEST_F(AguaquenteTeste, BarraMostraOModoAtivo) {
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  CGraph& g = *w.graficogeral();
+  auto marcado = [&] {
+    QStringList chaves;
+    for (const char* chave : {"ePan", "eMouseNone", "eZoomBox", "eScanPoints", "Curpoint2"})
+      if (w.BotaoToolbar(chave)->isChecked()) chaves << chave;
+    return chaves;
+  };
+  EXPECT_EQ(marcado(), QStringList({"eScanPoints"}));
+  w.BotaoToolbar("ePan")->trigger();
+  EXPECT_EQ(marcado(), QStringList({"ePan"}));
+  g.Opcoes()->Menu()->findChild<QAction*>("mnZoomBox")->trigger();
+  EXPECT_EQ(marcado(), QStringList({"eMouseNone"}));
+  w.tipografico(3)->setChecked(true);
+  EXPECT_EQ(g.GetMouseState(), CGraph::kNenhum);
+  EXPECT_EQ(marcado(), QStringList({"Curpoint2"}));
+  w.tipografico(3)->setChecked(false);
+  EXPECT_EQ(g.GetMouseState(), CGraph::kLeituraValor);
+  EXPECT_EQ(marcado(), QStringList({"eScanPoints"}));
+  // The zoom keys are commands, not modes.
+  EXPECT_FALSE(w.BotaoToolbar("zoom+")->isCheckable());
+}
+
+// The vertical range holds every hour of the series shown: the test year's total on the
+// surface reaches 2875 Wh/m² at December noon.
+TEST_F(AguaquenteTeste, EscalaVerticalCabeOsDados) {
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  CGraph& g = *w.graficogeral();
+  EXPECT_EQ(g.ScaleTop().toDouble(), 1000);
+  w.tipografico(3)->setChecked(true);
+  EXPECT_EQ(g.ScaleTop().toDouble(), 2900);
+  EXPECT_EQ(g.ScaleBottom().toDouble(), 0);
+  Escala(g.YAxis(), 2900, 0);
+  w.tipografico(4)->setChecked(true);
+  EXPECT_EQ(g.ScaleTop().toDouble(), 50);
+  w.tipografico(4)->setChecked(false);
+  w.tipografico(3)->setChecked(false);
+  EXPECT_EQ(g.ScaleTop().toDouble(), 1000);
+}
+
+// A file that cannot be opened is reported and changes nothing: the file, the labels,
+// the data set, the chart and the series choice stay.
+TEST_F(AguaquenteTeste, AbrirQueFalhaNaoMudaNada) {
   const auto curto = p.Caminho("curto.met");
   ficticio::EscreveArquivo(curto, "Curto", "-5", "35", 100);
+  const auto planilha = p.Caminho("planilha.csv");
+  std::ofstream(planilha) << "inicio,2024-01-01 00:00\r\nMes,Dia,Hora,GLO\r\n1,1,0,abc\r\n";
   Aguaquente w(p.estado, nullptr, p.servicos);
-  p.servicos->respostas = {Q(curto)};
+  w.tipografico(3)->setChecked(true);
+  const std::vector<double> antes = w.dados().serie_glo;
+  for (const auto& ruim : {curto, planilha}) {
+    SCOPED_TRACE(ruim.string());
+    p.servicos->mensagens.clear();
+    p.servicos->respostas = {Q(ruim)};
+    w.AbrirArquivo();
+    ASSERT_EQ(p.servicos->mensagens.size(), 1u);
+    EXPECT_EQ(p.servicos->mensagens[0].titulo, "Erro na leitura dos dados");
+    EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Informacao);
+    EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
+    EXPECT_FALSE(w.deu_erro());
+    EXPECT_EQ(Rotulo(w, "lbl_localidade"), "São Tomé");
+    EXPECT_EQ(Rotulo(w, "lbl_latitude"), "-23.5");
+    EXPECT_EQ(w.dados().serie_glo, antes);
+    EXPECT_TRUE(w.tipografico(0)->isChecked());
+    EXPECT_TRUE(w.tipografico(3)->isChecked());
+    EXPECT_EQ(w.graficogeral()->GraphDataCount(), 2);
+  }
+
+  // Cancelling the dialog changes nothing either.
+  w.AbrirArquivo();
+  EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 2);
+}
+
+// The open dialog lists the program's own years and the measured ones, starts in the
+// program's folder and then in the folder last used; an opened year keeps the series
+// the user chose.
+TEST_F(AguaquenteTeste, AbrirMostraOsArquivosDoProgramaEVoltaAUltimaPasta) {
+  const auto natal = p.Caminho("Natal.met");
+  ficticio::EscreveArquivo(natal, "Natal", "-5.79", "35.21");
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  w.tipografico(2)->setChecked(true);
+  p.servicos->respostas = {Q(natal)};
   w.AbrirArquivo();
   ASSERT_EQ(p.servicos->pedidos.size(), 1u);
   EXPECT_EQ(p.servicos->pedidos[0].titulo, "Abrir Arquivo ...");
-  EXPECT_EQ(p.servicos->pedidos[0].filtro, "Arqs. DAT(*.dat);;Todos Arqs. (*.*)");
+  EXPECT_EQ(p.servicos->pedidos[0].filtro,
+            "Anos climáticos (*.met *.dat);;Anos medidos: EPW, SAM CSV, TMY3, CSV (*.epw *.csv);;"
+            "Todos os arquivos (*)");
   EXPECT_EQ(p.servicos->pedidos[0].pasta, Q(p.estado.pasta.Caminho("Projeto/DadosClima")));
-  EXPECT_EQ(p.estado.ArquivoClima, curto.string());
-  ASSERT_EQ(p.servicos->mensagens.size(), 1u);
-  EXPECT_EQ(p.servicos->mensagens[0].titulo, "Erro na leitura dos dados");
-  EXPECT_EQ(p.servicos->mensagens[0].texto, QString::fromUtf8(kMensagemErroLeitura));
-  EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Informacao);
-  EXPECT_TRUE(w.deu_erro());
-  EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Ocorreu um erro nos dados escolhidos");
-  EXPECT_EQ(Rotulo(w, "lbl_latitude"), "");
-  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 0);
-  for (int i = 0; i < 5; ++i) EXPECT_FALSE(w.tipografico(i)->isChecked());
-  w.tipografico(1)->setChecked(true);  // nothing stale is drawn
-  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 0);
+  EXPECT_EQ(p.estado.ArquivoClima, natal.string());
+  EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Natal");
+  EXPECT_TRUE(w.tipografico(0)->isChecked());
+  EXPECT_TRUE(w.tipografico(2)->isChecked());
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 2);
 
-  // The window stays usable: another file loads and plots.
-  p.servicos->respostas = {Q(p.estado.ArquivoClimaPadrao())};
-  w.AbrirArquivo();
-  EXPECT_FALSE(w.deu_erro());
-  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
-  EXPECT_EQ(Rotulo(w, "lbl_localidade"), "São Tomé");
-
-  // Cancelling the dialog changes nothing.
-  w.AbrirArquivo();
-  EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
-  EXPECT_EQ(p.servicos->mensagens.size(), 1u);
+  w.AbrirArquivo();  // cancelled
+  ASSERT_EQ(p.servicos->pedidos.size(), 2u);
+  EXPECT_EQ(p.servicos->pedidos[1].pasta, Q(p.pasta.caminho()));
 }
 
 TEST_F(AguaquenteTeste, SemArquivoAJanelaAbreComAMensagem) {
@@ -248,23 +323,28 @@ TEST_F(AguaquenteTeste, SalvarCopiaDoArquivoGerado) {
   ficticio::EscreveArquivo(outro, "Natal", "-5.79", "35.21");
   p.estado.ArquivoClima = outro.string();
   Aguaquente w(p.estado, nullptr, p.servicos);
-  const auto destino = p.Caminho("copia.met");
+  std::filesystem::create_directories(p.Caminho("copias"));
+  const auto destino = p.Caminho("copias") / "copia.met";
   p.servicos->respostas = {Q(destino), Q(destino), QString(), std::nullopt};
   w.SalvarCopia();
   const QDate hoje = QDate::currentDate();
   ASSERT_EQ(p.servicos->pedidos.size(), 1u);
   EXPECT_EQ(p.servicos->pedidos[0].titulo, "Pasta para salvar ...");
+  // The name ends in .met, so the copy is listed by the open dialog.
   EXPECT_EQ(p.servicos->pedidos[0].nome,
-            QString("Natal %1-%2-%3").arg(hoje.day()).arg(hoje.month()).arg(hoje.year()));
+            QString("Natal %1-%2-%3.met").arg(hoje.day()).arg(hoje.month()).arg(hoje.year()));
+  EXPECT_EQ(p.servicos->pedidos[0].filtro, "Anos climáticos (*.met *.dat);;Todos os arquivos (*)");
+  EXPECT_EQ(p.servicos->pedidos[0].pasta, Q(p.estado.pasta.Caminho("Projeto/DadosClima")));
   EXPECT_EQ(LeArquivo(destino), LeArquivo(p.estado.ArquivoClimaPadrao()));
   ASSERT_EQ(p.servicos->mensagens.size(), 1u);
   EXPECT_EQ(p.servicos->mensagens[0].titulo, "Cópia de Arquivo");
   EXPECT_EQ(p.servicos->mensagens[0].texto, "Cópia realizada com sucesso!");
 
   std::ofstream(destino) << "antigo";
-  w.SalvarCopia();  // the second copy replaces the first without asking
+  w.SalvarCopia();  // the second copy replaces the first without asking, from the folder last used
   EXPECT_EQ(LeArquivo(destino), LeArquivo(p.estado.ArquivoClimaPadrao()));
   EXPECT_EQ(p.servicos->pedidos[1].nome, p.servicos->pedidos[0].nome);
+  EXPECT_EQ(p.servicos->pedidos[1].pasta, Q(p.Caminho("copias")));
 
   w.SalvarCopia();  // an empty name
   ASSERT_EQ(p.servicos->mensagens.size(), 3u);
@@ -275,22 +355,53 @@ TEST_F(AguaquenteTeste, SalvarCopiaDoArquivoGerado) {
   EXPECT_EQ(p.servicos->mensagens.size(), 3u);
 }
 
-TEST_F(AguaquenteTeste, MudarCidadeRecarregaAposNovaGeracaoESairAvisaOFluxo) {
+// Without a generated year there is nothing to copy: the user is told, and no dialog
+// opens. A copy that fails is reported with its cause.
+TEST_F(AguaquenteTeste, SalvarSemAnoGeradoOuComFalhaAvisa) {
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  p.servicos->respostas = {Q(p.Caminho("sem-pasta") / "copia.met")};
+  w.SalvarCopia();
+  ASSERT_EQ(p.servicos->mensagens.size(), 1u);
+  EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Erro);
+  EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith("Não foi possível salvar a cópia"))
+      << p.servicos->mensagens[0].texto.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(p.Caminho("sem-pasta") / "copia.met"));
+
+  std::filesystem::remove(p.estado.ArquivoClimaPadrao());
+  w.SalvarCopia();
+  EXPECT_EQ(p.servicos->pedidos.size(), 1u);  // no second dialog
+  ASSERT_EQ(p.servicos->mensagens.size(), 2u);
+  EXPECT_EQ(p.servicos->mensagens[1].texto,
+            "Ainda não há um ano climático gerado para salvar: escolha um local e confirme para gerá-lo.");
+}
+
+// After an opened file, a new Confirm shows the year it generated, with the series the
+// user had chosen.
+TEST_F(AguaquenteTeste, MudarCidadeMostraOAnoGeradoComAsMesmasSeries) {
+  const auto portoAlegre = p.Caminho("Porto Alegre.met");
+  ficticio::EscreveArquivo(portoAlegre, "Porto Alegre", "-30.03", "51.23");
   Aguaquente w(p.estado, nullptr, p.servicos);
   QSignalSpy sair(&w, &Aguaquente::Sair);
+  p.servicos->respostas = {Q(portoAlegre)};
+  w.AbrirArquivo();
+  ASSERT_EQ(Rotulo(w, "lbl_localidade"), "Porto Alegre");
+  w.tipografico(3)->setChecked(true);
   // A main window that generates a new year (Confirm) and closes.
   QObject::connect(&w, &Aguaquente::MudarCidade, [&] {
-    ficticio::EscreveArquivo(p.estado.ArquivoClimaPadrao(), "Recife", "-8.05", "34.9");
+    ficticio::EscreveArquivo(p.estado.ArquivoClimaPadrao(), "Avaré", "-23.1", "48.93");
+    ResultadoGeracao feito;
+    feito.situacao = SituacaoGeracao::Concluida;
     p.estado.RecarregarDados = true;
+    ConcluiConfirma(p.estado, feito);
   });
   w.findChild<QToolButton*>("cmd_alterarcidade")->click();
   EXPECT_FALSE(p.estado.RecarregarDados);
-  EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Recife");
-  EXPECT_EQ(Rotulo(w, "lbl_latitude"), "-8.05");
-  for (int i = 0; i < 5; ++i) EXPECT_FALSE(w.tipografico(i)->isChecked());
-  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 0);
-  w.tipografico(0)->setChecked(true);
-  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
+  EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
+  EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Avaré");
+  EXPECT_EQ(Rotulo(w, "lbl_latitude"), "-23.1");
+  EXPECT_TRUE(w.tipografico(0)->isChecked());
+  EXPECT_TRUE(w.tipografico(3)->isChecked());
+  EXPECT_EQ(Curvas(*w.graficogeral()), QStringList({"2263842", "1262987"}));
 
   w.findChild<QToolButton*>("cmd_sair")->click();
   EXPECT_EQ(sair.count(), 1);
@@ -305,7 +416,7 @@ TEST_F(AguaquenteTeste, AtivacaoSoRecarregaQuandoPedido) {
   p.estado.RecarregarDados = true;
   w.Ativada();
   EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Recife");
-  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 0);
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
 }
 
 TEST_F(AguaquenteTeste, BotoesAbremAsJanelasModais) {

@@ -41,6 +41,7 @@ class AlterarTeste : public ::testing::Test {
 
 TEST_F(AlterarTeste, ConfirmarReorientaRegravaERecarregaAJanela) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.tipografico(3)->setChecked(true);
   p.servicos->aoExecutar = Responde("30", "-20", "cmd_alterar");
   w.AlterarParametros();
   ASSERT_TRUE(p.servicos->mensagens.empty()) << p.servicos->mensagens[0].texto.toStdString();
@@ -51,17 +52,21 @@ TEST_F(AlterarTeste, ConfirmarReorientaRegravaERecarregaAJanela) {
   // Southern site: the slope takes the sign of the latitude.
   EXPECT_NEAR(p.estado.InclinacaoSuperficie, -30 * kGrausParaRad, 1e-6);
   EXPECT_NEAR(p.estado.AzimuteSuperficie, -20 * kGrausParaRad, 1e-6);
-  // The window reloaded the rewritten file: new tilt, all boxes cleared, no curves.
+  // The window reloaded the rewritten file: new tilt, and the series the user chose
+  // plotted again.
   EXPECT_FALSE(p.estado.RecarregarDados);
   EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "-30");
   EXPECT_EQ(Rotulo(w, "lbl_azimute"), "-20");
-  for (int i = 0; i < 5; ++i) EXPECT_FALSE(w.tipografico(i)->isChecked());
-  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 0);
+  EXPECT_TRUE(w.tipografico(0)->isChecked());
+  EXPECT_TRUE(w.tipografico(3)->isChecked());
+  for (int i : {1, 2, 4}) EXPECT_FALSE(w.tipografico(i)->isChecked());
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 2);
   EXPECT_FALSE(w.deu_erro());
   // Horizontal quantities stay, surface ones follow the new orientation.
   EXPECT_EQ(w.dados().serie_glo[36], ficticio::Global(1, 2, 12));
-  w.tipografico(3)->setChecked(true);
-  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
+  double v = 0;
+  ASSERT_TRUE(w.graficogeral()->GetGraphData(2)->GetY(36, v));
+  EXPECT_EQ(v, w.dados().serie_tiltrad[36]);
 }
 
 TEST_F(AlterarTeste, DepoisDeAbrirOutroArquivoAJanelaMostraOArquivoReorientado) {

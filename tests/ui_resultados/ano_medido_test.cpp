@@ -69,15 +69,17 @@ TEST(AguaquenteAnoMedido, AMalformedFileIsRefusedWithItsLineAndTheYearStays) {
 
   p.servicos->respostas = {Q(Grava(p, "curto.epw", fixtures::RemoveLinha(fixtures::Epw(), 8768)))};
   w.AbrirArquivo();
-  EXPECT_TRUE(w.deu_erro());
+  EXPECT_FALSE(w.deu_erro());
   ASSERT_EQ(p.servicos->mensagens.size(), 1u);
   EXPECT_EQ(p.servicos->mensagens[0].titulo, "Erro na leitura dos dados");
   EXPECT_EQ(p.servicos->mensagens[0].texto.toStdString(),
             "Erro no arquivo curto.epw (EPW): O arquivo acaba na linha 8767 com 8759 registros horários: um ano tem "
             "8760 (8784 com o 29 de fevereiro).");
-  EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Ocorreu um erro nos dados escolhidos");
-  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 0);
-  EXPECT_EQ(w.dados().serie_glo, antes);  // nothing of the bad file came in
+  // Nothing changed: the year shown, its labels and its chart stay.
+  EXPECT_EQ(Rotulo(w, "lbl_localidade"), "São Tomé");
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
+  EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
+  EXPECT_EQ(w.dados().serie_glo, antes);
 }
 
 }  // namespace quorvant::ui

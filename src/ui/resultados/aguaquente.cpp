@@ -1,6 +1,7 @@
 #include "ui/resultados/aguaquente.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -102,6 +103,7 @@ void Aguaquente::CriaControles() {
   graficogeral_->setObjectName("graficogeral");
   PoeEmTwips(graficogeral_, 1320, 2880, 10740, 5520);
   connect(graficogeral_, &CGraph::OnTrackPoint, this, &Aguaquente::LeituraValor);
+  connect(graficogeral_, &CGraph::MudouModoMouse, this, &Aguaquente::MostraModoMouse);
 
   eixo_radiacao_ = new FiguraSvg(":/resultados/eixo_radiacao.svg", fundo);
   eixo_radiacao_->setObjectName("eixo_radiacao");
@@ -115,6 +117,7 @@ void Aguaquente::CriaControles() {
   PoeEmTwips(eixo_tempo_, 5880, 8250, 2175, 495);
 
   CriaToolbar(fundo);
+  MostraModoMouse(graficogeral_->GetMouseState());
   CriaBotoes(fundo);
 
   painel1_ = new QLabel(this);
@@ -153,11 +156,20 @@ void Aguaquente::CriaToolbar(QWidget* pai) {
   Toolbar3_->setObjectName("Toolbar3");
   Toolbar3_->setOrientation(Qt::Vertical);
   Toolbar3_->setIconSize(QSize(24, 24));
-  Toolbar3_->setStyleSheet("QToolBar { background: rgba(255, 255, 255, 0.85); border: 1px solid rgb(0, 80, 40); }");
+  Toolbar3_->setStyleSheet("QToolBar { background: rgba(255, 255, 255, 0.85); border: 1px solid rgb(0, 80, 40); }"
+                           "QToolButton:checked { background: rgb(200, 225, 205); border: 1px solid rgb(0, 80, 40); }");
+  // The first five buttons are the mouse modes: the active one stays pressed.
+  auto* modos = new QActionGroup(Toolbar3_);
+  modos->setExclusive(true);
+  int indice = 0;
   for (const auto& b : kBotoes) {
     auto* acao = Toolbar3_->addAction(QIcon(QString(":/resultados/%1.svg").arg(b.icone)), QString());
     acao->setObjectName(b.chave);
     acao->setToolTip(QString::fromUtf8(b.dica));
+    if (indice++ < 5) {
+      acao->setCheckable(true);
+      modos->addAction(acao);
+    }
     const QString chave = QString::fromLatin1(b.chave);
     connect(acao, &QAction::triggered, this, [this, chave] { AcaoToolbar(chave); });
   }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/resultado.h"
+#include "formatos/abre_ano.h"
 #include "formatos/exportacao_ano.h"
 #include "generation/ano_climatico.h"
 #include "ui/estado_programa.h"
@@ -41,8 +43,8 @@ class Aguaquente : public QMainWindow {
   void PlotaGrafico();
   // Loads ArquivoClima (the program's own year, or a measured year in EPW, SAM CSV, TMY3
   // or the plain CSV) into a new data set and swaps it in, fills the five labels and
-  // resets the boxes; on failure reports it, keeps the data set and leaves the chart
-  // without curves.
+  // keeps the user's series (Global when none is checked); on failure reports it, keeps
+  // the data set and leaves the chart without curves.
   void ler_dados_veltar();
   // What the window does when it becomes active: reloads when RecarregarDados is set.
   void Ativada();
@@ -88,6 +90,15 @@ class Aguaquente : public QMainWindow {
   void CriaMenuSalvar(QToolButton* salvar);
   void MudouSerie();
   void LeituraValor(int Index, double X, double Y);
+  // Presses the toolbar button of the chart's mouse mode.
+  void MostraModoMouse(int modo);
+  // A climate file opened into a new data set; nothing of the window changes.
+  Resultado<AnoAberto> AbreAno(const std::filesystem::path& arquivo) const;
+  // Swaps an opened year in: data set, labels and title (not yet plotted).
+  void MostraAno(AnoAberto&& aberto);
+  // Folder that a file dialog starts in: the one last used, at first the program's.
+  QString PastaDosDialogos();
+  void LembraPasta(const QString& arquivo);
   void MostraRotulos(const std::string& localidade);
   void PreencheCurva(CLinCurve& curva, int serie);
   void LimpaSeries();
@@ -98,7 +109,7 @@ class Aguaquente : public QMainWindow {
   RotulosCabecalho rotulos_;
   std::optional<double> fusoArquivo_;  // the clock of a measured year's file, hours from UTC
   bool deu_erro_ = true;
-  QString ultimaPastaExportacao_;  // folder of the last "Exportar ano", empty before the first
+  QString ultimaPasta_;  // folder of the last file opened, saved or exported, empty before the first
 
   // Colours of the five series as the decimal text of their colour values.
   QString cor_grafico_glo, cor_grafico_dir, cor_grafico_dif, cor_grafico_tilt, cor_grafico_TempAmb;

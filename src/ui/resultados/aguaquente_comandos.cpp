@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QLabel>
 
 #include "core/arquivo_atomico.h"
+#include "generation/leitor_ano_climatico.h"
 #include "generation/modelos_geracao.h"
 #include "results/leitura_valor.h"
 #include "ui/ajuda.h"
@@ -35,48 +37,70 @@ void Aguaquente::AlterarCidade() {
 void Aguaquente::AlterarParametros() {
   frm_alterar_parametros dialogo(estado_, *dados_, rotulos_, !deu_erro_, servicos_, this);
   if (servicos_->ExecutaModal(dialogo) != QDialog::Accepted) return;
-  // The re-orientation marked the window for reloading; its boxes are cleared now and
-  // the reload runs as the window becomes active again.
-  for (auto* c : tipografico_) {
-    c->setChecked(false);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
+  // The re-orientation marked the window for reloading: the rewritten year comes back
+  // with the series the user had chosen.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   Ativada();
 }
 
+QString Aguaquente::PastaDosDialogos() {
+  if (ultimaPasta_.isEmpty()) ultimaPasta_ = PastaDadosClima(estado_);
+  return ultimaPasta_;
+}
+
+void Aguaquente::LembraPasta(const QString& arquivo) { ultimaPasta_ = QFileInfo(arquivo).absolutePath(); }
+
 void Aguaquente::AbrirArquivo() {
-  const auto escolhido = servicos_->Abrir(this, "Abrir Arquivo ...", PastaDadosClima(estado_),
-                                          QString::fromLatin1(kFiltroArquivosDat));
+  const auto escolhido =
+      servicos_->Abrir(this, "Abrir Arquivo ...", PastaDosDialogos(), QString::fromUtf8(kFiltroAbrirAno));
   if (!escolhido) return;
+  LembraPasta(*escolhido);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // The file is opened apart: a file that fails is reported and changes nothing.
+  auto aberto = AbreAno(std::filesystem::path(escolhido->toStdString()));
+  if (!aberto) {
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, QString::fromUtf8(kTituloErroLeitura),
+                        QString::fromStdString(aberto.erro()));
+    return;
+  }
   estado_.ArquivoClima = escolhido->toStdString();
-  ler_dados_veltar();
-  if (!deu_erro_) PlotaGrafico();
+  MostraAno(std::move(*aberto));
+  PlotaGrafico();
 }
 
 void Aguaquente::SalvarCopia() {
+  // The copy is always the generated file, whichever file the window shows.
+  if (!std::filesystem::is_regular_file(estado_.ArquivoClimaPadrao())) {
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Cópia de Arquivo",
+                        "Ainda não há um ano climático gerado para salvar: escolha um local e confirme para gerá-lo.");
+    return;
+  }
   const QDate hoje = QDate::currentDate();
   const QString proposto =
       QString::fromStdString(NomeCopiaProposto(rotulos_.localidade, hoje.day(), hoje.month(), hoje.year()));
-  const auto escolhido = servicos_->Salvar(this, "Pasta para salvar ...", PastaDadosClima(estado_), proposto,
-                                           QString::fromLatin1(kFiltroArquivosDat));
+  const auto escolhido = servicos_->Salvar(this, "Pasta para salvar ...", PastaDosDialogos(), proposto,
+                                           QString::fromUtf8(kFiltroSalvarAno));
   if (!escolhido) return;
   if (escolhido->isEmpty()) {
     servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, windowTitle(),
                         "Você deve definir uma pasta para que o arquivo seja salvo com sucesso!.");
     return;
   }
+  LembraPasta(*escolhido);
   Status copia = Falha("");
   {
     CursorOcupado ocupado;
-    // The copy is always the generated file, whichever file the window shows.
     const std::filesystem::path destino(escolhido->toStdString());
     copia = CopiaArquivoAtomico(estado_.ArquivoClimaPadrao(), destino);
     // The copy takes the record of the year's models along.
     if (copia) copia = CopiaRegistroModelos(estado_.ArquivoClimaPadrao(), destino);
   }
-  if (copia) servicos_->Mensagem(this, ServicosDialogo::Icone::Nenhum, "Cópia de Arquivo", "Cópia realizada com sucesso!");
+  if (!copia) {
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Cópia de Arquivo",
+                        QString::fromStdString("Não foi possível salvar a cópia: " + copia.erro()));
+    return;
+  }
+  servicos_->Mensagem(this, ServicosDialogo::Icone::Nenhum, "Cópia de Arquivo", "Cópia realizada com sucesso!");
 }
 
 void Aguaquente::GraficoBarras() {

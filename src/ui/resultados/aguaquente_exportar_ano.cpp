@@ -62,13 +62,11 @@ void Aguaquente::ExportarAno(FormatoAno formato) {
   const EntradaMenu* entrada = &kEntradas[0];
   for (const auto& e : kEntradas)
     if (e.formato == formato) entrada = &e;
-  if (ultimaPastaExportacao_.isEmpty())
-    ultimaPastaExportacao_ = QString::fromStdString(estado_.pasta.Caminho("Projeto/DadosClima").string());
   const auto escolhido =
-      servicos_->Salvar(this, QString("%1 - %2").arg(kTituloExportarAno, NomeDoFormato(formato)), ultimaPastaExportacao_,
+      servicos_->Salvar(this, QString("%1 - %2").arg(kTituloExportarAno, NomeDoFormato(formato)), PastaDosDialogos(),
                         QString::fromStdString(NomeExportacaoProposto(rotulos_, formato)), entrada->filtro);
   if (!escolhido || escolhido->isEmpty()) return;
-  ultimaPastaExportacao_ = QFileInfo(*escolhido).absolutePath();
+  LembraPasta(*escolhido);
 
   auto erro = [&](const std::string& texto) {
     servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, kTituloExportarAno, QString::fromStdString(texto));

@@ -10,6 +10,7 @@
 #include "formatos/abre_ano.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/parametros_geracao.h"
+#include "results/grafico_resultados.h"
 #include "results/leitura_valor.h"
 #include "ui/resultados/aguaquente.h"
 #include "ui/figura_svg.h"
@@ -17,14 +18,19 @@
 
 namespace quorvant::ui {
 
-void Aguaquente::ler_dados_veltar() {
-  deu_erro_ = true;
+Resultado<AnoAberto> Aguaquente::AbreAno(const std::filesystem::path& arquivo) const {
   // Any climate file, recognised by content, into a new data set: a measured year gets
-  // the surface columns of the current surface. A failure leaves the data set as it was.
+  // the surface columns of the current surface.
   OpcoesAbertura opcoes;
   opcoes.superficie = {std::fabs(estado_.InclinacaoSuperficie), estado_.AzimuteSuperficie, estado_.AlbedoSolo};
-  auto aberto = AbreAnoClimatico(std::filesystem::path(estado_.ArquivoClima), opcoes);
+  return AbreAnoClimatico(arquivo, opcoes);
+}
+
+void Aguaquente::ler_dados_veltar() {
+  deu_erro_ = true;
+  auto aberto = AbreAno(std::filesystem::path(estado_.ArquivoClima));
   if (!aberto) {
+    // The data set stays as it was; nothing of it is shown.
     rotulos_ = RotulosCabecalho{kRotuloErroDados, "", "", "", ""};
     fusoArquivo_.reset();
     setWindowTitle("Quorvant 2");
@@ -35,15 +41,22 @@ void Aguaquente::ler_dados_veltar() {
                         QString::fromStdString(aberto.erro()));
     return;
   }
-  *dados_ = std::move(aberto->dados);
-  rotulos_ = aberto->rotulos;
-  fusoArquivo_ = aberto->fuso;
+  MostraAno(std::move(*aberto));
+}
+
+void Aguaquente::MostraAno(AnoAberto&& aberto) {
+  deu_erro_ = true;
+  *dados_ = std::move(aberto.dados);
+  rotulos_ = aberto.rotulos;
+  fusoArquivo_ = aberto.fuso;
   // A measured year shows its file and "medido" in the title and the header.
-  setWindowTitle(QString::fromStdString(TituloJanelaResultados(*aberto)));
-  MostraRotulos(RotuloLocalidade(*aberto));
-  // The boxes change while deu_erro is still set, so their handler does not plot.
-  for (auto* c : tipografico_) c->setChecked(false);
-  tipografico_[0]->setChecked(true);
+  setWindowTitle(QString::fromStdString(TituloJanelaResultados(aberto)));
+  MostraRotulos(RotuloLocalidade(aberto));
+  // The user's series stay checked (Global when none is); the boxes change while
+  // deu_erro is still set, so their handler does not plot.
+  bool algumaMarcada = false;
+  for (auto* c : tipografico_) algumaMarcada = algumaMarcada || c->isChecked();
+  if (!algumaMarcada) tipografico_[0]->setChecked(true);
   deu_erro_ = false;
 }
 
@@ -59,17 +72,8 @@ void Aguaquente::PreencheCurva(CLinCurve& curva, int serie) {
   curva.Color = CorSerie(serie);
   curva.AllocateSizeToPoints(kHorasPorAno);
   const DadosAnoClimatico& d = *dados_;
-  for (int i = 0; i < kHorasPorAno; ++i) {
-    double y = 0;
-    switch (serie) {
-      case 0: y = d.serie_glo[i]; break;
-      case 1: y = d.serie_tiltdir[i]; break;
-      case 2: y = d.serie_tiltdif[i]; break;
-      case 3: y = d.serie_tiltrad[i]; break;
-      default: y = d.serie_temp10[i] / 10.0; break;
-    }
-    curva.SetPoint(i, d.serie_hora[i], y);
-  }
+  for (int i = 0; i < kHorasPorAno; ++i)
+    curva.SetPoint(i, d.serie_hora[i], ValorSerieGrafico(d, static_cast<SerieGrafico>(serie), i));
 }
 
 void Aguaquente::PlotaGrafico() {
@@ -100,9 +104,13 @@ void Aguaquente::PlotaGrafico() {
     eixo_temperatura_->hide();
     eixo_radiacao_->show();
   }
-  // The setters act only on a change, so replotting the same ranges keeps a zoom.
-  graficogeral_->SetScaleBottom(0.0);
-  graficogeral_->SetScaleTop(comTemperatura ? 50.0 : 1000.0);
+  // The vertical range holds every hour of the series shown. The setters act only on a
+  // change, so replotting the same ranges keeps a zoom.
+  std::array<bool, kSeriesGrafico> marcadas{};
+  for (int i = 0; i < kSeriesGrafico; ++i) marcadas[i] = tipografico_[i]->isChecked();
+  const FaixaVertical faixa = FaixaVerticalGrafico(*dados_, marcadas);
+  graficogeral_->SetScaleBottom(faixa.base);
+  graficogeral_->SetScaleTop(faixa.topo);
   graficogeral_->SetScaleLeft(0.0);
   graficogeral_->SetScaleRight(720.0);
   graficogeral_->Refresh();
@@ -120,19 +128,32 @@ void Aguaquente::MudouSerie() {
   // Temperature is shown alone: the irradiation boxes keep their marks but wait.
   for (int i = 0; i < kSerieTemperatura; ++i) tipografico_[i]->setEnabled(!temperatura);
   tipografico_[kSerieTemperatura]->setEnabled(true);
-  graficogeral_->SetMouseState(CGraph::kNenhum);
+  // Every change of series ends the current mouse mode: value reading follows when it
+  // reports the one curve shown, no mode otherwise.
+  graficogeral_->SetMouseState(leitura->isEnabled() ? CGraph::kLeituraValor : CGraph::kNenhum);
   if (!deu_erro_) PlotaGrafico();
 }
 
 void Aguaquente::LeituraValor(int, double X, double) {
+  // The record of the hour nearest the mouse: its value, its day and hour.
+  const int hora = HoraDoRegistro(X);
   const int16_t n = graficogeral_->TrackedCurve();
   double v = 0;
   if (auto curva = graficogeral_->GetGraphData(n)) {
-    graficogeral_->TrackPointD(n, X);
-    curva->GetY(X, v);
+    graficogeral_->TrackPointD(n, hora);
+    curva->GetY(hora, v);
   }
   painel1_->setText(QString::fromUtf8(TextoValorLido(v, tipografico_[kSerieTemperatura]->isChecked())));
-  painel2_->setText(QString::fromUtf8(TextoDiaHora(X)));
+  painel2_->setText(QString::fromUtf8(TextoDiaHora(hora)));
+}
+
+void Aguaquente::MostraModoMouse(int modo) {
+  // A dragging mode shows as its ready mode.
+  if (modo == 2 || modo == 4 || modo == 6 || modo == 8) --modo;
+  for (const auto& [chave, m] : {std::pair{"ePan", CGraph::kArrastar}, {"eMouseNone", CGraph::kZoomCaixa},
+                                 {"eZoomBox", CGraph::kZoomFaixa}, {"eScanPoints", CGraph::kLeituraValor},
+                                 {"Curpoint2", CGraph::kNenhum}})
+    BotaoToolbar(chave)->setChecked(m == modo);
 }
 
 void Aguaquente::Ativada() {
@@ -141,7 +162,8 @@ void Aguaquente::Ativada() {
   estado_.RecarregarDados = false;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   ler_dados_veltar();
-  tipografico_[0]->setChecked(false);
+  // The reloaded year is shown with the series the user had chosen.
+  if (!deu_erro_) PlotaGrafico();
   graficogeral_->Refresh();
 }
 
