@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "apoio_resultados.h"
@@ -101,6 +102,33 @@ TEST_F(AguaquenteTeste, CarregaEMostraAGlobalDasPrimeiras720Horas) {
   for (const char* chave : chaves) ASSERT_NE(w.BotaoToolbar(chave), nullptr) << chave;
   EXPECT_EQ(w.BotaoToolbar("eZoomBox")->toolTip(), "Zoom seleção");
   EXPECT_EQ(w.BotaoToolbar("zoom-")->toolTip(), "Zoom -- ");
+}
+
+// The window opens at its design size, which is also its least; grown, it gives the
+// room to the chart and keeps the toolbar beside it and the buttons below it.
+TEST_F(AguaquenteTeste, JanelaCresceComOGrafico) {
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.size(), QSize(890, 740));
+  EXPECT_EQ(w.minimumSize(), QSize(890, 740));
+  CGraph& g = *w.graficogeral();
+  const QRect antes = g.geometry();
+  EXPECT_EQ(antes.size(), QSize(716, 368));
+  w.resize(1290, 940);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(g.geometry(), antes.adjusted(0, 0, 400, 200));
+  auto* toolbar = w.findChild<QToolBar*>("Toolbar3");
+  EXPECT_GE(toolbar->geometry().left(), g.geometry().right());
+  EXPECT_LE(toolbar->geometry().right(), w.centralWidget()->width());
+  for (const char* nome : {"cmd_alterarcidade", "cmd_abrir", "cmd_sair"}) {
+    const QRect b = w.findChild<QToolButton*>(nome)->geometry();
+    EXPECT_GT(b.top(), g.geometry().bottom()) << nome;
+    EXPECT_LE(b.bottom(), w.centralWidget()->height()) << nome;
+    EXPECT_LE(b.right(), w.centralWidget()->width()) << nome;
+  }
+  // The plot lays itself out again over the larger chart.
+  EXPECT_GT(g.PlotRect().right - g.PlotRect().left, 716 * 15 - 2000);
 }
 
 TEST_F(AguaquenteTeste, TemperaturaSozinhaDe0a50EDesativaAsIrradiacoes) {

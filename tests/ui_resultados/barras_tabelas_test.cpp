@@ -198,6 +198,29 @@ TEST_F(BarrasTeste, TabelasAbertasPeloBotao) {
   EXPECT_EQ(p.servicos->modais[0], "frm_grid_valores");
 }
 
+// The window opens at its design size, which is also its least; grown, it gives the
+// room to the chart and keeps the buttons below it.
+TEST_F(BarrasTeste, JanelaCresceComOGrafico) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  EXPECT_EQ(janela.size(), QSize(800, 720));
+  EXPECT_EQ(janela.minimumSize(), QSize(800, 720));
+  auto* grafico = janela.findChild<QWidget*>("mschart_rad");
+  const QRect antes = grafico->geometry();
+  janela.resize(1100, 920);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grafico->geometry(), antes.adjusted(0, 0, 300, 200));
+  for (const char* nome : {"cmd_global", "cmd_exportar", "cmd_sair"}) {
+    const QRect b = janela.findChild<QToolButton*>(nome)->geometry();
+    EXPECT_GT(b.top(), grafico->geometry().bottom()) << nome;
+    EXPECT_LE(b.bottom(), janela.height()) << nome;
+    EXPECT_LE(b.right(), janela.width()) << nome;
+  }
+  EXPECT_LE(janela.combo_mes()->geometry().right(), janela.width());
+  janela.hide();
+}
+
 TEST(Tabelas, CelulasCabecalhosELarguras) {
   const DadosAnoClimatico dados = ficticio::Dados();
   frm_grid_valores janela(dados);
@@ -224,6 +247,30 @@ TEST(Tabelas, CelulasCabecalhosELarguras) {
   EXPECT_EQ(h->item(18 + 2, 2)->text(), "162");
   EXPECT_EQ(h->item(8 * 18 + 2, 2)->text(), "170");
   EXPECT_EQ(h->item(215, 1)->text(), "21");
+}
+
+// All twelve months of the daily table are in view at the design size, which is also
+// the least; a larger window gives its room to the hourly table.
+TEST(Tabelas, DozeMesesVisiveisEJanelaQueCresce) {
+  const DadosAnoClimatico dados = ficticio::Dados();
+  frm_grid_valores janela(dados);
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  EXPECT_EQ(janela.size(), QSize(620, 548));
+  EXPECT_EQ(janela.minimumSize(), QSize(620, 548));
+  auto* d = janela.grid_diario();
+  auto* h = janela.grid_horario();
+  EXPECT_LE(d->rowViewportPosition(11) + d->rowHeight(11), d->viewport()->height());
+  EXPECT_LT(d->geometry().bottom(), h->geometry().top());
+  EXPECT_LE(h->geometry().bottom(), janela.height());
+  const QRect antes = h->geometry();
+  const int alturaDiaria = d->height();
+  janela.resize(820, 848);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(h->geometry(), antes.adjusted(0, 0, 200, 300));
+  EXPECT_EQ(d->height(), alturaDiaria);
+  EXPECT_EQ(d->width(), antes.width() + 200);
+  janela.hide();
 }
 
 TEST(Tabelas, CopiaASelecaoComCtrlCECtrlV) {

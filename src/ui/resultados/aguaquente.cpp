@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -15,6 +17,7 @@
 
 #include "charts/cgraph.h"
 #include "charts/graph_options.h"
+#include "ui/ancoras.h"
 #include "ui/figura_svg.h"
 #include "ui/resultados/series_resultados.h"
 
@@ -32,6 +35,17 @@ QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int 
   return l;
 }
 
+// A translucent white panel behind a group of controls.
+QFrame* Painel(QWidget* pai, const char* nome, QRect r, double opacidade) {
+  auto* f = new QFrame(pai);
+  f->setObjectName(nome);
+  f->setStyleSheet(QString("QFrame#%1 { background: rgba(255, 255, 255, %2); border-radius: 6px; }")
+                       .arg(nome)
+                       .arg(static_cast<int>(opacidade * 255)));
+  f->setGeometry(r);
+  return f;
+}
+
 }  // namespace
 
 Aguaquente::Aguaquente(EstadoPrograma& estado, QWidget* parent, std::shared_ptr<ServicosDialogo> servicos)
@@ -45,7 +59,10 @@ Aguaquente::Aguaquente(EstadoPrograma& estado, QWidget* parent, std::shared_ptr<
   fonte.setBold(true);
   setFont(fonte);
   CriaControles();
-  setFixedSize(Px(13350), Px(11100));
+  // The design size is the least; the chart grows with the window.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  setMinimumSize(Px(13350), Px(11100));
+  resize(Px(13350), Px(11100));
   if (auto* tela = QGuiApplication::primaryScreen()) {
     const QRect r = tela->availableGeometry();
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
@@ -70,6 +87,28 @@ Aguaquente::~Aguaquente() = default;
 void Aguaquente::CriaControles() {
   auto* fundo = new FiguraSvg(QStringLiteral(":/resultados/fundo_resultados.svg"), this);
   setCentralWidget(fundo);
+  // The chart's place, and the room below the status bar, at the design size.
+  auto* ancoras = new Ancoras(fundo, QSize(Px(13350), Px(11100) - Px(600)));
+
+  auto* sol = new FiguraSvg(QStringLiteral(":/resultados/sol_canto.svg"), fundo);
+  sol->move(818, 4);
+  ancoras->Ancora(sol, kAncoraDireita);
+  auto* marca = new QLabel("Quorvant 2", fundo);
+  marca->setObjectName("marca");
+  marca->setStyleSheet("QLabel { color: rgba(11, 90, 58, 153); font-size: 13px; font-weight: bold; }");
+  marca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  marca->setGeometry(650, 24, 160, 18);
+  ancoras->Ancora(marca, kAncoraDireita);
+  ancoras->Ancora(Painel(fundo, "faixaRotulos", QRect(36, 76, 818, 42), 0.45), kAncoraLargura);
+  ancoras->Ancora(Painel(fundo, "painelGrafico", QRect(80, 184, 732, 384), 0.55), kAncoraCresce);
+  const char* titulos[4] = {"Azimute (°)", "Latitude (°)", "Longitude (°)", "Inclinação (°)"};
+  for (int i = 0; i < 4; ++i) {
+    auto* t = new QLabel(QString::fromUtf8(titulos[i]), fundo);
+    t->setStyleSheet("QLabel { color: rgb(60, 107, 85); font-size: 10px; font-weight: normal; }");
+    t->setAlignment(Qt::AlignCenter);
+    t->setGeometry(136 + 208 * i - 60, 81, 120, 14);
+    ancoras->Distribui(t);
+  }
 
   lbl_localidade_ = Rotulo(fundo, "lbl_localidade", "Nome da Cidade", 840, 630, 11700);
   lbl_localidade_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -80,6 +119,8 @@ void Aguaquente::CriaControles() {
   lbl_latitude_ = Rotulo(fundo, "lbl_latitude", "", 3720, 1395, 2900);
   lbl_longitude_ = Rotulo(fundo, "lbl_longitude", "", 6840, 1395, 2900);
   lbl_inclinacao_ = Rotulo(fundo, "lbl_inclinacao", "", 9960, 1395, 2900);
+  ancoras->Ancora(lbl_localidade_, kAncoraLargura);
+  for (QLabel* l : {lbl_azimute_, lbl_latitude_, lbl_longitude_, lbl_inclinacao_}) ancoras->Distribui(l);
 
   for (int i = 0; i < 5; ++i) {
     const auto& s = kSeriesResultados[i];
@@ -96,12 +137,14 @@ void Aguaquente::CriaControles() {
     c->adjustSize();
     tipografico_[i] = c;
   }
+  for (auto* c : tipografico_) ancoras->Distribui(c);
   tipografico_[0]->setChecked(true);  // the state before any load
   for (auto* c : tipografico_) connect(c, &QCheckBox::toggled, this, &Aguaquente::MudouSerie);
 
   graficogeral_ = new CGraph(fundo);
   graficogeral_->setObjectName("graficogeral");
   PoeEmTwips(graficogeral_, 1320, 2880, 10740, 5520);
+  ancoras->Ancora(graficogeral_, kAncoraCresce);
   connect(graficogeral_, &CGraph::OnTrackPoint, this, &Aguaquente::LeituraValor);
   connect(graficogeral_, &CGraph::MudouModoMouse, this, &Aguaquente::MostraModoMouse);
 
@@ -115,10 +158,15 @@ void Aguaquente::CriaControles() {
   eixo_tempo_ = new FiguraSvg(":/resultados/eixo_tempo.svg", fundo);
   eixo_tempo_->setObjectName("eixo_tempo");
   PoeEmTwips(eixo_tempo_, 5880, 8250, 2175, 495);
+  for (FiguraSvg* eixo : {eixo_radiacao_, eixo_temperatura_}) ancoras->Ancora(eixo, {0, 0.5, 0, 0});
+  ancoras->Ancora(eixo_tempo_, {0.5, 1, 0, 0});
 
   CriaToolbar(fundo);
+  ancoras->Ancora(Toolbar3_, kAncoraDireita);
   MostraModoMouse(graficogeral_->GetMouseState());
   CriaBotoes(fundo);
+  for (auto* b : fundo->findChildren<QToolButton*>(QRegularExpression("^cmd_"), Qt::FindDirectChildrenOnly))
+    ancoras->Distribui(b, 1);
 
   painel1_ = new QLabel(this);
   painel1_->setObjectName("painel1");

@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLegend>
 #include <QLocale>
@@ -17,6 +18,7 @@
 #include <algorithm>
 
 #include "results/medias_ano.h"
+#include "ui/ancoras.h"
 #include "ui/figura_svg.h"
 
 namespace quorvant::ui {
@@ -64,7 +66,10 @@ frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const Rotul
   setObjectName("frm_graficobarras");
   setWindowTitle("Radiação Solar Mensal");
   CriaControles();
-  setFixedSize(Px(12000), Px(10800));
+  // The design size is the least; the chart grows with the window.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  setMinimumSize(Px(12000), Px(10800));
+  resize(Px(12000), Px(10800));
   if (auto* tela = QGuiApplication::primaryScreen()) {
     const QRect r = tela->availableGeometry();
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
@@ -79,8 +84,20 @@ frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const Rotul
 frm_graficobarras::~frm_graficobarras() = default;
 
 void frm_graficobarras::CriaControles() {
+  const QSize projeto(Px(12000), Px(10800));
   auto* fundo = new FiguraSvg(QStringLiteral(":/resultados/fundo_barras.svg"), this);
-  fundo->setGeometry(0, 0, Px(12000), Px(10800));
+  fundo->setGeometry(QRect(QPoint(0, 0), projeto));
+  auto* ancoras = new Ancoras(this, projeto);
+  ancoras->Ancora(fundo, kAncoraCresce);
+  auto* sol = new FiguraSvg(QStringLiteral(":/resultados/sol_canto.svg"), fundo);
+  sol->move(728, 4);
+  ancoras->Ancora(sol, kAncoraDireita);
+  auto* titulo = new QLabel("Radiação Solar Mensal", fundo);
+  titulo->setStyleSheet("QLabel { color: rgb(11, 90, 58); font-size: 18px; font-weight: bold; }");
+  titulo->setGeometry(56, 20, 400, 26);
+  auto* subtitulo = new QLabel("Médias do ano climático carregado", fundo);
+  subtitulo->setStyleSheet("QLabel { color: rgb(60, 107, 85); font-size: 11px; font-weight: normal; }");
+  subtitulo->setGeometry(56, 50, 400, 16);
 
   grafico_ = new QChart();
   grafico_->setBackgroundRoundness(0);
@@ -104,6 +121,7 @@ void frm_graficobarras::CriaControles() {
   mschart_rad_->setObjectName("mschart_rad");
   mschart_rad_->setRenderHint(QPainter::Antialiasing);
   PoeEmTwips(mschart_rad_, 1215, 2070, 10410, 6000);
+  ancoras->Ancora(mschart_rad_, kAncoraCresce);
 
   combo_mes_ = new QComboBox(fundo);
   combo_mes_->setObjectName("combo_mes");
@@ -111,6 +129,8 @@ void frm_graficobarras::CriaControles() {
   combo_mes_->move(Px(8475), Px(1680));
   combo_mes_->setFixedWidth(Px(2295));
   connect(combo_mes_, qOverload<int>(&QComboBox::activated), this, &frm_graficobarras::MudouMes);
+  combo_mes_->adjustSize();
+  ancoras->Ancora(combo_mes_, kAncoraDireita);
 
   checkbox_fixarescala_ = new QCheckBox("Fixar Escala", fundo);
   checkbox_fixarescala_->setObjectName("checkbox_fixarescala");
@@ -128,6 +148,8 @@ void frm_graficobarras::CriaControles() {
   auto* picture1 = new FiguraSvg(":/resultados/faixa_barras.svg", fundo);
   picture1->setObjectName("Picture1");
   PoeEmTwips(picture1, 720, 8160, 10815, 375);
+  for (FiguraSvg* eixo : {eixo_radiacao_, eixo_radiacao2_}) ancoras->Ancora(eixo, {0, 0.5, 0, 0});
+  ancoras->Ancora(picture1, {0.5, 1, 0, 0});
 
   struct Botao {
     const char* nome;
@@ -158,6 +180,7 @@ void frm_graficobarras::CriaControles() {
                      " border: 1px solid rgb(0, 80, 40); border-radius: 6px; font-weight: bold; }"
                      "QToolButton:hover { background: white; }");
     PoeEmTwips(b, 417 + 1400 * i, 9050, 1350, 1095);
+    ancoras->Distribui(b, 1);
     if (i == 2) cmd_difusa_ = b, dicaDifusa_ = kBotoes[i].dica;
     if (i == 3) cmd_direta_ = b, dicaDireta_ = kBotoes[i].dica;
     switch (i) {

@@ -4,11 +4,13 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
 #include "results/formato_resultados.h"
 #include "results/tabelas_resultados.h"
+#include "ui/ancoras.h"
 #include "ui/figura_svg.h"
 
 namespace quorvant::ui {
@@ -23,11 +25,19 @@ GradeValores* CriaGrade(QWidget* pai, const char* nome, const QStringList& cabec
   g->horizontalHeader()->setFixedHeight(Px(500));
   g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
   for (int c = 0; c < cabecalho.size(); ++c) g->setColumnWidth(c, Px(larguraTwips));
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionMode(QAbstractItemView::ContiguousSelection);
   g->setStyleSheet("QHeaderView::section { background: rgb(0, 80, 40); color: white; font-weight: bold; }");
   return g;
+}
+
+QLabel* Titulo(QWidget* pai, const char* texto, int y) {
+  auto* t = new QLabel(QString::fromUtf8(texto), pai);
+  t->setStyleSheet("QLabel { color: rgb(11, 90, 58); font-size: 14px; font-weight: bold; }");
+  t->setGeometry(20, y, 520, 20);
+  return t;
 }
 
 void Celula(QTableWidget* g, int linha, int coluna, const QString& texto) {
@@ -52,15 +62,38 @@ frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, QWidget* pare
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("frm_grid_valores");
   setWindowTitle("Tabela de Dados");
-  setFixedSize(Px(9300), Px(8220));
+  // The design size is the least; the hourly table grows with the window.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  const QSize projeto(Px(9300), Px(8220));
+  setMinimumSize(projeto);
+  resize(projeto);
   auto* fundo = new FiguraSvg(QStringLiteral(":/resultados/fundo_tabelas.svg"), this);
-  fundo->setGeometry(rect());
+  fundo->setGeometry(QRect(QPoint(0, 0), projeto));
+  auto* ancoras = new Ancoras(this, projeto);
+  ancoras->Ancora(fundo, kAncoraCresce);
+  auto* sol = new FiguraSvg(QStringLiteral(":/resultados/sol_canto.svg"), fundo);
+  sol->move(548, 4);
+  ancoras->Ancora(sol, kAncoraDireita);
 
   grid_diario_ = CriaGrade(fundo, "grid_diario", QString("Mês,Global,Direta,Difusa,Inclinada").split(','), 12, 1680);
   PoeEmTwips(grid_diario_, 293, 720, 8715, 3135);
+  // The twelve months are all in view: the daily table takes the height of its rows, and
+  // the hourly table, with its title, the rest.
+  const int alturaDiaria = grid_diario_->horizontalHeader()->height() + 12 * grid_diario_->verticalHeader()->defaultSectionSize() +
+                           2 * grid_diario_->frameWidth();
+  grid_diario_->setFixedHeight(alturaDiaria);
+  grid_diario_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ancoras->Ancora(grid_diario_, kAncoraLargura);
+  auto* tituloDiario = Titulo(fundo, "Irradiação diária média de cada mês (kWh/m² dia)", 22);
+  ancoras->Ancora(tituloDiario, kAncoraLargura);
+  const int topoHorario = grid_diario_->geometry().bottom() + 1 + 30;
+  auto* tituloHorario = Titulo(fundo, "Irradiação horária média de cada mês (Wh/m²)", topoHorario - 24);
+  ancoras->Ancora(tituloHorario, kAncoraLargura);
   grid_horario_ =
       CriaGrade(fundo, "grid_horario", QString("Mês,Hora,Global,Direta,Difusa,Inclinada").split(','), 216, 1400);
-  PoeEmTwips(grid_horario_, 293, 4800, 8715, 3135);
+  grid_horario_->move(Px(293), topoHorario);
+  grid_horario_->setFixedSize(Px(8715), projeto.height() - 10 - topoHorario);
+  ancoras->Ancora(grid_horario_, kAncoraCresce);
 
   const TabelasResultados t = CalculaTabelas(dados);
   for (int r = 0; r < static_cast<int>(t.horaria.size()); ++r) {
