@@ -22,6 +22,18 @@ void DataCivil(long long dias, int& ano, int& mes, int& dia) {
   ano = static_cast<int>(yoe + era * 400 + (mes <= 2 ? 1 : 0));
 }
 
+std::string NomeSeguroArquivo(std::string_view nome) {
+  std::string seguro;
+  for (const char c : nome) {
+    const bool proibido = c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
+                          c == '>' || c == '|' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    seguro += proibido ? '_' : c;
+  }
+  const auto inicio = seguro.find_first_not_of(" .");
+  if (inicio == std::string::npos) return "DadosClima";
+  return seguro.substr(inicio, seguro.find_last_not_of(" .") - inicio + 1);
+}
+
 std::string DoisDigitos(int n) {
   char b[8];
   std::snprintf(b, sizeof b, "%02d", n);
@@ -50,8 +62,8 @@ std::string TextoDiaHora(int hora) {
 }
 
 std::string NomeCopiaProposto(std::string_view localidade, int dia, int mes, int ano) {
-  return std::string(localidade) + " " + std::to_string(dia) + "-" + std::to_string(mes) + "-" + std::to_string(ano) +
-         ".met";
+  return NomeSeguroArquivo(localidade) + " " + std::to_string(dia) + "-" + std::to_string(mes) + "-" +
+         std::to_string(ano) + ".met";
 }
 
 }  // namespace quorvant

@@ -16,7 +16,10 @@ std::string TextoValorLido(double valor, bool temperatura);
 std::string TextoDiaHora(int hora);
 
 // "<localidade> <dia>-<mes>-<ano>.met" with plain numbers, as in "Porto Alegre 5-3-2024.met":
-// the extension of the climate-year files, so the open dialog lists the copy.
+// the extension of the climate-year files, so the open dialog lists the copy. The site's
+// name is made fit for a file name on any system: each of / \ : * ? " < > | and every
+// control character becomes "_", blanks and dots at its ends are dropped, and a name
+// left empty is "DadosClima".
 std::string NomeCopiaProposto(std::string_view localidade, int dia, int mes, int ano);
 
 }  // namespace quorvant

@@ -44,6 +44,20 @@ TEST(FormatoResultados, NomeDaCopiaComADataSemZeros) {
   EXPECT_EQ(NomeCopiaProposto("São Tomé", 25, 12, 2023), "São Tomé 25-12-2023.met");
 }
 
+// A site's name that a file name cannot hold as it is.
+TEST(FormatoResultados, NomeDaCopiaCabeEmQualquerSistema) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"Porto Alegre/RS", "Porto Alegre_RS 5-3-2024.met"},
+      {"C:\\a*b?\"c<d>e|f", "C__a_b__c_d_e_f 5-3-2024.met"},
+      {"Linha\nquebrada\t", "Linha_quebrada_ 5-3-2024.met"},
+      {"  ..Natal. ", "Natal 5-3-2024.met"},
+      {"", "DadosClima 5-3-2024.met"},
+      {" . ", "DadosClima 5-3-2024.met"},
+      {"GREENSBORO (medido) - arquivo 723170TYA.CSV", "GREENSBORO (medido) - arquivo 723170TYA.CSV 5-3-2024.met"},
+  };
+  for (const auto& [local, esperado] : casos) EXPECT_EQ(NomeCopiaProposto(local, 5, 3, 2024), esperado) << local;
+}
+
 TEST(FormatoResultados, BlocoDeCelulasComTabulacaoAposCadaCelula) {
   EXPECT_EQ(TextoBlocoCelulas({{"1", "4"}, {"1", "5"}}), "1\t4\t\r\n1\t5\t\r\n");
   EXPECT_EQ(TextoBlocoCelulas({{}, {}}), "\r\n\r\n");

@@ -403,6 +403,26 @@ TEST_F(AguaquenteTeste, SalvarSemAnoGeradoOuComFalhaAvisa) {
             "Ainda não há um ano climático gerado para salvar: escolha um local e confirme para gerá-lo.");
 }
 
+// The folder last used is remembered from one window, and one run, to the next; a
+// remembered folder that is gone gives way to the program's.
+TEST_F(AguaquenteTeste, UltimaPastaLembradaEntreExecucoes) {
+  std::filesystem::create_directories(p.Caminho("copias"));
+  {
+    Aguaquente w(p.estado, nullptr, p.servicos);
+    p.servicos->respostas = {Q(p.Caminho("copias") / "copia.met")};
+    w.SalvarCopia();
+    ASSERT_TRUE(std::filesystem::exists(p.Caminho("copias") / "copia.met"));
+  }
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  w.AbrirArquivo();  // cancelled
+  EXPECT_EQ(p.servicos->pedidos.back().pasta, Q(p.Caminho("copias")));
+  w.ExportarAno(FormatoAno::Epw);  // cancelled
+  EXPECT_EQ(p.servicos->pedidos.back().pasta, Q(p.Caminho("copias")));
+  std::filesystem::remove_all(p.Caminho("copias"));
+  w.SalvarCopia();  // cancelled
+  EXPECT_EQ(p.servicos->pedidos.back().pasta, Q(p.estado.pasta.Caminho("Projeto/DadosClima")));
+}
+
 // After an opened file, a new Confirm shows the year it generated, with the series the
 // user had chosen.
 TEST_F(AguaquenteTeste, MudarCidadeMostraOAnoGeradoComAsMesmasSeries) {

@@ -2,6 +2,7 @@
 // Support of the result-window tests: dialog services that answer from a script and
 // record what was asked, and a program folder holding the test climate year.
 #include <QDialog>
+#include <QSettings>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,10 @@ class ServicosTeste : public ServicosDialogo {
 // A program folder with the test year as Projeto/DadosClima/DadosClima.met.
 struct ProgramaTeste {
   ProgramaTeste() {
+    // What the windows remember goes to this folder, never to the user's settings.
+    const QString config = QString::fromStdString((pasta.caminho() / "config").string());
+    for (auto formato : {QSettings::NativeFormat, QSettings::IniFormat})
+      for (auto escopo : {QSettings::UserScope, QSettings::SystemScope}) QSettings::setPath(formato, escopo, config);
     std::filesystem::create_directories(pasta.caminho() / "Projeto" / "DadosClima");
     estado.pasta = PastaPrograma(pasta.caminho());
     estado.ArquivoClima = estado.ArquivoClimaPadrao().string();

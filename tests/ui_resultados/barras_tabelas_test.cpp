@@ -167,7 +167,9 @@ TEST_F(BarrasTeste, ExportaOsDoisArquivos) {
   EXPECT_EQ(p.servicos->pedidos[0].nome, "Horaria - São Tomé");
   EXPECT_EQ(p.servicos->pedidos[1].titulo, "Escolha um nome para o arquivo da Irradiação Diária em Média Mensal ...");
   EXPECT_EQ(p.servicos->pedidos[1].nome, "Diaria - São Tomé");
-  EXPECT_EQ(p.servicos->pedidos[1].pasta, Q(p.estado.pasta.Caminho("Projeto/DadosClima")));
+  // The first name is asked in the program's folder, the second in the folder of the first.
+  EXPECT_EQ(p.servicos->pedidos[0].pasta, Q(p.estado.pasta.Caminho("Projeto/DadosClima")));
+  EXPECT_EQ(p.servicos->pedidos[1].pasta, Q(p.pasta.caminho()));
 
   const std::string h = LeArquivo(horaria), d = LeArquivo(diaria);
   EXPECT_EQ(h, ParaLatin1(ficticio::HorariaEsperada(ficticio::kLocalizacaoPadrao)));
@@ -178,8 +180,27 @@ TEST_F(BarrasTeste, ExportaOsDoisArquivos) {
   ASSERT_EQ(p.servicos->mensagens.size(), 1u);
   EXPECT_EQ(p.servicos->mensagens[0].titulo, "Exportação Concluída");
   EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Informacao);
-  EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith("Arquivos exportados com sucesso!\nForam criados dois arquivos na pasta "));
+  EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith("Arquivos exportados com sucesso!\nForam criados dois arquivos na pasta " +
+                                                          Q(p.pasta.caminho()) + "/\n"));
   EXPECT_TRUE(p.servicos->mensagens[0].texto.contains("O arquivo " + Q(horaria) + " possui dados"));
+
+  // The next export, in another window, starts in the folder last used.
+  frm_graficobarras outra(dados, kRotulos, p.estado.pasta, p.servicos);
+  outra.Exportar();  // cancelled
+  EXPECT_EQ(p.servicos->pedidos.back().pasta, Q(p.pasta.caminho()));
+}
+
+// An export that cannot be written says why, and reports no success.
+TEST_F(BarrasTeste, ExportacaoQueFalhaDizPorque) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  const auto semPasta = p.Caminho("sem-pasta");
+  p.servicos->respostas = {Q(semPasta / "h.dat"), Q(semPasta / "d.dat")};
+  janela.Exportar();
+  ASSERT_EQ(p.servicos->mensagens.size(), 1u);
+  EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Erro);
+  EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith("Exportação não realizada: Não foi possível criar o arquivo "))
+      << p.servicos->mensagens[0].texto.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(semPasta));
 }
 
 TEST_F(BarrasTeste, CancelarOSegundoNomeNaoCriaNenhumArquivo) {

@@ -96,8 +96,9 @@ class Aguaquente : public QMainWindow {
   Resultado<AnoAberto> AbreAno(const std::filesystem::path& arquivo) const;
   // Swaps an opened year in: data set, labels and title (not yet plotted).
   void MostraAno(AnoAberto&& aberto);
-  // Folder that a file dialog starts in: the one last used, at first the program's.
-  QString PastaDosDialogos();
+  // Folder that a file dialog starts in: the one last used, remembered from one run to
+  // the next, at first (or when it is gone) the program's.
+  QString PastaDosDialogos() const;
   void LembraPasta(const QString& arquivo);
   void MostraRotulos(const std::string& localidade);
   void PreencheCurva(CLinCurve& curva, int serie);
@@ -109,7 +110,6 @@ class Aguaquente : public QMainWindow {
   RotulosCabecalho rotulos_;
   std::optional<double> fusoArquivo_;  // the clock of a measured year's file, hours from UTC
   bool deu_erro_ = true;
-  QString ultimaPasta_;  // folder of the last file opened, saved or exported, empty before the first
 
   // Colours of the five series as the decimal text of their colour values.
   QString cor_grafico_glo, cor_grafico_dir, cor_grafico_dif, cor_grafico_tilt, cor_grafico_TempAmb;

@@ -43,12 +43,9 @@ void Aguaquente::AlterarParametros() {
   Ativada();
 }
 
-QString Aguaquente::PastaDosDialogos() {
-  if (ultimaPasta_.isEmpty()) ultimaPasta_ = PastaDadosClima(estado_);
-  return ultimaPasta_;
-}
+QString Aguaquente::PastaDosDialogos() const { return PastaInicialDialogos(PastaDadosClima(estado_)); }
 
-void Aguaquente::LembraPasta(const QString& arquivo) { ultimaPasta_ = QFileInfo(arquivo).absolutePath(); }
+void Aguaquente::LembraPasta(const QString& arquivo) { LembraPastaDialogos(arquivo); }
 
 void Aguaquente::AbrirArquivo() {
   const auto escolhido =

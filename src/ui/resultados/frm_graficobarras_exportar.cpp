@@ -17,25 +17,33 @@ void frm_graficobarras::MostraTabelas() {
 }
 
 void frm_graficobarras::Exportar() {
-  const QString pasta = QString::fromStdString(pasta_.Caminho("Projeto/DadosClima").string());
+  const QString pasta = PastaInicialDialogos(QString::fromStdString(pasta_.Caminho("Projeto/DadosClima").string()));
   const QString local = QString::fromUtf8(rotulos_.localidade);
   const QString filtro = QString::fromLatin1(kFiltroArquivosDat);
   const auto horaria = servicos_->Salvar(this, "Escolha um nome para o arquivo da Irradição Horária Média ...", pasta,
                                          "Horaria - " + local, filtro);
   if (!horaria) return;
+  LembraPastaDialogos(*horaria);
   const auto diaria = servicos_->Salvar(this, "Escolha um nome para o arquivo da Irradiação Diária em Média Mensal ...",
-                                        pasta, "Diaria - " + local, filtro);
+                                        PastaInicialDialogos(pasta), "Diaria - " + local, filtro);
   if (!diaria) return;
+  LembraPastaDialogos(*diaria);
   Status gravado = Falha("");
   {
     CursorOcupado ocupado;
     gravado = ExportaResultados(dados_, rotulos_, std::filesystem::path(horaria->toStdString()),
                                 std::filesystem::path(diaria->toStdString()));
   }
-  if (!gravado) return;
+  if (!gravado) {
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Exportação",
+                        QString::fromStdString("Exportação não realizada: " + gravado.erro()));
+    return;
+  }
+  // The folder named is the one the hourly file went to.
+  const std::filesystem::path pastaHoraria = std::filesystem::path(horaria->toStdString()).parent_path();
   servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, "Exportação Concluída",
-                      QString::fromStdString(MensagemExportacao(pasta_.Caminho("Projeto/DadosClima"),
-                                                                horaria->toStdString(), diaria->toStdString())));
+                      QString::fromStdString(MensagemExportacao(pastaHoraria, horaria->toStdString(),
+                                                                diaria->toStdString())));
 }
 
 int frm_graficobarras::NumeroSeries() const { return static_cast<int>(barras_->count()); }

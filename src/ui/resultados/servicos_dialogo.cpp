@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "ui/mensagens.h"
+#include "ui/preferencias.h"
 
 namespace quorvant::ui {
 
@@ -33,5 +35,14 @@ std::optional<QString> ServicosDialogo::Salvar(QWidget* pai, const QString& titu
 }
 
 int ServicosDialogo::ExecutaModal(QDialog& janela) { return janela.exec(); }
+
+QString PastaInicialDialogos(const QString& padrao) {
+  const QString ultima = Preferencias().UltimaPasta();
+  return !ultima.isEmpty() && QFileInfo(ultima).isDir() ? ultima : padrao;
+}
+
+void LembraPastaDialogos(const QString& arquivo) {
+  if (!arquivo.isEmpty()) Preferencias().DefineUltimaPasta(QFileInfo(arquivo).absolutePath());
+}
 
 }  // namespace quorvant::ui

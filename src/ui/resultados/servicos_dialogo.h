@@ -27,6 +27,12 @@ class ServicosDialogo {
   virtual int ExecutaModal(QDialog& janela);
 };
 
+// Folder a file dialog of the result windows starts in: the one last used, remembered
+// from one run to the next, while it exists; otherwise `padrao`.
+QString PastaInicialDialogos(const QString& padrao);
+// Remembers the folder of a file chosen in a file dialog (an empty name is no choice).
+void LembraPastaDialogos(const QString& arquivo);
+
 // Filter of the bar chart's export dialogs: "*.dat" first, then every file.
 inline const char* kFiltroArquivosDat = "Arqs. DAT(*.dat);;Todos Arqs. (*.*)";
 // Open dialog of the results window: the program's own years, the measured years of the
