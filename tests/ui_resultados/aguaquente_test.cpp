@@ -16,6 +16,7 @@
 #include "charts/cgraph.h"
 #include "charts/graph_options.h"
 #include "generation/leitor_ano_climatico.h"
+#include "results/medias_ano.h"
 #include "ui/resultados/aguaquente.h"
 #include "ui/figura_svg.h"
 
@@ -282,10 +283,25 @@ TEST_F(AguaquenteTeste, AbrirQueFalhaNaoMudaNada) {
   ficticio::EscreveArquivo(curto, "Curto", "-5", "35", 100);
   const auto planilha = p.Caminho("planilha.csv");
   std::ofstream(planilha) << "inicio,2024-01-01 00:00\r\nMes,Dia,Hora,GLO\r\n1,1,0,abc\r\n";
+  // Two good days of a bright January, then a value that is not a number: a load in
+  // place would already have overwritten the first records.
+  const auto meiaPlanilha = p.Caminho("meia.csv");
+  {
+    std::ofstream csv(meiaPlanilha);
+    csv << "inicio,GLO_Wh_m2,DIF_Wh_m2,Temp_C\n";
+    for (int h = 0; h < 48; ++h)
+      csv << "2024-01-" << (h < 24 ? "01" : "02") << "T" << (h % 24 < 10 ? "0" : "") << h % 24 << ":00-03:00,"
+          << (h % 24 >= 6 && h % 24 <= 18 ? 1100 : 0) << ",100,30\n";
+    csv << "2024-01-03T00:00-03:00,abc,100,30\n";
+  }
   Aguaquente w(p.estado, nullptr, p.servicos);
   w.tipografico(3)->setChecked(true);
   const std::vector<double> antes = w.dados().serie_glo;
-  for (const auto& ruim : {curto, planilha}) {
+  const SerieRadiacao series[] = {SerieRadiacao::Global, SerieRadiacao::DiretaHorizontal,
+                                  SerieRadiacao::DifusaHorizontal, SerieRadiacao::Inclinada};
+  std::vector<std::array<double, 12>> mensaisAntes;
+  for (auto s : series) mensaisAntes.push_back(MediasDiariasMensais(w.dados(), s));
+  for (const auto& ruim : {curto, planilha, meiaPlanilha}) {
     SCOPED_TRACE(ruim.string());
     p.servicos->mensagens.clear();
     p.servicos->respostas = {Q(ruim)};
@@ -293,11 +309,14 @@ TEST_F(AguaquenteTeste, AbrirQueFalhaNaoMudaNada) {
     ASSERT_EQ(p.servicos->mensagens.size(), 1u);
     EXPECT_EQ(p.servicos->mensagens[0].titulo, "Erro na leitura dos dados");
     EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Informacao);
+    if (ruim == meiaPlanilha)
+      EXPECT_TRUE(p.servicos->mensagens[0].texto.contains("Linha 50, GLO_Wh_m2")) << p.servicos->mensagens[0].texto.toStdString();
     EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
     EXPECT_FALSE(w.deu_erro());
     EXPECT_EQ(Rotulo(w, "lbl_localidade"), "São Tomé");
     EXPECT_EQ(Rotulo(w, "lbl_latitude"), "-23.5");
     EXPECT_EQ(w.dados().serie_glo, antes);
+    for (size_t i = 0; i < std::size(series); ++i) EXPECT_EQ(MediasDiariasMensais(w.dados(), series[i]), mensaisAntes[i]);
     EXPECT_TRUE(w.tipografico(0)->isChecked());
     EXPECT_TRUE(w.tipografico(3)->isChecked());
     EXPECT_EQ(w.graficogeral()->GraphDataCount(), 2);
