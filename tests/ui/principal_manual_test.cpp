@@ -181,12 +181,17 @@ TEST(PrincipalManual, CapturesFillTheBoxesFromTheGridsAndTheStations) {
   EXPECT_EQ(j.estado.LocalidadeAtual.nome, "Interpolado");  // the site is not touched
 }
 
-TEST(PrincipalManual, ValueBoxesTakeDigitsPointAndMinusOnly) {
+// The boxes are filled with the system's decimal separator, so a typed comma is taken
+// as well as a point; other characters are still discarded.
+TEST(PrincipalManual, ValueBoxesTakeDigitsADecimalSeparatorAndMinus) {
   EntradaNova j;
   auto* caixa = j.m->tTMin(1);
   caixa->clear();
-  QTest::keyClicks(caixa, "-1,5a.2");
-  EXPECT_EQ(caixa->text(), "-15.2");
+  QTest::keyClicks(caixa, "-1,5a");
+  EXPECT_EQ(caixa->text(), "-1,5");
+  caixa->clear();
+  QTest::keyClicks(caixa, "12.5x");
+  EXPECT_EQ(caixa->text(), "12.5");
   auto* umidade = j.m->tURel(1);
   umidade->clear();
   QTest::keyClicks(umidade, "123");
@@ -197,21 +202,80 @@ TEST(PrincipalManual, ValueBoxesTakeDigitsPointAndMinusOnly) {
     return r;
   }());
   EXPECT_EQ(umidade->text(), "100");  // text written by the program is not cut
+
+  // What the box shows can be typed again and is stored as shown.
+  j.m->PreencheValores(j.estado.LocalidadeAtual);
+  j.m->tRad(1)->clear();
+  QTest::keyClicks(j.m->tRad(1), "5,88");
+  EXPECT_EQ(j.m->tRad(1)->text(), "5,88");
+  QTest::keyClicks(j.m->tNome(), "Virgula");
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  const tRad* nova = Procura(Banco(j, j.escolha()->matrizes()), "Virgula");
+  ASSERT_TRUE(nova) << j.mensagens.Ultima().toStdString();
+  EXPECT_FLOAT_EQ(nova->Rad(1), 5.88f);
+
+  QTest::mouseClick(j.Filho<QPushButton>("bManual"), Qt::LeftButton);
   QTest::keyClick(j.m, Qt::Key_Escape);
   EXPECT_FALSE(j.m->isVisible());
 }
 
-TEST(PrincipalManual, AfterTheReturnTheEntryAltersANamelessSiteAndRefusesToSave) {
+// Longitudes are positive to the west; the box says so, and a negative longitude that
+// would lie in Brazil with the other sign is questioned before anything is stored.
+TEST(PrincipalManual, ANegativeLongitudeInBrazilsSpanAsksWhetherWestWasMeant) {
+  EntradaNova j;
+  EXPECT_TRUE(j.m->tLongitude()->toolTip().contains("positiva a oeste")) << j.m->tLongitude()->toolTip().toStdString();
+  auto* dica = j.m->findChild<QLabel*>("dicaLongitude");
+  ASSERT_TRUE(dica);
+  EXPECT_TRUE(dica->text().contains("oeste")) << dica->text().toStdString();
+
+  QTest::keyClicks(j.m->tNome(), "Oeste Sim");
+  j.m->tLatitude()->setText("-15,8");
+  j.m->tLongitude()->setText("-47,93");
+  j.mensagens.respostas = {true, true};  // west? yes; store? yes
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  ASSERT_GE(j.mensagens.vistas.size(), 2u);
+  const auto& pergunta = j.mensagens.vistas[j.mensagens.vistas.size() - 2];
+  EXPECT_TRUE(pergunta.pergunta);
+  EXPECT_TRUE(pergunta.texto.contains("Quis dizer 47,93 (oeste)?")) << pergunta.texto.toStdString();
+  const tRad* sim = Procura(Banco(j, j.escolha()->matrizes()), "Oeste Sim");
+  ASSERT_TRUE(sim);
+  EXPECT_EQ(sim->longitude, 4793);
+
+  // No keeps the longitude as typed.
+  EntradaNova k;
+  QTest::keyClicks(k.m->tNome(), "Oeste Nao");
+  k.m->tLatitude()->setText("-15,8");
+  k.m->tLongitude()->setText("-47,93");
+  k.mensagens.respostas = {false, true};
+  QTest::mouseClick(k.m->bIncluirExcluir(), Qt::LeftButton);
+  const tRad* nao = Procura(Banco(k, k.escolha()->matrizes()), "Oeste Nao");
+  ASSERT_TRUE(nao);
+  EXPECT_EQ(nao->longitude, -4793);
+}
+
+// After the return to the country map the site has no name: the entry opens for a new
+// station (never to alter or delete a station without a name).
+TEST(PrincipalManual, AfterTheReturnTheEntryOpensForANewStation) {
   EntradaNova j;
   j.m->Fechar();
   j.janela->Retorna();
   QTest::mouseClick(j.Filho<QPushButton>("bManual"), Qt::LeftButton);
-  EXPECT_FALSE(j.m->NovaEstacao());
-  EXPECT_EQ(j.m->windowTitle(), "Entrada Manual de Dados - Alterando");
-  EXPECT_TRUE(j.m->tNome()->isReadOnly());
-  QTest::mouseClick(j.m->bOk(), Qt::LeftButton);
+  EXPECT_TRUE(j.m->NovaEstacao());
+  EXPECT_EQ(j.m->windowTitle(), "Entrada Manual de Dados - Estação Nova");
+  EXPECT_FALSE(j.m->tNome()->isReadOnly());
+  EXPECT_EQ(j.m->bIncluirExcluir()->text(), "Incluir");
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
   EXPECT_EQ(j.mensagens.Ultima(), "Estação sem nome.");
-  EXPECT_TRUE(j.m->isVisible());
+  for (const auto& caixa : j.mensagens.vistas) EXPECT_FALSE(caixa.texto.startsWith("Confirma a exclusão"));
+
+  QTest::keyClicks(j.m->tNome(), "Do Zero");
+  j.m->tLatitude()->setText("-15,8");
+  j.m->tLongitude()->setText("47,9");
+  QTest::mouseClick(j.m->bImportarMapas(), Qt::LeftButton);
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  EXPECT_FALSE(j.m->isVisible()) << j.mensagens.Ultima().toStdString();
+  EXPECT_TRUE(Procura(Banco(j, j.escolha()->matrizes()), "Do Zero"));
+  EXPECT_EQ(j.estado.LocalidadeAtual.nome, "Do Zero");
 }
 
 // "Importar arquivo…" fills position, name and values from a measured file for review;

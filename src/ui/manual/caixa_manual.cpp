@@ -9,7 +9,10 @@ CaixaManual::CaixaManual(Tipo tipo, int maxDigitados, QWidget* parent)
 
 bool CaixaManual::AceitaCaractere(Tipo tipo, QChar c) {
   switch (tipo) {
-    case Tipo::Valor: return (c >= QChar('0') && c <= QChar('9')) || c == QChar('.') || c == QChar('-');
+    case Tipo::Valor:
+      // The boxes are filled in the system's number format, so its decimal comma must be
+      // typeable too.
+      return (c >= QChar('0') && c <= QChar('9')) || c == QChar('.') || c == QChar(',') || c == QChar('-');
     case Tipo::Nome: return c != '\'' && c != '"';
     case Tipo::Coordenada: return true;
   }

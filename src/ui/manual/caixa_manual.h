@@ -8,7 +8,7 @@ class CaixaManual : public QLineEdit {
   Q_OBJECT
  public:
   enum class Tipo {
-    Valor,       // digits, ".", "-" and Backspace only (the comma is discarded)
+    Valor,       // digits, the decimal point or comma, "-" and Backspace only
     Nome,        // anything but the apostrophe and the double quote
     Coordenada,  // anything
   };

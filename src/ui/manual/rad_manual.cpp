@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "sites/avisos_local.h"
 #include "ui/mensagens.h"
 
 namespace quorvant::ui {
@@ -53,6 +54,16 @@ RadManual::RadManual(ServicoMensagens& mensagens, QWidget* parent)
   grade->addWidget(tLatitude_, 1, 1);
   grade->addWidget(tLongitude_, 1, 2);
   grade->addWidget(tNome_, 1, 3, 1, 3);
+  tLatitude_->setToolTip("Latitude em graus, negativa ao sul do equador (ex.: -15,78 em Brasília)");
+  tLongitude_->setToolTip("Longitude em graus, positiva a oeste de Greenwich: todo o Brasil tem longitude "
+                          "positiva (ex.: 47,93 em Brasília)");
+  auto* dicaLongitude = new QLabel("positiva a oeste", this);
+  dicaLongitude->setObjectName("dicaLongitude");
+  QFont fonteDica = dicaLongitude->font();
+  fonteDica.setPointSizeF(fonteDica.pointSizeF() * 0.85);
+  dicaLongitude->setFont(fonteDica);
+  dicaLongitude->setToolTip(tLongitude_->toolTip());
+  grade->addWidget(dicaLongitude, 2, 2, Qt::AlignHCenter | Qt::AlignTop);
   grade->setRowMinimumHeight(2, 10);
 
   auto* mes = new QLabel("Mês", this);
@@ -143,7 +154,7 @@ void RadManual::Mostrar(const quorvant::tRad& local) {
   tLongitude_->setText(sistema.toString(local.longitude / 100.0, 'g', 7));
   tNome_->setText(QString::fromStdString(local.nome));
   PreencheValores(local);
-  novaEstacao_ = EhNomeInterpolado(local.nome);
+  novaEstacao_ = EntradaDeEstacaoNova(local.nome);
   if (novaEstacao_) {
     tNome_->clear();
     tNome_->setReadOnly(false);
@@ -236,6 +247,7 @@ void RadManual::EnviaDados() {
 void RadManual::Salvar() {
   if (novaEstacao_) return;
   if (!ValidaDados()) return;
+  ConfereLongitude();
   if (!mensagens_.Pergunta(this, "Alteração Manual dos Dados", "Confirma alteração no banco de dados?",
                            IconeMensagem::Critico))
     return;
@@ -246,6 +258,7 @@ void RadManual::IncluirExcluir() {
   const QString nome = tNome_->text();
   if (novaEstacao_) {
     if (!ValidaDados() || nome.trimmed().isEmpty()) return;
+    ConfereLongitude();
     if (!mensagens_.Pergunta(this, "Nova Estação", "Confirma incluir a nova estação " + nome + " no banco de dados?",
                              IconeMensagem::Critico))
       return;
@@ -264,10 +277,20 @@ void RadManual::Capturar(bool mapas) {
     mensagens_.Informa(this, "", kMensagemCoordenadasInvalidas, IconeMensagem::Informacao);
     return;
   }
+  ConfereLongitude();
   if (mapas)
     emit ImportarMapas();
   else
     emit ImportarInterpolacao();
+}
+
+void RadManual::ConfereLongitude() {
+  const auto longitude = LeCoordenada(tLongitude_->text().toStdString(), false);
+  if (!longitude) return;
+  const auto pergunta = PerguntaLongitudeOeste(*longitude);
+  if (!pergunta) return;
+  if (mensagens_.Pergunta(this, "Longitude", QString::fromStdString(*pergunta), IconeMensagem::Informacao))
+    tLongitude_->setText(QLocale::system().toString(-*longitude, 'g', 7));
 }
 
 void RadManual::closeEvent(QCloseEvent* e) {

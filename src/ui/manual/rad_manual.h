@@ -78,6 +78,9 @@ class RadManual : public QDialog {
   void Salvar();
   void IncluirExcluir();
   void Capturar(bool mapas);
+  // A negative longitude that would be in Brazil as a western one: asks whether the
+  // west was meant and, on Yes, turns the box's sign.
+  void ConfereLongitude();
   CaixaManual* Caixa(CampoManual campo, int mes) const;
 
   ServicoMensagens& mensagens_;
