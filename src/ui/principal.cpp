@@ -1,15 +1,19 @@
 #include "ui/principal.h"
 
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
+#include <QStringListModel>
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,6 +21,8 @@
 #include "charts/cores.h"
 #include "core/conversao.h"
 #include "core/veltar_ini.h"
+#include "sites/avisos_local.h"
+#include "sites/contornos_estados.h"
 #include "ui/ajuda.h"
 #include "ui/cursor_ocupado.h"
 #include "ui/escolha_modelos.h"
@@ -96,6 +102,10 @@ void Principal::MontaJanela() {
   connect(escolha_, &EscolhaLocal::Solto, this, &Principal::AcertaInformacoes);
   connect(escolha_, &EscolhaLocal::Erro, this,
           [this](const QString& mensagem) { InformaFalha(mensagem.toStdString()); });
+  connect(escolha_, &EscolhaLocal::Aviso, this, &Principal::Avisa);
+  connect(escolha_, &EscolhaLocal::ForaDoTerritorio, this, [this] {
+    contexto_.mensagens.Informa(this, "", kMensagemForaDoBrasil, IconeMensagem::Informacao);
+  });
   topo->addWidget(escolha_, 0, Qt::AlignTop);
 
   auto* direita = new QVBoxLayout();
@@ -130,7 +140,6 @@ void Principal::MontaJanela() {
   connect(bCancela_, &QPushButton::clicked, this, &QWidget::close);
   bConfirma_ = new QPushButton(QIcon(":/ui/confirma.svg"), "Confirmar", central);
   bConfirma_->setObjectName("bConfirma");
-  bConfirma_->setEnabled(false);
   QFont fonteConfirma = bConfirma_->font();
   fonteConfirma.setBold(true);
   bConfirma_->setFont(fonteConfirma);
@@ -146,6 +155,13 @@ void Principal::MontaJanela() {
   rodape->addWidget(bCancela_);
   rodape->addWidget(bConfirma_);
   principal->addLayout(rodape);
+
+  cAviso_ = new QLabel(this);
+  cAviso_->setObjectName("cAviso");
+  cAviso_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  statusBar()->addWidget(cAviso_, 1);
+  statusBar()->setSizeGripEnabled(false);
+  DefineConfirma(false, MotivoNomeSemConfirma(""));
 }
 
 QWidget* Principal::MontaPainelLocal() {
@@ -198,6 +214,22 @@ QWidget* Principal::MontaPainelLocal() {
   botoes->addWidget(bManual_);
   botoes->addStretch(1);
   layout->addLayout(botoes);
+
+  // The station search: suggestions while typing, Enter takes the first.
+  cBusca_ = new QLineEdit(caixa);
+  cBusca_->setObjectName("cBusca");
+  cBusca_->setPlaceholderText("Buscar estação pelo nome (ex.: sao joaquim)");
+  cBusca_->setToolTip("Digite parte do nome de uma estação, com ou sem acentos; Enter abre o mapa do estado com a "
+                      "estação escolhida");
+  cBusca_->setClearButtonEnabled(true);
+  sugestoes_ = new QStringListModel(this);
+  auto* completar = new QCompleter(sugestoes_, cBusca_);
+  completar->setCompletionMode(QCompleter::UnfilteredPopupCompletion);  // the search itself filters
+  cBusca_->setCompleter(completar);
+  connect(cBusca_, &QLineEdit::textEdited, this, &Principal::SugereEstacoes);
+  connect(cBusca_, &QLineEdit::returnPressed, this, &Principal::BuscaEstacao);
+  connect(completar, qOverload<const QString&>(&QCompleter::activated), this, &Principal::VaiParaEstacao);
+  layout->addWidget(cBusca_);
   return caixa;
 }
 
@@ -219,6 +251,13 @@ QWidget* Principal::MontaGraficos() {
     grade->addWidget(g, 0, i, Qt::AlignHCenter);
     grade->addWidget(legenda, 1, i, Qt::AlignHCenter | Qt::AlignTop);
   }
+  cTotais_ = new QLabel(caixa);
+  cTotais_->setObjectName("cTotais");
+  cTotais_->setWordWrap(true);
+  cTotais_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  cTotais_->setFixedWidth(kLarguraGrafico + 8);
+  cTotais_->setToolTip("Radiação total do ano no plano horizontal e na superfície coletora, e o ganho da superfície");
+  grade->addWidget(cTotais_, 2, 1, Qt::AlignHCenter | Qt::AlignTop);
   return caixa;
 }
 
@@ -236,6 +275,12 @@ void Principal::MontaManual() {
 bool Principal::Carrega() {
   // Grids and station count. A missing grid file leaves every grid value at 0.
   if (auto st = escolha_->CarregaDados(); !st) InformaFalha(st.erro());
+  // The state outlines: without them the picks are taken unchecked, and the status line says so.
+  if (auto contornos = CarregaContornos(estado_.pasta, contexto_.pastaExecutaveis))
+    escolha_->DefineContornos(*contornos);
+  else
+    Avisa(QString::fromStdString("Os pontos escolhidos não são conferidos contra o território brasileiro: " +
+                                 contornos.erro()));
 
   optMapas_->setChecked(true);
   optInterpolacao_->setEnabled(false);
@@ -269,6 +314,7 @@ bool Principal::Carrega() {
   estado_.LocalidadeAtual = tRad();
   estado_.LocalidadeAtual.longitude = -1;
   MostraPosicao();
+  MostraTotais();
 
   adjustSize();
   if (auto* tela = QGuiApplication::primaryScreen()) {

@@ -6,6 +6,9 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "charts/grafano.h"
 #include "core/trad.h"
@@ -13,6 +16,8 @@
 #include "ui/contexto.h"
 
 class QLabel;
+class QLineEdit;
+class QStringListModel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -97,6 +102,19 @@ class Principal : public QMainWindow {
   // Writes cNome; a text different from the shown one applies the name rule.
   void EscreveNome(const std::string& nome);
   void MostraPosicao();
+  // Enables or disables Confirm; a disabled Confirm tells why in its tooltip and on the
+  // status line.
+  void DefineConfirma(bool habilita, const std::optional<std::string>& motivo);
+  // The status line: the warning of the last pick or search, else why Confirm is off.
+  void AtualizaAviso();
+  void Avisa(const QString& aviso);
+  // The annual totals beside the tilted chart (bRad and ValoresRadIncl).
+  void MostraTotais();
+
+  // The station search.
+  void SugereEstacoes(const QString& texto);
+  void BuscaEstacao();
+  void VaiParaEstacao(const QString& nome);
 
   // Surface inputs.
   void MudouAlbedo();
@@ -123,6 +141,12 @@ class Principal : public QMainWindow {
   std::array<GrafAno*, 6> graficos_{};
   QLabel* cNome_ = nullptr;
   QLabel* cPosicao_ = nullptr;
+  QLabel* cAviso_ = nullptr;
+  QLabel* cTotais_ = nullptr;
+  QLineEdit* cBusca_ = nullptr;
+  QStringListModel* sugestoes_ = nullptr;
+  std::vector<int> achadas_;  // the stations of the last search, 1-based list positions
+  QString avisoLocal_;
   QRadioButton* optMapas_ = nullptr;
   QRadioButton* optInterpolacao_ = nullptr;
   QPushButton* retorna_ = nullptr;

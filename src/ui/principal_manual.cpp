@@ -19,8 +19,7 @@ void Principal::GuardaEstacao(const tRad& registro) {
   {
     CursorOcupado ocupado;
     st = escolha_->GuardaEstacao(registro);
-    RedesenhaGraficosBasicos();
-    AcertaInformacoes();
+    RedesenhaGraficosBasicos();  // all six charts, the tilted one recomputed
   }
   if (!st) InformaFalha(st.erro());
 }

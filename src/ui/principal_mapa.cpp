@@ -1,12 +1,16 @@
-// What the main window shows of a site picked on the maps (ui/mapa/escolha_local.h):
-// its name and position, its charts, and the return to the country map.
+// What the main window shows of a site picked on the maps (ui/mapa/escolha_local.h) or
+// found by the search: its name and position, its charts, why Confirm is off, the
+// warnings of the status line, and the return to the country map.
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QToolButton>
 #include <cmath>
 
+#include "sites/avisos_local.h"
 #include "sites/entrada_manual.h"
 #include "solar/inclinada_mensal.h"
 #include "ui/mapa/escolha_local.h"
@@ -16,6 +20,9 @@
 namespace quorvant::ui {
 
 namespace {
+
+// Suggestions shown under the search box.
+constexpr int kMaxSugestoes = 30;
 
 // The five monthly series of a site record, month m at index m - 1.
 struct SeriesMensais {
@@ -45,8 +52,27 @@ void Principal::EscreveNome(const std::string& nome) {
   const QString texto = QString::fromStdString(nome);
   if (cNome_->text() == texto) return;  // the same text is no change
   cNome_->setText(texto);
-  bConfirma_->setEnabled(NomeHabilitaConfirma(nome));
+  DefineConfirma(NomeHabilitaConfirma(nome), MotivoNomeSemConfirma(nome));
   MostraPosicao();
+}
+
+void Principal::DefineConfirma(bool habilita, const std::optional<std::string>& motivo) {
+  bConfirma_->setEnabled(habilita);
+  bConfirma_->setToolTip(habilita ? QString("Gera o ano climático do local e mostra os resultados")
+                                  : QString::fromStdString(motivo.value_or("Confirmar: o local ainda não está completo.")));
+  AtualizaAviso();
+}
+
+void Principal::Avisa(const QString& aviso) {
+  avisoLocal_ = aviso;
+  AtualizaAviso();
+}
+
+void Principal::AtualizaAviso() {
+  if (!avisoLocal_.isEmpty())
+    cAviso_->setText(avisoLocal_);
+  else
+    cAviso_->setText(bConfirma_->isEnabled() ? QString() : bConfirma_->toolTip());
 }
 
 void Principal::MostraPosicao() {
@@ -71,16 +97,19 @@ void Principal::RedesenhaGraficosBasicos() {
   PoeValores(bTMax(), v.tmax);
   PoeValores(bTMed(), v.tmed);
   PoeValores(bTMin(), v.tmin);
-  bConfirma_->setEnabled(l.Completo());
+  DefineConfirma(l.Completo(), MotivoLocalIncompleto(l));
   for (GrafAno* g : {bRad(), bUrel(), bTMax(), bTMed(), bTMin()}) g->Redesenha();
+  // The tilted chart follows the site's radiation whatever changed it (a pick, a stored
+  // station, the return to the country map).
+  CalculaRadIncl(LatitudeDoLocal(), estado_.LongitudePonto);
   EscreveNome(l.nome);
   MostraPosicao();
 }
 
 void Principal::MostraLocalEscolhido() {
+  avisoLocal_.clear();
   EscreveNome(estado_.LocalidadeAtual.nome);
   RedesenhaGraficosBasicos();
-  CalculaRadIncl(LatitudeDoLocal(), estado_.LongitudePonto);
 }
 
 void Principal::AbriuEstado() {
@@ -92,6 +121,7 @@ void Principal::AbriuEstado() {
 }
 
 void Principal::MostraRegistroMapas() {
+  avisoLocal_.clear();
   const tRad& l = estado_.LocalidadeAtual;
   const SeriesMensais v(l);
   PoeValores(bUrel(), v.urel);
@@ -105,12 +135,15 @@ void Principal::MostraRegistroMapas() {
   superficie_->Picture2()->DefineLatitude(LatitudeDoLocal());  // azimuth 0 faces the equator
   PoeValores(bIncl(), contexto_.ValoresRadIncl);
   for (GrafAno* g : {bUrel(), bRad(), bIncl(), bTMin(), bTMed(), bTMax()}) g->Redesenha();
+  MostraTotais();
   EscreveNome(l.nome);
   MostraPosicao();
   bManual_->setEnabled(true);
+  AtualizaAviso();
 }
 
 void Principal::Retorna() {
+  avisoLocal_.clear();
   sugiereinclinacao_->setEnabled(false);
   retorna_->setEnabled(false);
   escolha_->Retorna();
@@ -119,6 +152,38 @@ void Principal::Retorna() {
   bManual_->setEnabled(true);
   optMapas_->setChecked(true);
   MostraPosicao();
+}
+
+void Principal::SugereEstacoes(const QString& texto) {
+  QStringList nomes;
+  achadas_.clear();
+  if (texto.trimmed().size() >= 2) {
+    achadas_ = escolha_->Busca(texto.toStdString());
+    for (int i : achadas_) {
+      if (nomes.size() == kMaxSugestoes) break;
+      nomes << QString::fromStdString(estado_.Estacoes[static_cast<std::size_t>(i - 1)].nome);
+    }
+  }
+  sugestoes_->setStringList(nomes);
+}
+
+void Principal::BuscaEstacao() {
+  const QString texto = cBusca_->text();
+  if (texto.trimmed().isEmpty()) return;
+  achadas_ = escolha_->Busca(texto.toStdString());
+  if (achadas_.empty()) {
+    Avisa("Nenhuma estação tem no nome \"" + texto.trimmed() + "\" (a busca ignora acentos e maiúsculas).");
+    return;
+  }
+  escolha_->VaiParaEstacao(achadas_.front());
+}
+
+void Principal::VaiParaEstacao(const QString& nome) {
+  for (int i : achadas_)
+    if (QString::fromStdString(estado_.Estacoes[static_cast<std::size_t>(i - 1)].nome) == nome) {
+      escolha_->VaiParaEstacao(i);
+      return;
+    }
 }
 
 }  // namespace quorvant::ui

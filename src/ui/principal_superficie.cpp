@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "core/conversao.h"
 #include "core/unidades.h"
 #include "solar/inclinada_mensal.h"
+#include "solar/total_anual.h"
 #include "surface/entradas_superficie.h"
 #include "ui/estado_vetorial.h"
 #include "ui/figura_svg.h"
@@ -166,6 +168,22 @@ void Principal::RedesenhaGraficoIncl() {
     bIncl()->Valor(contexto_.ValoresRadIncl[static_cast<std::size_t>(m - 1)]);
   }
   bIncl()->Redesenha();
+  MostraTotais();
+}
+
+void Principal::MostraTotais() {
+  std::array<float, 12> horizontal{};
+  for (int m = 1; m <= 12; ++m) horizontal[static_cast<std::size_t>(m - 1)] = bRad()->ValorMes(static_cast<int16_t>(m));
+  const TotaisAnuais t = CalculaTotaisAnuais(horizontal, contexto_.ValoresRadIncl);
+  if (!t.ganhoPercentual) {
+    cTotais_->setText("Total anual: escolha um local.");
+    return;
+  }
+  const QLocale local = QLocale::system();
+  const QString ganho = local.toString(*t.ganhoPercentual, 'f', 1);
+  cTotais_->setText(QString("Total anual:\nhorizontal %1 kWh/m²\nsuperfície %2 kWh/m²\nganho %3%4 %")
+                        .arg(local.toString(t.horizontal, 'f', 0), local.toString(t.superficie, 'f', 0),
+                             *t.ganhoPercentual > 0 ? "+" : "", ganho));
 }
 
 void Principal::CalculaRadIncl(float latitude, float /*longitude*/) {

@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "apoio_principal.h"
+#include "sites/avisos_local.h"
+#include "sites/contornos_estados.h"
 #include "sites/coordenadas_mapa.h"
 #include "sites/estimativa.h"
 #include "sites/matrizes.h"
@@ -51,13 +53,16 @@ struct EstadoAberto : apoio::JanelaPrincipal {
     const tRad& e = estado.Estacoes[static_cast<std::size_t>(i - 1)];
     return PontoDaPosicao(Filho<MapaEstado>("mapa")->vista(), e.latitude, e.longitude);
   }
-  // A point of the state at least 0.5° from every station.
+  // A point of the state at least 0.5° from every station (and inside Brazil: picks
+  // outside it are not taken).
   PontoMapa PontoLonge() const {
     const InfEstados& e = escolha()->estados()(rs);
+    const auto contornos = ContornosEstados::Carrega(estado.pasta.Caminho(std::string(kArquivoContornos)));
+    EXPECT_TRUE(contornos);
     for (int lat = e.LimSul + 20; lat < e.LimNorte; lat += 7)
       for (int lon = e.LimLeste + 20; lon < e.LimOeste; lon += 7) {
         const EstacaoProxima p = EstacaoMaisProxima(EstacoesCarregadas(estado), lat, lon);
-        if (p.distancia > 50) return PontoDaPosicao(Filho<MapaEstado>("mapa")->vista(), lat + 0.5, lon - 0.5);
+        if (p.distancia > 50 && contornos && !ForaDoTerritorio(*contornos, lat / 100.0, lon / 100.0)) return PontoDaPosicao(Filho<MapaEstado>("mapa")->vista(), lat + 0.5, lon - 0.5);
       }
     return {};
   }

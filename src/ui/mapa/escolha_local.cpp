@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "sites/avisos_local.h"
 #include "sites/banco_estacoes.h"
+#include "sites/busca_estacoes.h"
 #include "sites/entrada_manual.h"
 #include "sites/estimativa.h"
 #include "ui/cursor_ocupado.h"
@@ -38,7 +40,7 @@ EscolhaLocal::EscolhaLocal(EstadoPrograma& estado, QWidget* parent) : QWidget(pa
   connect(timerBolinha_, &QTimer::timeout, this, &EscolhaLocal::DesenhaBolinha);
   connect(pbMapa_, &QuadroMapa::Pressionado, this, &EscolhaLocal::PressaoPais);
   connect(pbMapa_, &QuadroMapa::Arrastado, this, [this](PontoMapa ponto) {
-    if (!EstadoAberto()) EscolheGrade(SelecionaMapas(matrizes_, pbMapa_->vista(), ponto.x, ponto.y));
+    if (!EstadoAberto()) EscolhePais(ponto);
   });
   connect(pbMapa_, &QuadroMapa::Solto, this, [this] { SoltouMapa(false); });
   connect(mapa_, &QuadroMapa::Pressionado, this, [this](PontoMapa ponto, Qt::MouseButton botao) {
@@ -66,6 +68,7 @@ Status EscolhaLocal::CarregaDados() {
   estados_.EstadoAtual = 0;
   pbMapa_->DefineVista(VistaPais());
   estacaoDoLocal_ = 0;
+  listaLida_ = false;
   return st;
 }
 
@@ -83,8 +86,22 @@ Status EscolhaLocal::CarregaRegioes() {
 void EscolhaLocal::PressaoPais(PontoMapa ponto, Qt::MouseButton botao) {
   if (EstadoAberto()) return;
   emit MapaPressionado();
-  if (botao == Qt::LeftButton) EscolheGrade(SelecionaMapas(matrizes_, pbMapa_->vista(), ponto.x, ponto.y));
+  foraPendente_ = false;
+  if (botao == Qt::LeftButton) EscolhePais(ponto);
   if (int k = EstadoSobPonto(estados_, ponto.x, ponto.y)) AbreEstado(k);
+}
+
+void EscolhaLocal::EscolhePais(PontoMapa ponto) {
+  const Posicao p = PosicaoDoPonto(pbMapa_->vista(), ponto.x, ponto.y);
+  if (Fora(p)) return;
+  EscolheGrade(SelecionaMapas(matrizes_, p.latitude, p.longitude));
+}
+
+bool EscolhaLocal::Fora(const Posicao& p) {
+  if (!contornos_ || !quorvant::ForaDoTerritorio(*contornos_, p.latitude / 100.0, p.longitude / 100.0)) return false;
+  foraPendente_ = true;
+  emit Aviso(kMensagemForaDoBrasil);
+  return true;
 }
 
 void EscolhaLocal::AbreEstado(int k) {
@@ -99,7 +116,10 @@ void EscolhaLocal::AbreEstado(int k) {
   estados_.EstadoAtual = static_cast<int16_t>(k);
   {
     CursorOcupado ocupado;
-    if (auto st = CarregaEstacoes(estado_, matrizes_, &estados_(k)); !st) emit Erro(QString::fromStdString(st.erro()));
+    if (auto st = CarregaEstacoes(estado_, matrizes_, &estados_(k)); !st)
+      emit Erro(QString::fromStdString(st.erro()));
+    else
+      listaLida_ = true;
   }
   estacaoDoLocal_ = 0;  // the list's records are new; the current site keeps its own values
   pbMapa_->hide();
@@ -112,8 +132,10 @@ void EscolhaLocal::AbreEstado(int k) {
 
 void EscolhaLocal::SelecionaEstado(PontoMapa ponto) {
   if (!EstadoAberto()) return;
-  LimpaEstadoVetorial();
   const Posicao pos = PosicaoDoPonto(mapa_->vista(), ponto.x, ponto.y);
+  if (Fora(pos)) return;  // the site and the marker stay where they were
+  foraPendente_ = false;
+  LimpaEstadoVetorial();
   estado_.LatitudePonto = static_cast<float>(pos.latitude / 100.0);
   estado_.LongitudePonto = static_cast<float>(pos.longitude / 100.0);
   mapa_->setToolTip(QString::fromStdString(TextoDicaPonto(pos.latitude / 100.0, pos.longitude / 100.0)));
@@ -132,10 +154,14 @@ void EscolhaLocal::SelecionaEstado(PontoMapa ponto) {
   estado_.LocalidadeAtual = s.registro;
   estacaoDoLocal_ = s.estacao;
   emit LocalEscolhido();
+  if (fonte_ == FonteSelecao::Interpolacao && s.estacao == 0)
+    if (auto aviso = AvisoEstacaoDistante(EstacoesCarregadas(estado_), pos.latitude, pos.longitude))
+      emit Aviso(QString::fromStdString(*aviso));
 }
 
 void EscolhaLocal::EscolheGrade(const tRad& registro) {
   LimpaEstadoVetorial();
+  foraPendente_ = false;
   estado_.LocalidadeAtual = registro;
   estacaoDoLocal_ = 0;
   pbMapa_->setToolTip(QString::fromStdString(TextoDicaPonto(registro.latitude / 100.0, registro.longitude / 100.0)));
@@ -146,6 +172,10 @@ void EscolhaLocal::SoltouMapa(bool mapaEstado) {
   CursorOcupado ocupado;
   if (mapaEstado && timerBolinha_->isActive()) DesenhaBolinha();
   emit Solto();
+  if (foraPendente_) {
+    foraPendente_ = false;
+    emit ForaDoTerritorio();
+  }
 }
 
 void EscolhaLocal::DesenhaBolinha() {
@@ -185,6 +215,7 @@ Status EscolhaLocal::GuardaEstacao(const tRad& registro) {
   if (st && !existente) {
     st = CarregaEstacoes(estado_, matrizes_, estados_.Aberto());
     estacaoDoLocal_ = 0;
+    if (st) listaLida_ = true;
   }
   mapa_->update();
   return st;
@@ -193,9 +224,59 @@ Status EscolhaLocal::GuardaEstacao(const tRad& registro) {
 Status EscolhaLocal::ApagaEstacao(const std::string& nome) {
   Status st = ApagaEstacaoBanco(CaminhoBancoEstacoes(estado_.pasta), nome);
   if (st) st = CarregaEstacoes(estado_, matrizes_, estados_.Aberto());
+  if (st) listaLida_ = true;
   estacaoDoLocal_ = 0;
   mapa_->update();
   return st;
+}
+
+std::vector<int> EscolhaLocal::Busca(const std::string& texto) {
+  if (!listaLida_) {
+    CursorOcupado ocupado;
+    if (auto st = CarregaEstacoes(estado_, matrizes_, estados_.Aberto()); !st) {
+      emit Erro(QString::fromStdString(st.erro()));
+      return {};
+    }
+    listaLida_ = true;
+  }
+  return BuscaEstacoes(EstacoesCarregadas(estado_), texto);
+}
+
+bool EscolhaLocal::VaiParaEstacao(int posicao) {
+  const auto estacoes = EstacoesCarregadas(estado_);
+  if (posicao < 1 || static_cast<std::size_t>(posicao) > estacoes.size()) return false;
+  const tRad alvo = estacoes[static_cast<std::size_t>(posicao - 1)];
+  const int k = EstadoDaPosicao(estados_, contornos_ ? &*contornos_ : nullptr, alvo.latitude, alvo.longitude);
+  if (k == 0) {
+    emit Aviso(QString::fromStdString("A estação " + alvo.nome + " fica fora dos mapas dos estados."));
+    return false;
+  }
+  if (estados_.EstadoAtual != k) {
+    AbreEstado(k);
+    if (estados_.EstadoAtual != k) return false;
+  }
+  // Opening the state read the list again: the station is found by its name and place.
+  int i = 0;
+  const auto lista = EstacoesCarregadas(estado_);
+  for (std::size_t j = 0; j < lista.size() && i == 0; ++j)
+    if (lista[j].nome == alvo.nome && lista[j].latitude == alvo.latitude && lista[j].longitude == alvo.longitude)
+      i = static_cast<int>(j + 1);
+  if (i == 0) return false;
+  const tRad& e = lista[static_cast<std::size_t>(i - 1)];
+  estado_.LatitudePonto = static_cast<float>(e.latitude / 100.0);
+  estado_.LongitudePonto = static_cast<float>(e.longitude / 100.0);
+  mapa_->setToolTip(QString::fromStdString(TextoDicaPonto(e.latitude / 100.0, e.longitude / 100.0)));
+  const PontoMapa p = PontoDaPosicao(mapa_->vista(), e.latitude, e.longitude);
+  XClique_ = static_cast<float>(p.x);
+  YClique_ = static_cast<float>(p.y);
+  DesenhaBolinha();
+  foraPendente_ = false;
+  emit PontoEscolhido();
+  LimpaEstadoVetorial();
+  estado_.LocalidadeAtual = e;
+  estacaoDoLocal_ = i;
+  emit LocalEscolhido();
+  return true;
 }
 
 }  // namespace quorvant::ui

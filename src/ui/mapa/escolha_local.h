@@ -4,9 +4,12 @@
 // timer, and which station of the list the current site is. A pick writes the site into
 // EstadoPrograma::LocalidadeAtual and says so by a signal; the window shows it.
 #include <QWidget>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/resultado.h"
+#include "sites/contornos_estados.h"
 #include "sites/coordenadas_mapa.h"
 #include "sites/estados.h"
 #include "sites/matrizes.h"
@@ -33,6 +36,17 @@ class EscolhaLocal : public QWidget {
   // The second half: the regions and the country picture. On failure nothing is shown
   // and the message says why (the program cannot work without its regions).
   Status CarregaRegioes();
+
+  // The state outlines: with them a pick outside Brazil is refused. Without them
+  // (a folder without the file) every pick is taken.
+  void DefineContornos(ContornosEstados contornos) { contornos_ = std::move(contornos); }
+
+  // The stations whose name holds the text (sites/busca_estacoes.h), 1-based positions
+  // in the station list, which is read first when it was not yet.
+  std::vector<int> Busca(const std::string& texto);
+  // Opens the state of station `posicao` of the list and picks the station there, as a
+  // press on its marker would. False (with a warning) when no state holds it.
+  bool VaiParaEstacao(int posicao);
 
   // What a pick between stations gives: the grids or the stations' estimate. Redraws
   // the pick marker of an open state.
@@ -71,6 +85,11 @@ class EscolhaLocal : public QWidget {
   void Solto();
   // A failure while picking (a state picture, the station database).
   void Erro(const QString& mensagem);
+  // A warning about the last pick for the window's status line: a point outside Brazil
+  // (the pick was not taken) or an interpolation far from every station.
+  void Aviso(const QString& mensagem);
+  // The button was released after a pick outside Brazil that was not taken.
+  void ForaDoTerritorio();
 
  private:
   void AjustaTamanho();
@@ -78,6 +97,10 @@ class EscolhaLocal : public QWidget {
   void AbreEstado(int k);
   void SelecionaEstado(PontoMapa ponto);
   void EscolheGrade(const tRad& registro);
+  // A grid pick on the country map, unless the point is outside Brazil.
+  void EscolhePais(PontoMapa ponto);
+  // True (and the warning given) when the position is outside every state outline.
+  bool Fora(const Posicao& posicao);
   void SoltouMapa(bool mapaEstado);
   void DesenhaBolinha();
 
@@ -87,6 +110,9 @@ class EscolhaLocal : public QWidget {
   FonteSelecao fonte_ = FonteSelecao::Mapas;
   float XClique_ = 0, YClique_ = 0;
   int estacaoDoLocal_ = 0;
+  std::optional<ContornosEstados> contornos_;
+  bool foraPendente_ = false;  // a pick outside Brazil since the button went down
+  bool listaLida_ = false;     // Estacoes holds the database's records (not only their count)
 
   QLabel* tituloMapa_ = nullptr;
   MapaPais* pbMapa_ = nullptr;
