@@ -116,7 +116,8 @@ void Principal::MontaJanela() {
   direita->addStretch(1);
   topo->addLayout(direita, 1);
 
-  principal->addWidget(MontaGraficos());
+  // A larger (maximised) window gives its room to the charts; the maps keep their scale.
+  principal->addWidget(MontaGraficos(), 1);
 
   auto* rodape = new QHBoxLayout();
   cmdAjuda_ = new QPushButton(QIcon(":/ui/ajuda_icone.svg"), "Ajuda", central);
@@ -237,25 +238,28 @@ QWidget* Principal::MontaGraficos() {
   auto* caixa = new QGroupBox("Médias mensais do local (janeiro a dezembro)", this);
   caixa->setObjectName("painelGraficos");
   auto* grade = new QGridLayout(caixa);
-  grade->setHorizontalSpacing(12);
+  grade->setHorizontalSpacing(20);
   for (int i = 0; i < 6; ++i) {
     auto* g = new GrafAno(caixa);
     g->setObjectName(kGraficos[i].nome);
-    g->setFixedSize(kLarguraGrafico, kAlturaGrafico);
+    g->setMinimumSize(kLarguraGrafico, kAlturaGrafico);
+    g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     graficos_[static_cast<std::size_t>(i)] = g;
     auto* legenda = new QLabel(kGraficos[i].legenda, caixa);
     legenda->setObjectName(QString("legenda_") + kGraficos[i].nome);
     legenda->setWordWrap(true);
     legenda->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    legenda->setFixedWidth(kLarguraGrafico + 8);
-    grade->addWidget(g, 0, i, Qt::AlignHCenter);
+    legenda->setFixedWidth(kLarguraGrafico);  // the column keeps the chart's width until the window grows
+    grade->addWidget(g, 0, i);
     grade->addWidget(legenda, 1, i, Qt::AlignHCenter | Qt::AlignTop);
+    grade->setColumnStretch(i, 1);
   }
+  grade->setRowStretch(0, 1);
   cTotais_ = new QLabel(caixa);
   cTotais_->setObjectName("cTotais");
   cTotais_->setWordWrap(true);
   cTotais_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  cTotais_->setFixedWidth(kLarguraGrafico + 8);
+  cTotais_->setFixedWidth(kLarguraGrafico);
   cTotais_->setToolTip("Radiação total do ano no plano horizontal e na superfície coletora, e o ganho da superfície");
   grade->addWidget(cTotais_, 2, 1, Qt::AlignHCenter | Qt::AlignTop);
   return caixa;

@@ -1,10 +1,13 @@
 // What the main window tells and keeps in step about the site: the tilted chart after a
 // station is stored, why Confirm is off, picks outside Brazil or far from every station,
 // the search of stations by name and the annual totals of the surface.
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 
 #include "apoio_principal.h"
 #include "sites/avisos_local.h"
@@ -174,7 +177,16 @@ TEST(PrincipalAvisos, TheSearchFindsAStationWithoutAccentsAndOpensItsState) {
   apoio::JanelaPrincipal j;
   auto* busca = j.Filho<QLineEdit>("cBusca");
   ASSERT_TRUE(busca);
-  QTest::keyClicks(busca, "são joaquim");
+  // Typing suggests the stations found.
+  QTest::keyClicks(busca, "joaq");
+  ASSERT_TRUE(busca->completer());
+  auto* modelo = qobject_cast<QStringListModel*>(busca->completer()->model());
+  ASSERT_TRUE(modelo);
+  const QStringList sugeridas = modelo->stringList();
+  EXPECT_TRUE(sugeridas.contains("SAO JOAQUIM")) << sugeridas.join(";").toStdString();
+  if (busca->completer()->popup()) busca->completer()->popup()->hide();
+  // Enter takes the first station found (keyClicks types ASCII only).
+  busca->setText("são joaquim");
   QTest::keyClick(busca, Qt::Key_Return);
   EXPECT_EQ(j.escolha()->estados()(j.escolha()->estados().EstadoAtual).nome, "Santa Catarina");
   EXPECT_EQ(j.estado.LocalidadeAtual.nome, "SAO JOAQUIM");
@@ -183,8 +195,7 @@ TEST(PrincipalAvisos, TheSearchFindsAStationWithoutAccentsAndOpensItsState) {
   EXPECT_TRUE(j.Filho<QPushButton>("Retorna")->isEnabled());
   EXPECT_GT(j.Filho<GrafAno>("bIncl")->ValorMes(1), 0);
 
-  busca->clear();
-  QTest::keyClicks(busca, "Atlântida do Norte");
+  busca->setText("Atlântida do Norte");
   QTest::keyClick(busca, Qt::Key_Return);
   EXPECT_EQ(j.estado.LocalidadeAtual.nome, "SAO JOAQUIM");  // nothing found, nothing changed
   EXPECT_TRUE(j.Filho<QLabel>("cAviso")->text().contains("Nenhuma estação")) << j.Filho<QLabel>("cAviso")->text().toStdString();

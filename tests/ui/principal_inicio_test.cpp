@@ -156,3 +156,25 @@ TEST(PrincipalInicio, HelpOpensModalWithItsPictureAndCloses) {
   EXPECT_TRUE(vista);
   EXPECT_FALSE(QApplication::activeModalWidget());
 }
+
+// The window opens at its usual size; made larger (maximised), the six charts take the
+// room while the maps keep their scale.
+TEST(PrincipalInicio, TheChartsGrowWithTheWindow) {
+  apoio::JanelaPrincipal j;
+  QApplication::processEvents();
+  const QSize inicial = j.janela->size();
+  auto* rad = j.Filho<GrafAno>("bRad");
+  ASSERT_EQ(rad->size(), QSize(145, 97));
+  const QSize mapa = j.escolha()->size();
+  j.janela->resize(inicial + QSize(480, 300));
+  QApplication::processEvents();
+  for (const char* nome : {"bRad", "bIncl", "bTMax", "bTMed", "bTMin", "bUrel"}) {
+    const QSize s = j.Filho<GrafAno>(nome)->size();
+    EXPECT_GE(s.width(), 145 + 60) << nome;
+    EXPECT_GE(s.height(), 97 + 200) << nome;
+  }
+  EXPECT_EQ(j.escolha()->size(), mapa);
+  j.janela->resize(inicial);
+  QApplication::processEvents();
+  EXPECT_EQ(rad->size(), QSize(145, 97));
+}
