@@ -271,7 +271,7 @@ TEST(Tabelas, CelulasCabecalhosELarguras) {
 }
 
 // All twelve months of the daily table are in view at the design size, which is also
-// the least; a larger window gives its room to the hourly table.
+// the least; a taller window gives its room to the hourly table, a wider one centres both.
 TEST(Tabelas, DozeMesesVisiveisEJanelaQueCresce) {
   const DadosAnoClimatico dados = ficticio::Dados();
   frm_grid_valores janela(dados);
@@ -288,9 +288,9 @@ TEST(Tabelas, DozeMesesVisiveisEJanelaQueCresce) {
   const int alturaDiaria = d->height();
   janela.resize(820, 848);
   QCoreApplication::processEvents();
-  EXPECT_EQ(h->geometry(), antes.adjusted(0, 0, 200, 300));
+  EXPECT_EQ(h->geometry(), antes.translated(100, 0).adjusted(0, 0, 0, 300));
   EXPECT_EQ(d->height(), alturaDiaria);
-  EXPECT_EQ(d->width(), antes.width() + 200);
+  EXPECT_EQ(d->geometry().left(), h->geometry().left());
   janela.hide();
 }
 

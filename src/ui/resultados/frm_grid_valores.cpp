@@ -83,17 +83,20 @@ frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, QWidget* pare
                            2 * grid_diario_->frameWidth();
   grid_diario_->setFixedHeight(alturaDiaria);
   grid_diario_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ancoras->Ancora(grid_diario_, kAncoraLargura);
+  // The columns keep their widths: a wider window centres the tables, a taller one gives
+  // its room to the hourly table.
+  const Ancora centro{0.5, 0, 0, 0};
+  ancoras->Ancora(grid_diario_, centro);
   auto* tituloDiario = Titulo(fundo, "Irradiação diária média de cada mês (kWh/m² dia)", 22);
-  ancoras->Ancora(tituloDiario, kAncoraLargura);
+  ancoras->Ancora(tituloDiario, centro);
   const int topoHorario = grid_diario_->geometry().bottom() + 1 + 30;
   auto* tituloHorario = Titulo(fundo, "Irradiação horária média de cada mês (Wh/m²)", topoHorario - 24);
-  ancoras->Ancora(tituloHorario, kAncoraLargura);
+  ancoras->Ancora(tituloHorario, centro);
   grid_horario_ =
       CriaGrade(fundo, "grid_horario", QString("Mês,Hora,Global,Direta,Difusa,Inclinada").split(','), 216, 1400);
   grid_horario_->move(Px(293), topoHorario);
   grid_horario_->setFixedSize(Px(8715), projeto.height() - 10 - topoHorario);
-  ancoras->Ancora(grid_horario_, kAncoraCresce);
+  ancoras->Ancora(grid_horario_, {0.5, 0, 0, 1});
 
   const TabelasResultados t = CalculaTabelas(dados);
   for (int r = 0; r < static_cast<int>(t.horaria.size()); ++r) {
