@@ -314,6 +314,10 @@ bool Principal::Carrega() {
   estado_.UltimoTextoAzimute = TextoFixo5("0");
   estado_.UltimoTextoInclinacao = TextoFixo5("45");
   estado_.AlbedoSolo = ConverteNumero(tAlbedo_->text().toStdString()) / 100.0;
+  const bool primeiraCarga = !contexto_.principalJaCarregada;
+  contexto_.principalJaCarregada = true;
+  if (primeiraCarga) RestauraSuperficie();
+  guardaSuperficie_ = true;
 
   estado_.LocalidadeAtual = tRad();
   estado_.LocalidadeAtual.longitude = -1;
@@ -321,6 +325,7 @@ bool Principal::Carrega() {
   MostraTotais();
 
   adjustSize();
+  if (primeiraCarga && restoreGeometry(preferencias_.GeometriaPrincipal())) return true;
   if (auto* tela = QGuiApplication::primaryScreen()) {
     const QRect r = tela->availableGeometry();
     const QSize s = sizeHint().expandedTo(minimumSizeHint());
@@ -357,6 +362,7 @@ void Principal::closeEvent(QCloseEvent* e) {
     return;
   }
   fmanual_->Fechar();
+  preferencias_.DefineGeometriaPrincipal(saveGeometry());
   emit Descarregada();
   e->accept();
 }

@@ -14,6 +14,7 @@
 #include "core/trad.h"
 #include "generation/resultado_geracao.h"
 #include "ui/contexto.h"
+#include "ui/preferencias.h"
 
 class QLabel;
 class QLineEdit;
@@ -116,6 +117,11 @@ class Principal : public QMainWindow {
   void BuscaEstacao();
   void VaiParaEstacao(const QString& nome);
 
+  // What is remembered between runs: the surface (stored at each accepted change) and
+  // the window's geometry (stored when it closes).
+  void RestauraSuperficie();
+  void GuardaSuperficie();
+
   // Surface inputs.
   void MudouAlbedo();
   void SuperficieAceita();
@@ -136,6 +142,8 @@ class Principal : public QMainWindow {
 
   ContextoApp& contexto_;
   EstadoPrograma& estado_;
+  Preferencias preferencias_;
+  bool guardaSuperficie_ = false;  // after the load: accepted changes are remembered
 
   EscolhaLocal* escolha_ = nullptr;
   std::array<GrafAno*, 6> graficos_{};

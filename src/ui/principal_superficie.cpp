@@ -130,7 +130,24 @@ QWidget* Principal::MontaPainelSuperficie() {
   return caixa;
 }
 
+void Principal::RestauraSuperficie() {
+  // Each box takes its remembered text through its own checks: a text that is not valid
+  // any more gives way to the usual one.
+  const Preferencias::Superficie s = preferencias_.UltimaSuperficie();
+  if (!s.inclinacao.isEmpty()) superficie_->tSlope()->setText(s.inclinacao);
+  if (!s.azimute.isEmpty()) superficie_->tAz()->setText(s.azimute);
+  bool numero = false;
+  const int albedo = s.albedo.trimmed().toInt(&numero);
+  if (numero && albedo >= slider1_->minimum() && albedo <= slider1_->maximum()) slider1_->setValue(albedo);
+}
+
+void Principal::GuardaSuperficie() {
+  if (!guardaSuperficie_) return;
+  preferencias_.DefineUltimaSuperficie({superficie_->tSlope()->text(), superficie_->tAz()->text(), tAlbedo_->text()});
+}
+
 void Principal::SuperficieAceita() {
+  GuardaSuperficie();
   RedesenhaGraficoIncl();
   CalculaRadIncl(LatitudeDoLocal(), static_cast<float>(estado_.LocalidadeAtual.longitude / 100.0));
 }

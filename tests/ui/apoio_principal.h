@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -29,6 +30,7 @@
 #include "ui/mapa/mapa_pais.h"
 #include "ui/mapa/quadro_mapa.h"
 #include "ui/mensagens.h"
+#include "ui/preferencias.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
 
@@ -122,9 +124,20 @@ class PastaPrograma {
   PastaTemporaria pasta_;
 };
 
+// The remembered settings of this test program live in a folder of its own (never the
+// user's, nor another test program's); each window starts with nothing remembered.
+inline void PreferenciasDeTeste() {
+  static const PastaTemporaria pasta;
+  const QString caminho = QString::fromStdString(pasta.caminho().string());
+  for (auto escopo : {QSettings::UserScope, QSettings::SystemScope})
+    QSettings::setPath(QSettings::NativeFormat, escopo, caminho);
+  quorvant::ui::Preferencias().EsquecePrincipal();
+}
+
 // The run's state and services around a program folder.
 struct Ambiente {
   explicit Ambiente(bool comVeltar = true) : pasta(comVeltar), contexto(estado, mensagens) {
+    PreferenciasDeTeste();
     estado.pasta = quorvant::PastaPrograma(pasta.raiz());
     contexto.pastaExecutaveis = pasta.raiz() / "sem-instalador";
     contexto.encerraPrograma = [this] { ++encerramentos; };

@@ -131,3 +131,48 @@ TEST(PrincipalSuperficie, TiltSuggestionFromTheLastStatePick) {
     EXPECT_EQ(j.Filho<QToolButton>("sugiereinclinacao")->toolTip(), "Sugiere o angulo de inclinação dos paneis");
   }
 }
+
+// The next run opens with the surface and the window size of the last one; a reload
+// within the run starts from the usual texts, and a remembered text that is not valid
+// any more gives way to the usual one.
+TEST(PrincipalSuperficie, TheNextRunRemembersTheLastSurfaceAndTheWindow) {
+  apoio::Ambiente a;
+  QSize tamanho;
+  {
+    Principal p(a.contexto);
+    ASSERT_TRUE(p.Carrega());
+    p.show();
+    auto* controle = apoio::Filho<ControleSuperficie>(&p, "superficie");
+    controle->tSlope()->setText("30");
+    controle->tAz()->setText("-15");
+    apoio::Filho<QSlider>(&p, "Slider1")->setValue(35);
+    p.resize(p.size() + QSize(40, 30));
+    QApplication::processEvents();
+    tamanho = p.size();
+    p.close();
+
+    Principal recarga(a.contexto);
+    ASSERT_TRUE(recarga.Carrega());
+    EXPECT_EQ(apoio::Filho<ControleSuperficie>(&recarga, "superficie")->tSlope()->text(), "45");
+    EXPECT_EQ(apoio::Filho<CaixaSuperficieEdit>(&recarga, "tAlbedo")->text(), "20");
+  }
+
+  ContextoApp proxima(a.estado, a.mensagens);
+  Principal p(proxima);
+  ASSERT_TRUE(p.Carrega());
+  const auto* controle = apoio::Filho<ControleSuperficie>(&p, "superficie");
+  EXPECT_EQ(controle->tSlope()->text(), "30");
+  EXPECT_EQ(controle->tAz()->text(), "-15");
+  EXPECT_EQ(apoio::Filho<CaixaSuperficieEdit>(&p, "tAlbedo")->text(), "35");
+  EXPECT_DOUBLE_EQ(a.estado.AlbedoSolo, 0.35);
+  EXPECT_DOUBLE_EQ(a.estado.InclinacaoSuperficie, 30 * kGrausParaRad);
+  EXPECT_EQ(p.size(), tamanho);
+
+  Preferencias().DefineUltimaSuperficie({"95", "-15", "abc"});
+  ContextoApp terceira(a.estado, a.mensagens);
+  Principal q(terceira);
+  ASSERT_TRUE(q.Carrega());
+  EXPECT_EQ(apoio::Filho<ControleSuperficie>(&q, "superficie")->tSlope()->text().trimmed(), "45");
+  EXPECT_EQ(apoio::Filho<ControleSuperficie>(&q, "superficie")->tAz()->text(), "-15");
+  EXPECT_EQ(apoio::Filho<CaixaSuperficieEdit>(&q, "tAlbedo")->text(), "20");
+}
