@@ -113,11 +113,13 @@ void Principal::MostraLocalEscolhido() {
 }
 
 void Principal::AbriuEstado() {
+  avisoLocal_.clear();
   EscreveNome("");
   retorna_->show();
   retorna_->setEnabled(true);
   optInterpolacao_->setEnabled(true);
   MostraPosicao();
+  AtualizaAviso();
 }
 
 void Principal::MostraRegistroMapas() {

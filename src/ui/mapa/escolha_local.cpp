@@ -88,7 +88,11 @@ void EscolhaLocal::PressaoPais(PontoMapa ponto, Qt::MouseButton botao) {
   emit MapaPressionado();
   foraPendente_ = false;
   if (botao == Qt::LeftButton) EscolhePais(ponto);
-  if (int k = EstadoSobPonto(estados_, ponto.x, ponto.y)) AbreEstado(k);
+  if (int k = EstadoSobPonto(estados_, ponto.x, ponto.y)) {
+    AbreEstado(k);
+    // A press that opened a state says nothing of the point under it.
+    if (EstadoAberto()) foraPendente_ = false;
+  }
 }
 
 void EscolhaLocal::EscolhePais(PontoMapa ponto) {
