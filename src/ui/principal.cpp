@@ -258,6 +258,7 @@ QWidget* Principal::MontaGraficos() {
   cTotais_ = new QLabel(caixa);
   cTotais_->setObjectName("cTotais");
   cTotais_->setWordWrap(true);
+  cTotais_->setMinimumHeight(cTotais_->fontMetrics().lineSpacing() * 4 + 2);
   cTotais_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   cTotais_->setFixedWidth(kLarguraGrafico);
   cTotais_->setToolTip("Radiação total do ano no plano horizontal e na superfície coletora, e o ganho da superfície");

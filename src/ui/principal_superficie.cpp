@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/conversao.h"
 #include "core/unidades.h"
@@ -193,14 +194,16 @@ void Principal::MostraTotais() {
   for (int m = 1; m <= 12; ++m) horizontal[static_cast<std::size_t>(m - 1)] = bRad()->ValorMes(static_cast<int16_t>(m));
   const TotaisAnuais t = CalculaTotaisAnuais(horizontal, contexto_.ValoresRadIncl);
   if (!t.ganhoPercentual) {
-    cTotais_->setText("Total anual: escolha um local.");
+    cTotais_->setText("Total anual (kWh/m²):\nescolha um local.");
     return;
   }
-  const QLocale local = QLocale::system();
-  const QString ganho = local.toString(*t.ganhoPercentual, 'f', 1);
-  cTotais_->setText(QString("Total anual:\nhorizontal %1 kWh/m²\nsuperfície %2 kWh/m²\nganho %3%4 %")
+  QLocale local = QLocale::system();
+  local.setNumberOptions(QLocale::OmitGroupSeparator);
+  // A gain that rounds to zero is shown without a sign.
+  const double ganho = std::abs(*t.ganhoPercentual) < 0.05 ? 0.0 : *t.ganhoPercentual;
+  cTotais_->setText(QString("Total anual (kWh/m²):\nhorizontal %1\nsuperfície %2\nganho %3%4 %")
                         .arg(local.toString(t.horizontal, 'f', 0), local.toString(t.superficie, 'f', 0),
-                             *t.ganhoPercentual > 0 ? "+" : "", ganho));
+                             ganho > 0 ? "+" : "", local.toString(ganho, 'f', 1)));
 }
 
 void Principal::CalculaRadIncl(float latitude, float /*longitude*/) {

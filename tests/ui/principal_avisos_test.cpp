@@ -207,9 +207,11 @@ TEST(PrincipalAvisos, TheTiltedChartShowsTheAnnualTotalsAndTheGain) {
   const TotaisAnuais t = CalculaTotaisAnuais(Valores(j.Filho<GrafAno>("bRad")), Valores(j.Filho<GrafAno>("bIncl")));
   ASSERT_TRUE(t.ganhoPercentual);
   const QString texto = j.Filho<QLabel>("cTotais")->text();
-  const QLocale local = QLocale::system();
-  EXPECT_TRUE(texto.contains(local.toString(t.horizontal, 'f', 0) + " kWh/m²")) << texto.toStdString();
-  EXPECT_TRUE(texto.contains(local.toString(t.superficie, 'f', 0) + " kWh/m²")) << texto.toStdString();
+  QLocale local = QLocale::system();
+  local.setNumberOptions(QLocale::OmitGroupSeparator);
+  EXPECT_TRUE(texto.contains("kWh/m²")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("horizontal " + local.toString(t.horizontal, 'f', 0))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("superfície " + local.toString(t.superficie, 'f', 0))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(local.toString(*t.ganhoPercentual, 'f', 1) + " %")) << texto.toStdString();
   QTest::mouseClick(j.Filho<QPushButton>("Retorna"), Qt::LeftButton);
   EXPECT_FALSE(j.Filho<QLabel>("cTotais")->text().contains("%"));
