@@ -145,7 +145,7 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
     }
   }
   if (leitura.deu_erro) {
-    err << leitura.mensagem << "\n";
+    err << TextoFalhaLeitura(leitura) << "\n";
     return kSaidaFalha;
   }
   PreencheOrigem(arquivo, opcoes->pedido);

@@ -1,9 +1,9 @@
 #include "core/veltar_ini.h"
 
 #include <charconv>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "core/leitura_limitada.h"
 
 namespace quorvant {
 
@@ -42,21 +42,29 @@ Resultado<SuperficiesExtras> InterpretaVeltar(std::string_view texto) {
   if (!Tokens(texto, numeros) || numeros.empty() || numeros[0] < 0) return R::falha(kMensagemVeltarAusente);
   const size_t n = static_cast<size_t>(numeros[0]);
   if (numeros.size() < 1 + 2 * n) return R::falha(kMensagemVeltarAusente);
+  if (n > static_cast<size_t>(kMaxSuperficiesExtras))
+    return R::falha("O arquivo VELTAR.ini lista " + std::to_string(n) + " superfícies extras; o máximo é " +
+                    std::to_string(kMaxSuperficiesExtras) + ".");
   SuperficiesExtras s;
   for (size_t k = 0; k < n; ++k) {
-    s.inclinacao.push_back(numeros[1 + 2 * k]);
-    s.azimute.push_back(numeros[2 + 2 * k]);
+    const int16_t inclinacao = numeros[1 + 2 * k], azimute = numeros[2 + 2 * k];
+    if (inclinacao < 0 || inclinacao > 90 || azimute < -180 || azimute > 180)
+      return R::falha("O arquivo VELTAR.ini dá à superfície extra " + std::to_string(k + 1) + " a inclinação " +
+                      std::to_string(inclinacao) + " e o azimute " + std::to_string(azimute) +
+                      "; a inclinação vai de 0 a 90 graus e o azimute de -180 a 180 graus.");
+    s.inclinacao.push_back(inclinacao);
+    s.azimute.push_back(azimute);
   }
   return R::ok(std::move(s));
 }
 
 Resultado<SuperficiesExtras> LeVeltar(const PastaPrograma& pasta) {
-  std::ifstream in(pasta.Caminho("VELTAR.ini"), std::ios::binary);
-  if (!in) return Resultado<SuperficiesExtras>::falha(kMensagemVeltarAusente);
-  std::ostringstream conteudo;
-  conteudo << in.rdbuf();
-  if (in.bad()) return Resultado<SuperficiesExtras>::falha(kMensagemVeltarAusente);
-  return InterpretaVeltar(conteudo.str());
+  // The count, then up to kMaxSuperficiesExtras pairs: a few kilobytes at most.
+  const ConteudoArquivo c = LeArquivoLimitado(pasta.Caminho("VELTAR.ini"), 64 * 1024, "o arquivo VELTAR.ini");
+  if (c.falha == FalhaLeituraArquivo::Ausente || c.falha == FalhaLeituraArquivo::ErroLeitura)
+    return Resultado<SuperficiesExtras>::falha(kMensagemVeltarAusente);
+  if (!c) return Resultado<SuperficiesExtras>::falha(std::string(kMensagemVeltarAusente) + ": " + c.mensagem);
+  return InterpretaVeltar(c.texto);
 }
 
 }  // namespace quorvant

@@ -6,10 +6,6 @@
 
 namespace quorvant {
 
-namespace {
-constexpr size_t kTamanhoDescarga = 1 << 20;
-}
-
 std::string ArquivoSuperficieExtra(int j) { return std::string(kPastaDadosClima) + "/Mult" + std::to_string(j) + ".MAI"; }
 
 Status PreparaPastas(const PastaPrograma& pasta) {
@@ -21,11 +17,14 @@ Status PreparaPastas(const PastaPrograma& pasta) {
   return Sucesso();
 }
 
-EscritorLinhas::EscritorLinhas(const std::filesystem::path& destino) : arquivo_(destino) { buffer_.reserve(kTamanhoDescarga + 4096); }
+EscritorLinhas::EscritorLinhas(const std::filesystem::path& destino, std::size_t descarga)
+    : arquivo_(destino), descarga_(descarga) {
+  buffer_.reserve(descarga_ + 4096);
+}
 
 void EscritorLinhas::Termina() {
   buffer_ += "\r\n";
-  if (buffer_.size() >= kTamanhoDescarga) Descarrega();
+  if (buffer_.size() >= descarga_) Descarrega();
 }
 
 void EscritorLinhas::LinhaTexto(std::string_view utf8) {

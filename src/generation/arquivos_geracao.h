@@ -27,9 +27,11 @@ std::string ArquivoSuperficieExtra(int j);
 // Creates the folders "dados" and "Projeto/DadosClima" when missing.
 Status PreparaPastas(const PastaPrograma& pasta);
 
+// Builds lines in a buffer written to the file each time it holds `descarga` bytes.
 class EscritorLinhas {
  public:
-  explicit EscritorLinhas(const std::filesystem::path& destino);
+  static constexpr std::size_t kDescargaPadrao = std::size_t{1} << 20;
+  explicit EscritorLinhas(const std::filesystem::path& destino, std::size_t descarga = kDescargaPadrao);
 
   // The line being built; Termina() ends it with CR LF.
   std::string& linha() { return buffer_; }
@@ -44,6 +46,7 @@ class EscritorLinhas {
   void Descarrega();
 
   ArquivoAtomico arquivo_;
+  std::size_t descarga_;
   std::string buffer_;
 };
 

@@ -101,7 +101,9 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
     Extra e;
     e.inclinacao = InclinacaoComSinal(extras.inclinacao[j] * kGrausParaRad, latitude);
     e.azimute = AzimuteComSinal(extras.azimute[j] * kGrausParaRad, latitude);
-    e.arquivo = std::make_unique<EscritorLinhas>(pasta.Caminho(ArquivoSuperficieExtra(static_cast<int>(j + 1))));
+    // Up to a hundred of these are open at once: a small buffer each.
+    e.arquivo = std::make_unique<EscritorLinhas>(pasta.Caminho(ArquivoSuperficieExtra(static_cast<int>(j + 1))),
+                                                 std::size_t{64} << 10);
     const int sinal = latitude > 0 ? 1 : (latitude < 0 ? -1 : 0);
     std::string cabecalho = "Num_anos=" + std::to_string(anos) + ",Nome=teste,Azimute=" +
                             std::to_string(extras.azimute[j]) +

@@ -1,12 +1,12 @@
 #include "generation/leitor_ano_climatico.h"
 
-#include <fstream>
-#include <iterator>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "core/conversao.h"
 #include "core/latin1.h"
+#include "core/leitura_limitada.h"
 #include "generation/formato_numerico.h"
 
 namespace quorvant {
@@ -49,12 +49,14 @@ class LeitorCampos {
     return true;
   }
 
-  // Numeric field; line ends between records are separators like commas.
-  std::optional<double> Numero() {
+  // Numeric field; line ends between records are separators like commas. nullopt at
+  // the end of the text; a field that is not a number gives NaN, its text in `texto`.
+  std::optional<double> Numero(std::string_view& texto) {
     while (pos_ < texto_.size() && FimDeLinha(texto_[pos_])) ++pos_;
     auto campo = Campo();
     if (!campo) return std::nullopt;
-    return LeCampoNumerico(*campo);
+    texto = *campo;
+    return LeCampoNumerico(*campo).value_or(std::nan(""));
   }
 
  private:
@@ -67,13 +69,25 @@ class LeitorCampos {
   size_t pos_ = 0;
 };
 
-ResultadoLeitura FalhaLeitura() {
+ResultadoLeitura FalhaLeitura(std::string detalhe) {
   ResultadoLeitura r;
   r.deu_erro = true;
   r.rotulos.localidade = kRotuloErroDados;
   r.titulo = kTituloErroLeitura;
   r.mensagem = kMensagemErroLeitura;
+  r.detalhe = std::move(detalhe);
   return r;
+}
+
+std::string Curto(std::string_view texto) {
+  return DeLatin1(texto.size() > 40 ? std::string(texto.substr(0, 40)) + "..." : std::string(texto));
+}
+
+std::string TextoNumero(double v) {
+  std::string t = std::to_string(v);
+  while (!t.empty() && t.back() == '0') t.pop_back();
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
 }
 
 // The field without its key, removed by length (Latin-1 bytes are characters).
@@ -104,11 +118,28 @@ bool LeCabecalho(LeitorCampos& leitor, DadosAnoClimatico& dados, std::string (&c
   return leitor.PulaLinha();  // the column line
 }
 
-bool LeRegistro(LeitorCampos& leitor, double (&v)[16]) {
-  for (double& campo : v) {
-    auto n = leitor.Numero();
-    if (!n) return false;
-    campo = *n;
+// Reads record number `registro` (1-based in the file); on failure says why.
+bool LeRegistro(LeitorCampos& leitor, long registro, double (&v)[16], std::string& erro) {
+  for (int k = 0; k < 16; ++k) {
+    std::string_view texto;
+    auto n = leitor.Numero(texto);
+    if (!n) {
+      erro = "o arquivo termina no registro " + std::to_string(registro) + "; um ano tem " +
+             std::to_string(kHorasPorAno) + " registros de 16 campos.";
+      return false;
+    }
+    const FaixaCampo& f = kFaixasRegistro[k];
+    const std::string onde = "registro " + std::to_string(registro) + ", campo " + f.nome;
+    if (std::isnan(*n)) {
+      erro = onde + ": \"" + Curto(texto) + "\" não é um número.";
+      return false;
+    }
+    if (!std::isfinite(*n) || *n < f.minimo || *n > f.maximo) {
+      erro = onde + ": " + Curto(SemBrancos(texto)) + " fora da faixa de " + TextoNumero(f.minimo) + " a " +
+             TextoNumero(f.maximo) + ".";
+      return false;
+    }
+    v[k] = *n;
   }
   return true;
 }
@@ -132,11 +163,13 @@ void GuardaRegistro(DadosAnoClimatico& dados, int i, const double (&v)[16]) {
   dados.serie_hora[i] = static_cast<float>(i);
 }
 
-// Reads the next 8760 records into `dados` (nullptr: reads and drops them).
-bool LeAno(LeitorCampos& leitor, DadosAnoClimatico* dados) {
+// Reads year `ano` (1-based), the next 8760 records, into `dados` (nullptr: reads and
+// drops them).
+bool LeAno(LeitorCampos& leitor, int ano, DadosAnoClimatico* dados, std::string& erro) {
   double v[16];
+  const long primeiro = static_cast<long>(ano - 1) * kHorasPorAno + 1;
   for (int i = 0; i < kHorasPorAno; ++i) {
-    if (!LeRegistro(leitor, v)) return false;
+    if (!LeRegistro(leitor, primeiro + i, v, erro)) return false;
     if (dados) GuardaRegistro(*dados, i, v);
   }
   return true;
@@ -154,12 +187,16 @@ std::optional<RotulosCabecalho> Rotulos(const std::string (&cabecalho)[6]) {
   return RotulosCabecalho{*localidade, *azimute, *inclinacao, *latitude, *longitude};
 }
 
-std::optional<std::string> LeTexto(const std::filesystem::path& arquivo) {
-  std::ifstream in(arquivo, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return texto;
+ConteudoArquivo LeTexto(const std::filesystem::path& arquivo) {
+  return LeArquivoLimitado(arquivo, kMaxBytesAnoClimatico, "um ano climático");
+}
+
+constexpr const char* kCabecalhoCurto = "o cabeçalho não tem os seis campos Num_anos, Nome, Azimute, Inclinação, "
+                                        "Latitude e Longitude, com as suas chaves.";
+
+ResultadoLeitura ComArquivo(ResultadoLeitura r, const std::filesystem::path& arquivo) {
+  if (r.deu_erro && !r.detalhe.empty()) r.detalhe = arquivo.string() + ": " + r.detalhe;
+  return r;
 }
 
 ResultadoLeitura Sucesso(RotulosCabecalho rotulos) {
@@ -171,6 +208,10 @@ ResultadoLeitura Sucesso(RotulosCabecalho rotulos) {
 
 }  // namespace
 
+std::string TextoFalhaLeitura(const ResultadoLeitura& r) {
+  return r.detalhe.empty() ? r.mensagem : r.mensagem + "\n" + r.detalhe;
+}
+
 ResultadoLeitura ler_dados_veltar(const std::filesystem::path& arquivo, DadosAnoClimatico& dados) {
   return LeAnoClimatico(arquivo, 1, dados);
 }
@@ -179,32 +220,42 @@ ResultadoLeitura LeAnoClimatico(const std::filesystem::path& arquivo, int ano, D
                                 int* anosCompletos) {
   if (anosCompletos) *anosCompletos = 0;
   LimpaCabecalho(dados);
-  const auto texto = LeTexto(arquivo);
-  if (!texto) return FalhaLeitura();
-  LeitorCampos leitor(*texto);
+  const ConteudoArquivo texto = LeTexto(arquivo);
+  if (!texto) return FalhaLeitura(texto.mensagem);
+  return ComArquivo(LeAnoClimaticoDoTexto(texto.texto, ano, dados, anosCompletos), arquivo);
+}
+
+ResultadoLeitura LeAnoClimaticoDoTexto(std::string_view texto, int ano, DadosAnoClimatico& dados,
+                                       int* anosCompletos) {
+  if (anosCompletos) *anosCompletos = 0;
+  LimpaCabecalho(dados);
+  LeitorCampos leitor(texto);
   std::string cabecalho[6];  // Latin-1
-  if (!LeCabecalho(leitor, dados, cabecalho) || ano < 1) return FalhaLeitura();
+  if (!LeCabecalho(leitor, dados, cabecalho)) return FalhaLeitura(kCabecalhoCurto);
+  if (ano < 1) return FalhaLeitura("o ano pedido (" + std::to_string(ano) + ") não existe; o primeiro é 1.");
+  std::string erro;
   for (int k = 1; k < ano; ++k) {
-    if (!LeAno(leitor, nullptr)) return FalhaLeitura();
+    if (!LeAno(leitor, k, nullptr, erro)) return FalhaLeitura(erro);
     if (anosCompletos) *anosCompletos = k;
   }
-  if (!LeAno(leitor, &dados)) return FalhaLeitura();
+  if (!LeAno(leitor, ano, &dados, erro)) return FalhaLeitura(erro);
   if (anosCompletos) *anosCompletos = ano;
   const auto rotulos = Rotulos(cabecalho);
-  if (!rotulos) return FalhaLeitura();
+  if (!rotulos) return FalhaLeitura(kCabecalhoCurto);
   return Sucesso(*rotulos);
 }
 
 ResultadoLeitura LeTodosOsAnos(const std::filesystem::path& arquivo, std::vector<DadosAnoClimatico>& anos) {
-  const auto texto = LeTexto(arquivo);
-  if (!texto) return FalhaLeitura();
-  LeitorCampos leitor(*texto);
+  const ConteudoArquivo texto = LeTexto(arquivo);
+  if (!texto) return FalhaLeitura(texto.mensagem);
+  LeitorCampos leitor(texto.texto);
   std::string cabecalho[6];
   DadosAnoClimatico primeiro;
-  if (!LeCabecalho(leitor, primeiro, cabecalho)) return FalhaLeitura();
+  if (!LeCabecalho(leitor, primeiro, cabecalho)) return ComArquivo(FalhaLeitura(kCabecalhoCurto), arquivo);
   const auto rotulos = Rotulos(cabecalho);
-  if (!rotulos) return FalhaLeitura();
+  if (!rotulos) return ComArquivo(FalhaLeitura(kCabecalhoCurto), arquivo);
   std::vector<DadosAnoClimatico> lidos;
+  std::string erro;
   do {
     DadosAnoClimatico dados;
     dados.cab_num_anos = primeiro.cab_num_anos;
@@ -213,7 +264,8 @@ ResultadoLeitura LeTodosOsAnos(const std::filesystem::path& arquivo, std::vector
     dados.cab_inclinacao = primeiro.cab_inclinacao;
     dados.cab_latitude = primeiro.cab_latitude;
     dados.cab_longitude = primeiro.cab_longitude;
-    if (!LeAno(leitor, &dados)) return FalhaLeitura();  // no year, or one cut short
+    // No year, or one cut short.
+    if (!LeAno(leitor, static_cast<int>(lidos.size()) + 1, &dados, erro)) return ComArquivo(FalhaLeitura(erro), arquivo);
     lidos.push_back(std::move(dados));
   } while (!leitor.SoBrancos());
   anos = std::move(lidos);

@@ -1,7 +1,9 @@
 #pragma once
 // Loading a climate-year file into the data set.
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generation/ano_climatico.h"
@@ -21,13 +23,37 @@ struct ResultadoLeitura {
   RotulosCabecalho rotulos;  // what the five labels show (the error text on failure)
   std::string titulo;        // message box on failure
   std::string mensagem;
+  std::string detalhe;       // on failure, what was wrong: the file, the record, the field and the rule
 };
+
+// The message of a failed load with its detail, one line each.
+std::string TextoFalhaLeitura(const ResultadoLeitura& r);
+
+// The largest file the loader reads: twenty years of records of at most 400 characters.
+inline constexpr std::uintmax_t kMaxBytesAnoClimatico = std::uintmax_t{kMaxAnos} * kHorasPorAno * 400 + 4096;
+
+// What a record's fields may hold: the ranges of the file's integer types where nothing
+// tighter holds (the hour, which the loader replaces by the index, keeps its 8-bit
+// range), physical ranges elsewhere. Irradiation in Wh/m² per hour, on the
+// horizontal at most 2000 (the sun gives at most about 1415 outside the atmosphere);
+// the surface columns are written as 16-bit integers. Temperatures in tenths of a
+// degree, -100 to 100 °C.
+struct FaixaCampo {
+  const char* nome;  // as in the column line
+  double minimo, maximo;
+};
+inline constexpr FaixaCampo kFaixasRegistro[16] = {
+    {"Year", -32768, 32767}, {"Month", 1, 12},       {"Day", 1, 31},         {"Hour", 0, 255},
+    {"ETRH", 0, 2000},       {"GLO", 0, 2000},       {"DIR", 0, 2000},       {"DIF", 0, 2000},
+    {"TiltRad", 0, 32767},   {"Modif", 0, 1.01},     {"CosAng", -1, 1},      {"CosTz", -1, 1},
+    {"Temp*10", -1000, 1000}, {"TiltDIR", 0, 32767}, {"TiltDIF", 0, 32767}, {"TiltAlb", 0, 32767}};
 
 // Reads the header and the first 8760 records of `arquivo` (Latin-1, CR LF) into
 // `dados`. Fields of the records are read as a stream: a line end separates fields
-// like a comma. Fails on a missing file, fewer than 8760 records, a malformed number
-// or a labelled header field shorter than its key; records read before the failure
-// stay in `dados`.
+// like a comma. Fails on a missing file, a folder, a file larger than
+// kMaxBytesAnoClimatico, fewer than 8760 records, a malformed number, a value outside
+// kFaixasRegistro (infinities and NaN included) or a labelled header field shorter
+// than its key; records read before the failure stay in `dados`.
 ResultadoLeitura ler_dados_veltar(const std::filesystem::path& arquivo, DadosAnoClimatico& dados);
 
 // Year `ano` (1, 2, ...) of a multi-year file: the header and records
@@ -37,6 +63,10 @@ ResultadoLeitura ler_dados_veltar(const std::filesystem::path& arquivo, DadosAno
 // found up to the one asked for (fewer than `ano` when the file ends before it).
 ResultadoLeitura LeAnoClimatico(const std::filesystem::path& arquivo, int ano, DadosAnoClimatico& dados,
                                 int* anosCompletos = nullptr);
+
+// The same, from the file's contents.
+ResultadoLeitura LeAnoClimaticoDoTexto(std::string_view texto, int ano, DadosAnoClimatico& dados,
+                                       int* anosCompletos = nullptr);
 
 // Every year of a file: year k at anos[k − 1], each with the header texts. Fails, with
 // `anos` untouched, when the file holds no complete year or anything but blanks

@@ -23,7 +23,10 @@ inline constexpr const char* kMensagemMatrizesAusentes =
 
 // 20 blocks in class order, each KtMax, KtMin and the 100 probabilities row by row,
 // all as fractions separated by commas, blanks or line ends; every value is stored
-// times 1000. Anything after the 20th block is ignored.
+// times 1000. Anything after the 20th block is ignored. A block must hold
+// 0 <= KtMin < KtMax <= 1 and probabilities 0..1 whose rows sum to 1 (within 0.01); a
+// block that does not is refused with a message naming the class and the rule. A
+// folder or a file far larger than the library is refused too.
 Resultado<BibliotecaMarkov> InterpretaMatrizesMarkov(std::string_view texto);
 Resultado<BibliotecaMarkov> LeMatrizesMarkov(const std::filesystem::path& arquivo);
 

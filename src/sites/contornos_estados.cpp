@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "core/latin1.h"
+#include "core/leitura_limitada.h"
 
 namespace quorvant {
 
@@ -101,11 +100,12 @@ double DistanciaAoContornoKm(const UnidadeFederativa& u, double lat, double lon)
 }
 
 Resultado<ContornosEstados> ContornosEstados::Carrega(const std::filesystem::path& arquivo) {
-  std::ifstream in(arquivo, std::ios::binary);
-  if (!in) return Resultado<ContornosEstados>::falha("Arquivo de contornos dos estados ausente: " + arquivo.string());
-  const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Resultado<ContornosEstados>::falha("Erro ao ler o arquivo de contornos dos estados: " + arquivo.string());
-  return DoTexto(texto);
+  // The shipped outlines take about 200 kB; a hundred times that is no outline file.
+  const ConteudoArquivo c = LeArquivoLimitado(arquivo, 20 * 1000 * 1000, "o arquivo de contornos dos estados");
+  if (c.falha == FalhaLeituraArquivo::Ausente)
+    return Resultado<ContornosEstados>::falha("Arquivo de contornos dos estados ausente: " + arquivo.string());
+  if (!c) return Resultado<ContornosEstados>::falha("Erro ao ler o arquivo de contornos dos estados: " + c.mensagem);
+  return DoTexto(c.texto);
 }
 
 Resultado<ContornosEstados> ContornosEstados::DoTexto(std::string_view texto) {

@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "core/conversao.h"
 #include "core/latin1.h"
+#include "core/leitura_limitada.h"
 
 namespace quorvant {
 
@@ -95,15 +94,26 @@ Resultado<Estados> InterpretaEstados(std::string_view conteudo) {
     e.latitude = static_cast<int16_t>(500 - v);
     e.nome = campos[base];
     e.filename = campos[base + 7];
+    // The picture covers a real extent and has a size: the map divides by both.
+    if (e.LimNorte <= e.LimSul || e.LimOeste <= e.LimLeste)
+      return R::falha("O arquivo de estados tem no registro " + std::to_string(k) + " (" + e.nome +
+                      ") uma extensão vazia: LimNorte (" + std::to_string(e.LimNorte) + ") deve ser maior que LimSul (" +
+                      std::to_string(e.LimSul) + ") e LimOeste (" + std::to_string(e.LimOeste) +
+                      ") maior que LimLeste (" + std::to_string(e.LimLeste) + ").");
+    if (e.height <= 0 || e.width <= 0)
+      return R::falha("O arquivo de estados tem no registro " + std::to_string(k) + " (" + e.nome +
+                      ") uma figura sem tamanho: height e width devem ser maiores que 0.");
   }
   return R::ok(std::move(estados));
 }
 
 Resultado<Estados> CarregaEstados(const std::filesystem::path& arquivo) {
-  std::ifstream entrada(arquivo, std::ios::binary);
-  if (!entrada) return Resultado<Estados>::falha("Arquivo de estados não encontrado: " + arquivo.string());
-  std::string conteudo((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-  auto r = InterpretaEstados(conteudo);
+  // 26 records of 14 short fields: a few kilobytes.
+  const ConteudoArquivo c = LeArquivoLimitado(arquivo, 256 * 1024, "o arquivo de estados");
+  if (c.falha == FalhaLeituraArquivo::Ausente)
+    return Resultado<Estados>::falha("Arquivo de estados não encontrado: " + arquivo.string());
+  if (!c) return Resultado<Estados>::falha("Arquivo de estados inválido: " + c.mensagem);
+  auto r = InterpretaEstados(c.texto);
   if (!r) return Resultado<Estados>::falha(r.erro() + " (" + arquivo.string() + ")");
   return r;
 }

@@ -58,8 +58,10 @@ inline constexpr std::string_view kArquivoEstados = "dados/estados.dat";
 // Bconst. Fields end at a comma or a line end (CR LF, LF or CR; blank lines are
 // skipped); a field may be enclosed in double quotes. Numbers are whole (a fraction is
 // rounded half to even) and must fit 16 bits. Text is Latin-1, or UTF-8 when the whole
-// file is valid UTF-8. Anything after the 26th record is not read. A missing file,
-// fewer fields than needed or a bad number fails with a message naming the record.
+// file is valid UTF-8. Anything after the 26th record is not read. A missing file, a
+// folder, a file far larger than 26 records, fewer fields than needed, a bad number,
+// a picture whose extent is empty (LimNorte <= LimSul or LimOeste <= LimLeste) or
+// whose size is not positive fails with a message naming the record.
 Resultado<Estados> CarregaEstados(const std::filesystem::path& arquivo);
 
 // The same, from the file's contents.

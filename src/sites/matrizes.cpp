@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "core/conversao.h"
 #include "core/trad.h"
@@ -11,25 +12,37 @@
 namespace quorvant {
 
 Status Matrizes::CarregaMatrizes(const std::filesystem::path& arquivo) {
-  std::fill(celulas_.begin(), celulas_.end(), int16_t{0});
-  valoresLidos_ = 0;
-  std::ifstream entrada(arquivo, std::ios::binary);
-  if (entrada) {
-    std::vector<char> bytes(kBytesArquivo);
-    entrada.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    valoresLidos_ = static_cast<std::size_t>(entrada.gcount()) / 2;  // a trailing odd byte is not a value
-    for (std::size_t i = 0; i < valoresLidos_; ++i) {
-      auto baixo = static_cast<unsigned char>(bytes[2 * i]);
-      auto alto = static_cast<unsigned char>(bytes[2 * i + 1]);
-      celulas_[i] = static_cast<int16_t>(static_cast<uint16_t>(baixo | (alto << 8)));
-    }
+  std::error_code ec;
+  if (std::filesystem::is_directory(arquivo, ec)) {
+    (void)InterpretaMatrizes({}, arquivo.string());
+    return Falha("O arquivo de mapas " + arquivo.string() + " é uma pasta, não um arquivo. Os valores dos mapas ficam em 0.");
   }
-  PreencheLacunas();
+  std::ifstream entrada(arquivo, std::ios::binary);
+  std::string bytes;
+  if (entrada) {
+    // The file's size is fixed: what lies past it is never read.
+    bytes.resize(kBytesArquivo);
+    entrada.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(entrada.gcount()));
+  }
+  Status s = InterpretaMatrizes(bytes, arquivo.string());
   if (!entrada.is_open())
     return Falha("Arquivo de mapas não encontrado: " + arquivo.string() + ". Os valores dos mapas ficam em 0.");
+  return s;
+}
+
+Status Matrizes::InterpretaMatrizes(std::string_view bytes, const std::string& origem) {
+  std::fill(celulas_.begin(), celulas_.end(), int16_t{0});
+  valoresLidos_ = std::min(bytes.size(), kBytesArquivo) / 2;  // a trailing odd byte is not a value
+  for (std::size_t i = 0; i < valoresLidos_; ++i) {
+    auto baixo = static_cast<unsigned char>(bytes[2 * i]);
+    auto alto = static_cast<unsigned char>(bytes[2 * i + 1]);
+    celulas_[i] = static_cast<int16_t>(static_cast<uint16_t>(baixo | (alto << 8)));
+  }
+  PreencheLacunas();
   if (valoresLidos_ < kValores)
-    return Falha("O arquivo de mapas " + arquivo.string() + " está incompleto (" + std::to_string(valoresLidos_ * 2) +
-                 " de " + std::to_string(kBytesArquivo) + " bytes). Os valores que faltam ficam em 0.");
+    return Falha("O arquivo de mapas " + origem + " está incompleto (" + std::to_string(valoresLidos_ * 2) + " de " +
+                 std::to_string(kBytesArquivo) + " bytes). Os valores que faltam ficam em 0.");
   return Sucesso();
 }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/resultado.h"
@@ -47,6 +49,9 @@ class Matrizes {
   // message saying so; the grids are usable either way. Bytes past the 780000th
   // value are ignored.
   Status CarregaMatrizes(const std::filesystem::path& arquivo);
+
+  // The same from the file's bytes (`origem` names the file in the messages).
+  Status InterpretaMatrizes(std::string_view bytes, const std::string& origem);
 
   // Number of values the last CarregaMatrizes read from the file.
   std::size_t ValoresLidos() const { return valoresLidos_; }

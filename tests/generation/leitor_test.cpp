@@ -64,9 +64,10 @@ TEST(Leitor, LoadsTheFirstYearOfATwoYearFile) {
 }
 
 TEST(Leitor, FieldsRunAcrossLineEnds) {
-  // A line end separates fields like a comma: 8 fields per line still make records.
+  // A line end separates fields like a comma: 8 fields per line still make records
+  // (values within the ranges of their columns).
   std::string t = std::string(kCabecalho) + "\r\ncolunas\r\n";
-  for (int i = 0; i < 8760; ++i) t += "1,2,3,4,5,6,7,8\r\n9,10,11,12,13,14,15,16\r\n";
+  for (int i = 0; i < 8760; ++i) t += "1,2,3,4,5,6,7,8\r\n9,0.5,0.25,0.75,13,14,15,16\r\n";
   DadosAnoClimatico dados;
   ASSERT_FALSE(Carrega(ParaLatin1(t), dados).deu_erro);
   EXPECT_EQ(dados.serie_tiltdir[8759], 14.0f);
