@@ -14,6 +14,7 @@
 #include "generation/gerador.h"
 #include "generation/parametros_geracao.h"
 #include "sites/dados_locais.h"
+#include "sites/entrada_manual.h"
 #include "sites/matrizes.h"
 #include "sites/selecao_mapa.h"
 
@@ -62,6 +63,16 @@ void AjudaGerar(std::ostream& out) {
          "Números isolados aceitam vírgula ou ponto decimal.\n";
 }
 
+std::string OpcaoDoCampo(CampoManual campo) {
+  switch (campo) {
+    case CampoManual::Rad: return "--radiacao";
+    case CampoManual::URel: return "--urel";
+    case CampoManual::TMax: return "--tmax";
+    case CampoManual::TMed: return "--tmed";
+    default: return "--tmin";
+  }
+}
+
 Resultado<std::vector<double>> Mensais(const Argumentos& a, const std::string& opcao, bool obrigatoria) {
   auto texto = a.Valor(opcao);
   if (!texto) {
@@ -90,21 +101,23 @@ Resultado<tRad> LocalDasOpcoes(const Argumentos& a) {
   local.nome = a.Valor("--nome").value_or("Interpolado");
   local.latitude = static_cast<int16_t>(ArredondaPar(latitude->valor * 100));
   local.longitude = static_cast<int16_t>(ArredondaPar(longitude->valor * 100));
+  // The one rule of a site's monthly values (that of the manual entry).
+  ValoresMensais valores;
+  for (size_t i = 0; i < 12; ++i) {
+    valores.rad[i] = listas[0][i];
+    valores.tmax[i] = listas[1][i];
+    valores.tmed[i] = listas[2][i];
+    valores.tmin[i] = listas[3][i];
+    valores.urel[i] = listas[4].empty() ? 0 : listas[4][i];
+  }
+  if (auto erro = ValidaValoresMensais(valores)) return R::falha(OpcaoDoCampo(erro->campo) + ": " + erro->mensagem + " " + erro->detalhe);
   for (int m = 1; m <= 12; ++m) {
-    const double rad = listas[0][m - 1];
-    if (rad < 0) return R::falha("--radiacao não aceita valores negativos (mês " + std::to_string(m) + ")");
-    for (int i = 1; i < 4; ++i)
-      if (listas[i][m - 1] < -90 || listas[i][m - 1] > 70)
-        return R::falha(std::string(nomes[i]) + " deve estar entre -90 e 70 °C (mês " + std::to_string(m) + ")");
-    local.Rad(m, static_cast<float>(rad));
-    local.TMax(m, static_cast<float>(listas[1][m - 1]));
-    local.TMed(m, static_cast<float>(listas[2][m - 1]));
-    local.TMin(m, static_cast<float>(listas[3][m - 1]));
-    if (!listas[4].empty()) {
-      const double u = listas[4][m - 1];
-      if (u < 0 || u > 100) return R::falha("--urel deve estar entre 0 e 100 (mês " + std::to_string(m) + ")");
-      local.URel(m, static_cast<int16_t>(ArredondaPar(u)));
-    }
+    const auto i = static_cast<size_t>(m - 1);
+    local.Rad(m, static_cast<float>(valores.rad[i]));
+    local.TMax(m, static_cast<float>(valores.tmax[i]));
+    local.TMed(m, static_cast<float>(valores.tmed[i]));
+    local.TMin(m, static_cast<float>(valores.tmin[i]));
+    if (!listas[4].empty()) local.URel(m, static_cast<int16_t>(ArredondaPar(valores.urel[i])));
   }
   return R::ok(local);
 }
@@ -152,9 +165,10 @@ Resultado<tRad> LocalDosDados(const Argumentos& a, OrigemLocal origem, const Pas
   if (origem == OrigemLocal::Mapa)
     return R::ok(SelecionaPonto(dados->estacoes, dados->matrizes, fonte, lat, lon).registro);
 
+  // Names are compared as the database compares them: letter case aside.
   const std::string nome = *a.Valor("--estacao");
   for (const tRad& e : dados->estacoes)
-    if (e.nome == nome) return R::ok(e);
+    if (MesmoNomeEstacao(e.nome, nome)) return R::ok(e);
   erroUso = true;
   return R::falha("Estação não encontrada no banco de dados: " + nome + " (veja quorvant-cli estacoes)");
 }
@@ -172,6 +186,13 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
   erroUso = true;
   if (*origem != OrigemLocal::Valores && !local->Completo())
     return R::falha("O local \"" + local->nome + "\" não tem todos os dados mensais (radiação, temperaturas e umidade)");
+  if (*origem != OrigemLocal::Valores) {
+    // A site from the data files follows the same rule; a refusal is the data's fault.
+    if (auto erro = ValidaValoresMensais(ValoresDoRegistro(*local))) {
+      erroUso = false;
+      return R::falha("O local \"" + local->nome + "\" tem um valor mensal inválido. " + erro->detalhe);
+    }
+  }
   pedido.local = *local;
   pedido.nome = pedido.local.nome;
   auto inclinacao = NumeroNaFaixa(a, "--inclinacao", "45", 0, 90, "0 e 90 graus");

@@ -6,6 +6,7 @@
 
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "sites/entrada_manual.h"
 #include "solar/inclinada_mensal.h"
 
 namespace quorvant::cli {
@@ -59,8 +60,9 @@ int ComandoInclinada(const Args& args, std::ostream& out, std::ostream& err) {
   }
   std::array<float, 12> horizontal{};
   for (size_t i = 0; i < 12; ++i) {
-    if ((*radiacao)[i] < 0) {
-      err << "--radiacao não aceita valores negativos (mês " << i + 1 << ")\n";
+    // The radiation rule of a site's monthly values (that of the manual entry).
+    if (auto erro = ValidaValorMensal(CampoManual::Rad, static_cast<int>(i + 1), (*radiacao)[i])) {
+      err << "--radiacao: " << erro->mensagem << " " << erro->detalhe << "\n";
       return kSaidaUso;
     }
     horizontal[i] = static_cast<float>((*radiacao)[i]);

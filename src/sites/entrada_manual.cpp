@@ -1,6 +1,7 @@
 #include "sites/entrada_manual.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "core/conversao.h"
@@ -20,25 +21,94 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b) {
 
 bool Dentro(double v, double minimo, double maximo) { return v >= minimo && v <= maximo; }
 
+constexpr const char* kMeses[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                    "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+
+std::string Numero(double v) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.6g", v);
+  return texto;
+}
+
+struct RegraCampo {
+  const char* nome;
+  double minimo, maximo;
+  const char* unidade;
+};
+
+RegraCampo Regra(CampoManual campo) {
+  switch (campo) {
+    case CampoManual::URel: return {"Umidade relativa", 0, 100, " %"};
+    case CampoManual::TMin: return {"Temperatura mínima", -50, 60, " °C"};
+    case CampoManual::TMed: return {"Temperatura média", -50, 60, " °C"};
+    case CampoManual::TMax: return {"Temperatura máxima", -50, 60, " °C"};
+    default: return {"Radiação", 0, 10, " kWh/m² dia"};
+  }
+}
+
+ErroEntradaManual Erro(CampoManual campo, int mes, std::string detalhe) {
+  return ErroEntradaManual{campo, mes, kMensagemValorInvalido, std::move(detalhe)};
+}
+
 }  // namespace
 
-std::optional<ErroEntradaManual> ValidaEntradaManual(const TextosEntradaManual& t) {
-  if (SemBrancos(t.nome).empty()) return ErroEntradaManual{CampoManual::Nome, 0, kMensagemEstacaoSemNome};
+std::optional<ErroEntradaManual> ValidaValorMensal(CampoManual campo, int mes, double valor) {
+  const RegraCampo r = Regra(campo);
+  if (Dentro(valor, r.minimo, r.maximo)) return std::nullopt;
+  return Erro(campo, mes,
+              std::string(r.nome) + " de " + kMeses[mes - 1] + ": " + Numero(valor) + " fora da faixa de " +
+                  Numero(r.minimo) + " a " + Numero(r.maximo) + r.unidade + ".");
+}
+
+std::optional<ErroEntradaManual> ValidaValoresMensais(const ValoresMensais& v) {
   for (int m = 1; m <= 12; ++m) {
     const auto i = static_cast<std::size_t>(m - 1);
-    const struct {
-      CampoManual campo;
-      const std::string& texto;
-      double minimo, maximo;
-    } caixas[] = {{CampoManual::URel, t.urel[i], 0, 100},
-                  {CampoManual::TMin, t.tmin[i], -50, 60},
-                  {CampoManual::TMed, t.tmed[i], -50, 60},
-                  {CampoManual::TMax, t.tmax[i], -50, 60},
-                  {CampoManual::Rad, t.rad[i], 0, 10}};
-    for (const auto& c : caixas)
-      if (!Dentro(ConverteNumero(c.texto), c.minimo, c.maximo)) return ErroEntradaManual{c.campo, m, kMensagemValorInvalido};
+    const std::pair<CampoManual, double> caixas[] = {{CampoManual::URel, v.urel[i]},
+                                                     {CampoManual::TMin, v.tmin[i]},
+                                                     {CampoManual::TMed, v.tmed[i]},
+                                                     {CampoManual::TMax, v.tmax[i]},
+                                                     {CampoManual::Rad, v.rad[i]}};
+    for (const auto& [campo, valor] : caixas)
+      if (auto erro = ValidaValorMensal(campo, m, valor)) return erro;
+    // The generation cannot honour a month whose minimum is above its mean or whose mean
+    // is above its maximum: it would write other means than those asked for.
+    const std::string mes = std::string("Mês de ") + kMeses[i] + ": a temperatura ";
+    if (v.tmin[i] > v.tmed[i])
+      return Erro(CampoManual::TMin, m,
+                  mes + "mínima (" + Numero(v.tmin[i]) + ") é maior que a média (" + Numero(v.tmed[i]) +
+                      "); deve valer mínima ≤ média ≤ máxima.");
+    if (v.tmed[i] > v.tmax[i])
+      return Erro(CampoManual::TMax, m,
+                  mes + "média (" + Numero(v.tmed[i]) + ") é maior que a máxima (" + Numero(v.tmax[i]) +
+                      "); deve valer mínima ≤ média ≤ máxima.");
   }
   return std::nullopt;
+}
+
+ValoresMensais ValoresDoRegistro(const tRad& r) {
+  ValoresMensais v;
+  for (int m = 1; m <= 12; ++m) {
+    const auto i = static_cast<std::size_t>(m - 1);
+    v.rad[i] = r.Rad(m);
+    v.urel[i] = r.URel(m);
+    v.tmax[i] = r.TMax(m);
+    v.tmed[i] = r.TMed(m);
+    v.tmin[i] = r.TMin(m);
+  }
+  return v;
+}
+
+std::optional<ErroEntradaManual> ValidaEntradaManual(const TextosEntradaManual& t) {
+  if (SemBrancos(t.nome).empty()) return ErroEntradaManual{CampoManual::Nome, 0, kMensagemEstacaoSemNome, {}};
+  ValoresMensais v;
+  for (std::size_t i = 0; i < 12; ++i) {
+    v.rad[i] = ConverteNumero(t.rad[i]);
+    v.urel[i] = ConverteNumero(t.urel[i]);
+    v.tmax[i] = ConverteNumero(t.tmax[i]);
+    v.tmed[i] = ConverteNumero(t.tmed[i]);
+    v.tmin[i] = ConverteNumero(t.tmin[i]);
+  }
+  return ValidaValoresMensais(v);
 }
 
 std::optional<double> LeCoordenada(std::string_view texto, bool latitude) {
@@ -73,6 +143,26 @@ Resultado<tRad> MontaRegistroManual(const TextosEntradaManual& t) {
     r.URel(m, static_cast<int16_t>(ArredondaPar(ConverteNumero(t.urel[i]))));
   }
   return Resultado<tRad>::ok(r);
+}
+
+bool MesmoNomeEstacao(std::string_view a, std::string_view b) {
+  const std::string x = SemBrancos(a), y = SemBrancos(b);
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    char cx = Minuscula(x[i]), cy = Minuscula(y[i]);
+    // UTF-8 of U+00C0..U+00DE (but U+00D7, the multiplication sign) is C3 80..9E; the
+    // lower case letter is 0x20 further on.
+    if (i > 0 && x[i - 1] == '\xC3' && y[i - 1] == '\xC3') {
+      auto minuscula = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 && u <= 0x9E && u != 0x97 ? static_cast<char>(u + 0x20) : c;
+      };
+      cx = minuscula(cx);
+      cy = minuscula(cy);
+    }
+    if (cx != cy) return false;
+  }
+  return true;
 }
 
 bool EhNomeInterpolado(std::string_view nome) { return IguaisSemCaixa(SemBrancos(nome), kNomeInterpolado); }

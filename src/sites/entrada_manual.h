@@ -31,11 +31,27 @@ struct ErroEntradaManual {
   CampoManual campo = CampoManual::Nome;
   int mes = 0;  // 1..12 for the value boxes, 0 otherwise
   std::string mensagem;
+  std::string detalhe;  // the value boxes: the quantity, the month, the value and the rule
 };
 
-// The name is not blank; then month by month humidity 0..100, minimum, mean and maximum
-// temperature -50..60, radiation 0..10 (bounds included), each box read with
-// ConverteNumero (an empty box reads 0). The first failure is returned.
+// The rule of a site's monthly values, one for the manual entry, the command line and
+// every window. Month by month, in this order: humidity 0..100, minimum, mean and
+// maximum temperature -50..60, radiation 0..10 (bounds included; NaN is refused), then
+// minimum <= mean <= maximum (a refusal names the minimum when it is above the mean,
+// else the maximum). The first failure is returned with kMensagemValorInvalido.
+struct ValoresMensais {
+  std::array<double, 12> rad{}, urel{}, tmax{}, tmed{}, tmin{};  // month m at index m - 1
+};
+std::optional<ErroEntradaManual> ValidaValoresMensais(const ValoresMensais& valores);
+
+// The range rule of one value box alone (Rad, URel, TMax, TMed or TMin).
+std::optional<ErroEntradaManual> ValidaValorMensal(CampoManual campo, int mes, double valor);
+
+// The twelve values of a site record.
+ValoresMensais ValoresDoRegistro(const tRad& registro);
+
+// The name is not blank; then the monthly values, each box read with ConverteNumero
+// (an empty box reads 0), by ValidaValoresMensais. The first failure is returned.
 std::optional<ErroEntradaManual> ValidaEntradaManual(const TextosEntradaManual& textos);
 
 // A coordinate box as degrees: a number with a decimal comma or point, inside -90..90
@@ -50,6 +66,10 @@ Resultado<std::pair<int16_t, int16_t>> LeCoordenadas(std::string_view latitude, 
 // the 60 values (humidity rounded half to even to a whole percent, the others in single
 // precision).
 Resultado<tRad> MontaRegistroManual(const TextosEntradaManual& textos);
+
+// Two station names are the same name: blanks around them ignored, letter case ignored
+// for the ASCII letters and the accented letters of Latin-1 ("são paulo" is "SÃO PAULO").
+bool MesmoNomeEstacao(std::string_view a, std::string_view b);
 
 // "Interpolado" in any letter case, blanks around it ignored.
 bool EhNomeInterpolado(std::string_view nome);
