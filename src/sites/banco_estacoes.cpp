@@ -45,6 +45,10 @@ std::string ListaMeses() {
   return s;
 }
 
+// A value of the database in single precision; one that single precision cannot hold
+// (infinite, or beyond about 3.4e38) reads as missing, 0.
+float Simples(double v) { return std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : 0.0f; }
+
 int16_t Int16Saturado(double v) {
   if (!std::isfinite(v)) return 0;
   v = std::clamp(v, -32768.0, 32767.0);
@@ -133,9 +137,15 @@ Status EmTransacao(const fs::path& banco, F trabalho) {
   auto conexao = AbreVerificado(banco, ModoAbertura::Escrita);
   if (!conexao) return Falha(conexao.erro());
   TransacaoSqlite transacao(*conexao);
-  if (Status s = transacao.Inicia(); !s) return Falha("Não foi possível alterar o banco de dados de estações: " + s.erro());
+  if (Status s = transacao.Inicia(); !s) {
+    if (conexao->Ocupado()) return Falha(conexao->TextoEmUso());
+    return Falha("Não foi possível alterar o banco de dados de estações: " + s.erro());
+  }
   if (Status s = trabalho(*conexao); !s) return s;  // the transaction rolls back
-  if (Status s = transacao.Confirma(); !s) return Falha("Não foi possível alterar o banco de dados de estações: " + s.erro());
+  if (Status s = transacao.Confirma(); !s) {
+    if (conexao->Ocupado()) return Falha(conexao->TextoEmUso());
+    return Falha("Não foi possível alterar o banco de dados de estações: " + s.erro());
+  }
   return Sucesso();
 }
 
@@ -156,6 +166,7 @@ Resultado<int16_t> ContaEstacoesBanco(const fs::path& banco) {
   auto q = conexao->Prepara("SELECT count(Estação) as NumCid From Relacao;");
   if (!q) return R::falha("Não foi possível contar as estações: " + q.erro());
   int passo = q->Passo();
+  if (passo < 0 && conexao->Ocupado()) return R::falha(conexao->TextoEmUso());
   if (passo < 0) return R::falha("Não foi possível contar as estações: " + conexao->UltimoErro());
   long long n = 0;
   if (passo == 1 && sqlite3_column_type(q->get(), 0) != SQLITE_NULL) n = sqlite3_column_int64(q->get(), 0) + 1;
@@ -168,6 +179,7 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& m
   auto conexao = AbreVerificado(banco, ModoAbertura::Leitura);
   if (!conexao) return R::falha(conexao.erro());
   auto erro = [&](std::string_view detalhe) {
+    if (conexao->Ocupado()) return R::falha(conexao->TextoEmUso());
     return R::falha("Não foi possível ler as estações do banco de dados " + banco.string() + ": " + std::string(detalhe));
   };
   auto lista = conexao->Prepara("SELECT \"Estação\", latitude, longitude FROM relacao ORDER BY rowid");
@@ -207,10 +219,10 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& m
       for (int m = 1; m <= 12; ++m) {
         double v = ValorNumerico(q.get(), m - 1);
         switch (kTabelasGravacao[t].grandeza) {
-          case Grandeza::Rad: r.Rad(m, static_cast<float>(v)); break;
-          case Grandeza::TMin: r.TMin(m, static_cast<float>(v)); break;
-          case Grandeza::TMed: r.TMed(m, static_cast<float>(v)); break;
-          case Grandeza::TMax: r.TMax(m, static_cast<float>(v)); break;
+          case Grandeza::Rad: r.Rad(m, Simples(v)); break;
+          case Grandeza::TMin: r.TMin(m, Simples(v)); break;
+          case Grandeza::TMed: r.TMed(m, Simples(v)); break;
+          case Grandeza::TMax: r.TMax(m, Simples(v)); break;
           case Grandeza::URel: r.URel(m, Int16Saturado(v)); break;
         }
       }

@@ -46,6 +46,31 @@ int ConsultaSqlite::Passo() {
   return -1;
 }
 
+namespace {
+
+// Rolls back a hot journal beside `arquivo`, if any, by opening it read-write once.
+Status RecuperaDiario(const fs::path& arquivo) {
+  std::error_code ec;
+  const fs::path diario = arquivo.string() + "-journal";
+  if (!fs::is_regular_file(diario, ec) || fs::file_size(diario, ec) == 0) return Sucesso();
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(arquivo.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 3000);
+    // The first read of a read-write connection rolls a hot journal back.
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close_v2(db);
+  // Busy: another program holds the database, so the journal is its own and not hot.
+  if (rc == SQLITE_OK || (rc & 0xFF) == SQLITE_BUSY) return Sucesso();
+  return Falha("O banco de dados de estações " + arquivo.string() + " tem uma gravação interrompida: o arquivo " +
+               diario.string() + " ficou de um programa que parou no meio de uma gravação, e só pode ser desfeito "
+               "com permissão de escrita. Abra o programa uma vez com permissão de escrita na pasta do banco "
+               "de dados (e no arquivo), ou restaure uma cópia do banco junto com esse arquivo.");
+}
+
+}  // namespace
+
 ConexaoSqlite::~ConexaoSqlite() { sqlite3_close_v2(db_); }
 
 ConexaoSqlite& ConexaoSqlite::operator=(ConexaoSqlite&& o) noexcept {
@@ -66,6 +91,9 @@ Resultado<ConexaoSqlite> ConexaoSqlite::Abre(const fs::path& arquivo, ModoAbertu
     if (fs::exists(arquivo, ec)) return R::falha("O arquivo " + nome + " já existe.");
   } else if (!fs::is_regular_file(arquivo, ec)) {
     return R::falha("Banco de dados de estações não encontrado: " + nome);
+  }
+  if (modo == ModoAbertura::Leitura) {
+    if (Status s = RecuperaDiario(arquivo); !s) return R::falha(s.erro());
   }
   int flags = SQLITE_OPEN_NOMUTEX;
   if (modo == ModoAbertura::Leitura) flags |= SQLITE_OPEN_READONLY;
@@ -108,6 +136,17 @@ Status ConexaoSqlite::Executa(std::string_view sql) const {
 }
 
 std::string ConexaoSqlite::UltimoErro() const { return db_ ? sqlite3_errmsg(db_) : "conexão fechada"; }
+
+bool ConexaoSqlite::Ocupado() const {
+  if (!db_) return false;
+  const int rc = sqlite3_errcode(db_) & 0xFF;
+  return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+std::string ConexaoSqlite::TextoEmUso() const {
+  return "O banco de dados de estações " + arquivo_.string() +
+         " está em uso por outro programa; tente de novo quando ele terminar.";
+}
 
 TransacaoSqlite::~TransacaoSqlite() {
   if (aberta_) (void)conexao_.Executa("ROLLBACK");

@@ -50,7 +50,10 @@ class ConexaoSqlite {
   ConexaoSqlite& operator=(const ConexaoSqlite&) = delete;
 
   // Leitura opens read-only, Escrita read-write; neither ever creates the file.
-  // Criacao creates a new file (and fails when it exists).
+  // Criacao creates a new file (and fails when it exists). Before a read-only open, the
+  // rollback journal of a writer that stopped in the middle of a save (a hot journal,
+  // which no read-only connection may roll back) is rolled back by one read-write open;
+  // when that cannot be done the open fails with a message saying what to do.
   static Resultado<ConexaoSqlite> Abre(const std::filesystem::path& arquivo, ModoAbertura modo);
 
   sqlite3* get() const { return db_; }
@@ -61,6 +64,10 @@ class ConexaoSqlite {
   Status Executa(std::string_view sql) const;
   // The engine's last error text.
   std::string UltimoErro() const;
+  // True when the last error was another connection holding the database.
+  bool Ocupado() const;
+  // "The database is in use by another program", naming the file.
+  std::string TextoEmUso() const;
 
  private:
   sqlite3* db_ = nullptr;

@@ -68,6 +68,7 @@ Status VerificaEsquema(const ConexaoSqlite& conexao) {
   const std::string arquivo = conexao.arquivo().string();
   for (const Tabela& t : kTabelas) {
     auto consulta = conexao.Prepara("PRAGMA table_info(" + Aspas(t.nome) + ")");
+    if (!consulta && conexao.Ocupado()) return Falha(conexao.TextoEmUso());
     if (!consulta) return Falha("O arquivo " + arquivo + " não é um banco de dados de estações válido (" + consulta.erro() + ").");
     std::set<std::string> colunas;
     int passo;
@@ -75,6 +76,7 @@ Status VerificaEsquema(const ConexaoSqlite& conexao) {
       const unsigned char* nome = sqlite3_column_text(consulta->get(), 1);
       if (nome) colunas.insert(Minusculas(reinterpret_cast<const char*>(nome)));
     }
+    if (passo < 0 && conexao.Ocupado()) return Falha(conexao.TextoEmUso());
     if (passo < 0)
       return Falha("O arquivo " + arquivo + " não é um banco de dados de estações válido (" + conexao.UltimoErro() + ").");
     if (colunas.empty())

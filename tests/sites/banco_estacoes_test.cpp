@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "apoio_sites.h"
 #include "pasta_temporaria.h"
 #include "sites/banco_estacoes.h"
@@ -223,6 +225,67 @@ TEST_F(BancoEstacoes, CreatingAnEmptyDatabaseNeverReplacesAFile) {
   fs::path sobra = pasta.caminho() / "pasta-inexistente" / "x.db";
   EXPECT_FALSE(CriaBancoVazio(sobra));
   EXPECT_FALSE(fs::exists(sobra.parent_path()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BancoEstacoes, ADatabaseInUseIsNamedSo) {
+  GravaEstacao(banco, apoio::Estacao("Porto", -3003, 5117));
+  sqlite3* outro = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(banco.string().c_str(), &outro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto lida = LeEstacoes(banco, matrizes);
+  const Status gravada = GravaEstacao(banco, apoio::Estacao("Outra", -1000, 4000));
+  sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(outro);
+  ASSERT_FALSE(lida);
+  EXPECT_NE(lida.erro().find("está em uso por outro programa"), std::string::npos) << lida.erro();
+  ASSERT_FALSE(gravada);
+  EXPECT_NE(gravada.erro().find("está em uso por outro programa"), std::string::npos) << gravada.erro();
+}
+
+// A database with the rollback journal of a writer that died in the middle of a save:
+// the copy of both files taken while the writer's changes are already in the file.
+void CopiaComDiarioQuente(const fs::path& banco, const fs::path& copia) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(banco.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; UPDATE relacao SET latitude = 0; "
+                             "DELETE FROM Radiacao;", nullptr, nullptr, nullptr), SQLITE_OK);
+  fs::copy_file(banco, copia);
+  fs::copy_file(banco.string() + "-journal", copia.string() + "-journal");
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+TEST_F(BancoEstacoes, AHotJournalIsRolledBackOnRead) {
+  for (int k = 0; k < 40; ++k) GravaEstacao(banco, apoio::Estacao("Estacao " + std::to_string(k), -3003, 5117));
+  const std::vector<tRad> antes = Le();
+  const fs::path copia = pasta.caminho() / "copia.db";
+  CopiaComDiarioQuente(banco, copia);
+  ASSERT_GT(fs::file_size(copia.string() + "-journal"), 0u);
+
+  const auto lida = LeEstacoes(copia, matrizes);
+  ASSERT_TRUE(lida) << lida.erro();
+  ASSERT_EQ(lida->size(), antes.size());
+  for (size_t i = 0; i < antes.size(); ++i) EsperaIguais((*lida)[i], antes[i]);
+  EXPECT_FALSE(fs::exists(copia.string() + "-journal"));
+}
+
+TEST_F(BancoEstacoes, AHotJournalThatCannotBeRolledBackSaysWhatToDo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  for (int k = 0; k < 40; ++k) GravaEstacao(banco, apoio::Estacao("Estacao " + std::to_string(k), -3003, 5117));
+  const fs::path soLeitura = pasta.caminho() / "so_leitura";
+  fs::create_directories(soLeitura);
+  CopiaComDiarioQuente(banco, soLeitura / "pvdata2.db");
+  fs::permissions(soLeitura, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  fs::permissions(soLeitura / "pvdata2.db", fs::perms::owner_write, fs::perm_options::remove);
+  const auto negada = LeEstacoes(soLeitura / "pvdata2.db", matrizes);
+  fs::permissions(soLeitura, fs::perms::owner_write, fs::perm_options::add);
+  ASSERT_FALSE(negada);
+  EXPECT_NE(negada.erro().find("gravação interrompida"), std::string::npos) << negada.erro();
 }
 
 }  // namespace
