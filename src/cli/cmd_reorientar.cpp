@@ -4,6 +4,7 @@
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "core/pasta_programa.h"
+#include "core/trava_pasta.h"
 #include "core/unidades.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/modelos_geracao.h"
@@ -63,6 +64,17 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
     err << opcoes.erro() << "\n";
     return kSaidaUso;
   }
+
+  // One run at a time rewrites the folder's year: hold the folder from the load on.
+  if (auto st = PreparaPastas(pasta); !st) {
+    err << st.erro() << "\n";
+    return kSaidaFalha;
+  }
+  auto trava = TravaPasta::Tenta(pasta);
+  if (!trava) {
+    err << trava.erro() << "\n";
+    return kSaidaFalha;
+  }
   auto aberto = AbreAnoClimatico(origem, *opcoes);
   if (!aberto) {
     err << aberto.erro() << "\n";
@@ -72,10 +84,6 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
 
   double beta = static_cast<float>(inclinacao->valor) * kGrausParaRad;
   const double gama = static_cast<float>(azimute->valor) * kGrausParaRad;
-  if (auto st = PreparaPastas(pasta); !st) {
-    err << st.erro() << "\n";
-    return kSaidaFalha;
-  }
   if (auto st = ReorientaAnoClimatico(dados, beta, gama, albedo->valor / 100.0, aberto->rotulos, destino); !st) {
     err << st.erro() << "\n";
     return kSaidaFalha;

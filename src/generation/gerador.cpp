@@ -1,6 +1,7 @@
 #include "generation/gerador.h"
 
 #include "core/conversao.h"
+#include "core/trava_pasta.h"
 #include "core/unidades.h"
 #include "generation/aleatorio.h"
 #include "generation/arquivos_geracao.h"
@@ -76,6 +77,9 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   }
 
   if (auto st = PreparaPastas(pasta); !st) return Saida(SituacaoGeracao::Erro, st.erro());
+  // Two runs into one folder would mix their intermediate files.
+  const auto trava = TravaPasta::Tenta(pasta);
+  if (!trava) return Saida(SituacaoGeracao::Erro, trava.erro());
   auto biblioteca = LeMatrizesMarkov(pasta.Caminho(kArquivoMatrizesMarkov));
   if (!biblioteca) return Saida(SituacaoGeracao::Erro, biblioteca.erro());
 

@@ -46,7 +46,9 @@ VariaveisConfirma CalculaVariaveis(const PedidoGeracao& pedido);
 std::optional<ResultadoGeracao> RecusaPedido(const PedidoGeracao& pedido);
 
 // Runs the whole chain. Touches no shared state, so a window may run it in a worker
-// thread; progress and cancellation through `controle`. The previous DadosClima.met is
+// thread; progress and cancellation through `controle`. Holds the program folder
+// (TravaPasta) while it runs: a second run into the same folder fails at once with a
+// message that another is in progress. The previous DadosClima.met is
 // replaced only by a complete new one. A year made with a model option or a fixed seed
 // gets its record beside it (DadosClima.modelos, see generation/modelos_geracao.h); any
 // other year has none, and an old record is removed.
