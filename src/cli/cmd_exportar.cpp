@@ -6,6 +6,7 @@
 #include "cli/ano_do_comando.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "core/arquivo_atomico.h"
 #include "core/pasta_programa.h"
 #include "results/exportacao.h"
 
@@ -55,6 +56,10 @@ int ComandoExportar(const Args& args, std::ostream& out, std::ostream& err) {
     }
   }
 
+  if (MesmoArquivo(*horaria, *diaria)) {
+    err << "--horaria e --diaria apontam para o mesmo arquivo (" << *horaria << "); use dois nomes diferentes\n";
+    return kSaidaUso;
+  }
   const auto abertura = OpcoesDeAbertura(*a);
   if (!abertura) {
     err << abertura.erro() << "\n";

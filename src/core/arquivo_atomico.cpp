@@ -204,4 +204,17 @@ Status VerificaDestino(const fs::path& destino) {
   return Sucesso();
 }
 
+bool MesmoArquivo(const fs::path& a, const fs::path& b) {
+  std::error_code ea, eb;
+  if (fs::equivalent(a, b, ea)) return true;
+  // A file not yet there: compare where each would be written.
+  auto alvo = [](const fs::path& p) {
+    auto seguido = SegueLigacoes(p);
+    std::error_code ec;
+    const fs::path absoluto = fs::absolute(seguido ? *seguido : p, ec);
+    return fs::weakly_canonical(absoluto, ec).lexically_normal();
+  };
+  return alvo(a) == alvo(b);
+}
+
 }  // namespace quorvant

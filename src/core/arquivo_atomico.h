@@ -60,4 +60,8 @@ Status CopiaArquivoAtomico(const std::filesystem::path& origem, const std::files
 // exists and it is absent, a regular file, or a link to one. Gives the refusal message.
 Status VerificaDestino(const std::filesystem::path& destino);
 
+// True when the two paths name one file: the same path once links are followed and
+// "." and ".." resolved, whether or not the file exists yet.
+bool MesmoArquivo(const std::filesystem::path& a, const std::filesystem::path& b);
+
 }  // namespace quorvant

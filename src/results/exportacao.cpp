@@ -50,16 +50,27 @@ std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const Rotulo
 
 Status ExportaResultados(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
                          const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria) {
+  // The pair is one result: both destinations are checked before either is written, so
+  // a refusal of the second leaves the first as it was.
+  if (MesmoArquivo(arquivoHoraria, arquivoDiaria))
+    return Falha("Os dois arquivos de exportação são o mesmo arquivo (" + arquivoHoraria.string() +
+                 "): escolha nomes diferentes para as médias horárias e as diárias.");
+  for (const auto* destino : {&arquivoHoraria, &arquivoDiaria})
+    if (Status s = VerificaDestino(*destino); !s) return s;
   const TabelasResultados tabelas = CalculaTabelas(dados);
   const std::string conteudo[2] = {ParaLatin1(TextoExportacaoHoraria(tabelas, rotulos)),
                                    ParaLatin1(TextoExportacaoDiaria(tabelas, rotulos))};
   std::unique_ptr<ArquivoAtomico> arquivos[2] = {std::make_unique<ArquivoAtomico>(arquivoHoraria),
                                                  std::make_unique<ArquivoAtomico>(arquivoDiaria)};
   for (int i = 0; i < 2; ++i) {
-    if (!arquivos[i]->aberto()) return Falha("Não foi possível criar o arquivo " + arquivos[i]->destino().string());
+    if (!arquivos[i]->aberto())
+      return Falha(arquivos[i]->erroAbertura().empty() ? "Não foi possível criar o arquivo " + arquivos[i]->destino().string()
+                                                       : arquivos[i]->erroAbertura());
     arquivos[i]->fluxo().write(conteudo[i].data(), static_cast<std::streamsize>(conteudo[i].size()));
     if (!arquivos[i]->aberto()) return Falha("Não foi possível gravar o arquivo " + arquivos[i]->destino().string());
   }
+  // Both are complete on the disk before the first rename; only a failure of the second
+  // rename itself (the checked destination changed meanwhile) could part them.
   for (auto& arquivo : arquivos) {
     if (Status s = arquivo->Confirma(); !s) return s;
   }

@@ -24,9 +24,10 @@ std::string LinhaLocalizacao(const RotulosCabecalho& rotulos);
 std::string TextoExportacaoHoraria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos);
 std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos);
 
-// Writes both files in Latin-1. Each is written through a temporary file and renamed
-// into place only after both were written in full, so a failure never leaves a partial
-// file where a good one was.
+// Writes both files in Latin-1. Both destinations are checked first (VerificaDestino),
+// and the same file for both is refused; each is written through a temporary file and
+// renamed into place only after both were written in full, so a failure replaces
+// neither and never leaves a partial file where a good one was.
 Status ExportaResultados(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
                          const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria);
 
