@@ -3,13 +3,18 @@
 # With arguments, installs those packages instead (the data tools use this);
 # --lista prints the build's list, one package a line. dpkg-dev and file are for the
 # Debian package (its library dependencies), which the tests build too.
+# --fuzz installs what the fuzz build (scripts/fuzz.sh) needs besides: clang and its
+# runtime libraries (libFuzzer and the sanitizers); --lista-fuzz prints that list.
 set -euo pipefail
 
 pacotes=(cmake ninja-build g++ pkg-config
          qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libgl-dev
          libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev dpkg-dev file
          fonts-dejavu-core qt6-translations-l10n)
+pacotes_fuzz=(clang libclang-rt-14-dev)
 if [ "${1:-}" = "--lista" ]; then printf '%s\n' "${pacotes[@]}"; exit 0; fi
+if [ "${1:-}" = "--lista-fuzz" ]; then printf '%s\n' "${pacotes_fuzz[@]}"; exit 0; fi
+if [ "${1:-}" = "--fuzz" ]; then set -- "${pacotes_fuzz[@]}"; fi
 if [ $# -gt 0 ]; then pacotes=("$@"); fi
 
 faltam=()
