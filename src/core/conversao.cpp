@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace quorvant {
@@ -106,6 +107,15 @@ std::string TextoFixo5(std::string_view texto) {
   return saida;
 }
 
-long long ArredondaPar(double x) { return static_cast<long long>(std::nearbyint(x)); }
+long long ArredondaPar(double x) {
+  // The conversion of a double that no long long holds is undefined: saturate first.
+  // 2^63 is exact in a double; every double below it converts.
+  constexpr double kLimite = 9223372036854775808.0;
+  if (std::isnan(x)) return 0;
+  const double r = std::nearbyint(x);
+  if (r >= kLimite) return std::numeric_limits<long long>::max();
+  if (r < -kLimite) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(r);
+}
 
 }  // namespace quorvant

@@ -27,7 +27,8 @@ std::string SemBrancos(std::string_view texto);
 // digits and at most one decimal comma or point, with at least one digit.
 bool EhNumero(std::string_view texto);
 
-// Round to the nearest integer, halves to the even neighbour.
+// Round to the nearest integer, halves to the even neighbour. NaN gives 0; a value
+// beyond the range of long long (infinities included) gives its nearest end.
 long long ArredondaPar(double x);
 
 }  // namespace quorvant

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using quorvant::ArredondaPar;
 using quorvant::ConverteNumero;
 using quorvant::EhNumero;
@@ -53,4 +56,14 @@ TEST(ArredondaPar, HalvesGoToEven) {
   EXPECT_EQ(ArredondaPar(2.5), 2);
   EXPECT_EQ(ArredondaPar(-2.5), -2);
   EXPECT_EQ(ArredondaPar(2.51), 3);
+}
+
+TEST(ArredondaPar, ValuesNoIntegerHoldsSaturateAndNaNGivesZero) {
+  constexpr long long maximo = std::numeric_limits<long long>::max(), minimo = std::numeric_limits<long long>::min();
+  EXPECT_EQ(ArredondaPar(1e308), maximo);
+  EXPECT_EQ(ArredondaPar(std::numeric_limits<double>::infinity()), maximo);
+  EXPECT_EQ(ArredondaPar(9.3e18), maximo);
+  EXPECT_EQ(ArredondaPar(-1e300), minimo);
+  EXPECT_EQ(ArredondaPar(std::nan("")), 0);
+  EXPECT_EQ(ArredondaPar(-9.2e18), -9200000000000000000LL);
 }
