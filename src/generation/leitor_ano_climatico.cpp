@@ -135,8 +135,7 @@ bool LeRegistro(LeitorCampos& leitor, long registro, double (&v)[16], std::strin
       return false;
     }
     if (!std::isfinite(*n) || *n < f.minimo || *n > f.maximo) {
-      erro = onde + ": " + Curto(SemBrancos(texto)) + " fora da faixa de " + TextoNumero(f.minimo) + " a " +
-             TextoNumero(f.maximo) + ".";
+      erro = onde + ": " + Curto(SemBrancos(texto)) + " " + TextoForaDaFaixa(f) + ".";
       return false;
     }
     v[k] = *n;
@@ -207,6 +206,10 @@ ResultadoLeitura Sucesso(RotulosCabecalho rotulos) {
 }
 
 }  // namespace
+
+std::string TextoForaDaFaixa(const FaixaCampo& faixa) {
+  return "fora da faixa de " + TextoNumero(faixa.minimo) + " a " + TextoNumero(faixa.maximo);
+}
 
 std::string TextoFalhaLeitura(const ResultadoLeitura& r) {
   return r.detalhe.empty() ? r.mensagem : r.mensagem + "\n" + r.detalhe;

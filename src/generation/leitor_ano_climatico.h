@@ -48,6 +48,9 @@ inline constexpr FaixaCampo kFaixasRegistro[16] = {
     {"TiltRad", 0, 32767},   {"Modif", 0, 1.01},     {"CosAng", -1, 1},      {"CosTz", -1, 1},
     {"Temp*10", -1000, 1000}, {"TiltDIR", 0, 32767}, {"TiltDIF", 0, 32767}, {"TiltAlb", 0, 32767}};
 
+// "fora da faixa de 0 a 1.01"
+std::string TextoForaDaFaixa(const FaixaCampo& faixa);
+
 // Reads the header and the first 8760 records of `arquivo` (Latin-1, CR LF) into
 // `dados`. Fields of the records are read as a stream: a line end separates fields
 // like a comma. Fails on a missing file, a folder, a file larger than

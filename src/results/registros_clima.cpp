@@ -5,6 +5,7 @@
 
 #include "core/latin1.h"
 #include "generation/formato_numerico.h"
+#include "generation/leitor_ano_climatico.h"
 
 namespace quorvant {
 
@@ -84,6 +85,12 @@ Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo)
     if (!ok)
       return R::falha("Registro inválido na linha " + std::to_string(numeroLinha) +
                       ": esperados 16 números separados por vírgula.");
+    for (size_t i = 0; i < 16; ++i) {
+      const FaixaCampo& f = kFaixasRegistro[i];
+      if (!(v[i] >= f.minimo && v[i] <= f.maximo))
+        return R::falha("Registro inválido na linha " + std::to_string(numeroLinha) + ": o campo " + f.nome +
+                        " está " + TextoForaDaFaixa(f) + ".");
+    }
     r.etrh.push_back(v[4]);
     r.glo.push_back(v[5]);
     r.dir.push_back(v[6]);
