@@ -266,7 +266,7 @@ Resultado<AnoAberto> AbreAnoClimatico(const fs::path& arquivo, const OpcoesAbert
   if (ReconheceFormatoDoArquivo(arquivo) == FormatoArquivoClima::AnoClimatico) {
     AnoAberto aberto;
     const ResultadoLeitura leitura = ler_dados_veltar(arquivo, aberto.dados);
-    if (leitura.deu_erro) return R::falha(leitura.mensagem);
+    if (leitura.deu_erro) return R::falha(TextoFalhaLeitura(leitura));
     aberto.rotulos = leitura.rotulos;
     aberto.arquivo = NomeArquivo(arquivo);
     return R::ok(std::move(aberto));
