@@ -26,16 +26,22 @@ while IFS=$'\t' read -r nome programa regressao sementes; do
   corpus="$build/fuzz/corpus/$nome"
   achados="$build/fuzz/achados/$nome"
   mkdir -p "$corpus" "$achados"
+  # libFuzzer takes folders only: the seed files are copied into the working corpus,
+  # which also keeps what earlier runs found.
   entradas=("$corpus")
   IFS='|' read -r -a extras <<< "$sementes"
-  for s in "${extras[@]}"; do [ -n "$s" ] && entradas+=("$s"); done
+  for s in "${extras[@]}"; do
+    if [ -d "$s" ]; then entradas+=("$s"); elif [ -f "$s" ]; then cp -n "$s" "$corpus/"; fi
+  done
   [ -d "$regressao" ] && entradas+=("$regressao")
   echo "== $nome ($segundos s)"
-  # The seeds may be large (a climate year, the map grids): the longest one sets max_len.
+  # The seeds may be large (a climate year, the map grids): the longest one sets max_len,
+  # never below libFuzzer's usual 4096 bytes.
   maior=$(find "${entradas[@]}" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -1)
+  [ "${maior:-0}" -lt 4096 ] && maior=4096
   set +e
   (cd "$achados" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-     "$programa" -max_total_time="$segundos" -max_len="${maior:-4096}" -timeout=30 -rss_limit_mb=2048 \
+     "$programa" -max_total_time="$segundos" -max_len="$maior" -timeout=30 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$achados/" "${entradas[@]}") > "$build/fuzz/$nome.log" 2>&1
   rc=$?
   set -e
@@ -43,9 +49,9 @@ while IFS=$'\t' read -r nome programa regressao sementes; do
     "$build/fuzz/$nome.log" | tail -5 || true
   if [ $rc -ne 0 ]; then
     falhas=1
-    mkdir -p "$regressao"
     for a in "$achados"/crash-* "$achados"/leak-* "$achados"/timeout-* "$achados"/oom-*; do
       [ -e "$a" ] || continue
+      mkdir -p "$regressao"
       cp "$a" "$regressao/"
       echo "$nome: falha guardada em ${regressao#"$raiz"/}/$(basename "$a")" >&2
     done
