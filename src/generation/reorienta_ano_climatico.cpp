@@ -79,7 +79,12 @@ void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama,
 Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
                              const RotulosCabecalho& rotulos, const std::filesystem::path& destino) {
   if (Vazio(rotulos.latitude)) return Falha(kMensagemSemAnoCarregado);
-  const float phi = static_cast<float>(LeNumeroInicial(rotulos.latitude) * kGrausParaRad);
+  // Any other text gives no latitude either; beyond the poles every sine is wrong.
+  const double latitude = LeNumeroInicial(rotulos.latitude);
+  if (!EhNumero(rotulos.latitude) || !(std::fabs(latitude) <= 90.0))
+    return Falha("A latitude do cabeçalho (" + rotulos.latitude +
+                 ") não é um número de -90 a 90 graus: a superfície não pode ser reorientada.");
+  const float phi = static_cast<float>(latitude * kGrausParaRad);
   RecalculaSuperficieAno(dados, beta, gama, albedo, phi);
 
   EscritorLinhas met(destino);
@@ -93,6 +98,14 @@ Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama
   for (int i = 1; i <= 12; ++i) {
     for (int j = 1; j <= DiasNoMes(i); ++j) {
       for (int k = 0; k < 24; ++k, ++r) {
+        // A value that is not a number would make a file that no longer loads: the old
+        // one stays instead.
+        for (double v : {static_cast<double>(dados.serie_modif_calc[r]), dados.serie_cosang[r], dados.serie_costz[r],
+                         dados.serie_tiltrad[r], static_cast<double>(dados.serie_tiltdir[r]),
+                         static_cast<double>(dados.serie_tiltdif[r]), static_cast<double>(dados.serie_tiltalb[r])})
+          if (!std::isfinite(v))
+            return Falha("A reorientação deu um valor inválido no registro " + std::to_string(r + 1) + "; o arquivo " +
+                         destino.string() + " não foi alterado.");
         std::string& linha = met.linha();
         AnexaSimples(linha, dados.serie_ano[r]);
         for (int campo : {i, j, k}) {

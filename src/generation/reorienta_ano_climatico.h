@@ -26,7 +26,8 @@ void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama,
 // fraction. rotulos: the latitude, name and longitude texts of the loaded header.
 // Recomputes the data set in place and writes its first year (8760 records, the
 // re-oriented variant) to `destino`, which is replaced only when complete. Refuses
-// (nothing changed) when the latitude text is empty.
+// (nothing changed) when the latitude text is empty, is not a number or lies beyond
+// -90..90 degrees, and (the file unchanged) when a recomputed value is not finite.
 Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
                              const RotulosCabecalho& rotulos, const std::filesystem::path& destino);
 

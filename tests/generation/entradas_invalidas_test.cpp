@@ -139,6 +139,21 @@ TEST_F(ComAno, ValuesOutOfRangeInAClimateYearAreRefused) {
   }
 }
 
+TEST_F(ComAno, AHeaderLatitudeThatIsNoLatitudeIsNotReoriented) {
+  for (const char* latitude : {"1e308", "95", "-90.5", "abc", "inf"}) {
+    std::string texto = original;
+    const size_t inicio = texto.find("Latitude=") + 9;
+    texto.replace(inicio, texto.find(',', inicio) - inicio, latitude);
+    const fs::path ano = home.caminho() / "latitude.met";
+    fixture::Escreve(ano, texto);
+    const Saida r = Executa({"reorientar", "--home", h(), "--arquivo", ano.string(), "--inclinacao", "20",
+                             "--azimute", "0"});
+    EXPECT_EQ(r.codigo, kSaidaFalha) << latitude;
+    EXPECT_TRUE(Contem(r.err, std::string("latitude do cabeçalho (") + latitude + ")")) << r.err;
+    EXPECT_EQ(fixture::Le(met()), original);
+  }
+}
+
 TEST_F(ComAno, AReorientedYearAlwaysLoadsAgain) {
   // The steepest surface turned away from the sun: the beam at sunrise is the largest.
   for (const char* azimute : {"90", "-90", "180"}) {
