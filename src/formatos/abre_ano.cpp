@@ -9,7 +9,6 @@
 #include "core/conversao.h"
 #include "core/texto_decimal.h"
 #include "core/unidades.h"
-#include "formatos/ano_hora_local.h"
 #include "formatos/hora_local.h"
 #include "formatos/leitores_anos.h"
 #include "formatos/leitura_texto.h"

@@ -55,7 +55,7 @@ Resultado<AnoMedido> LeCsvQuorvant(std::string_view texto) {
   ano.formato = FormatoArquivoClima::CsvQuorvant;
   LinhasTexto linhas(texto);
   const auto cabecalho = linhas.Proxima();
-  if (!cabecalho) return R::falha("O arquivo está vazio.");
+  if (!cabecalho) return R::falha("O arquivo acaba na linha 0, antes da linha das colunas.");
   const auto nomes = CamposCsv(*cabecalho);
   if (!nomes) return R::falha(NaLinha(1, nomes.erro() + "."));
   if (Apara(nomes->front()) != "inicio") return R::falha(NaLinha(1, "a primeira coluna deve ser \"inicio\"."));
