@@ -104,10 +104,11 @@ TEST(AbreAno, AMalformedMeasuredFileNamesTheFileTheFormatAndTheLine) {
   const auto r = AbreAnoClimatico(Grava(pasta, "ruim.epw", fx::TrocaCampo(fx::Epw(), 40, 13, "x")), Superficie(30, 0));
   ASSERT_FALSE(r);
   EXPECT_EQ(r.erro().rfind("Erro no arquivo ruim.epw (EPW): Linha 40, campo 14", 0), 0u) << r.erro();
-  // Anything unrecognised goes to the program's own loader and its message.
+  // Anything unrecognised goes to the program's own loader: its message, then what was wrong.
   const auto lixo = AbreAnoClimatico(Grava(pasta, "lixo.dat", "nada\n"), Superficie(30, 0));
   ASSERT_FALSE(lixo);
-  EXPECT_EQ(lixo.erro(), kMensagemErroLeitura);
+  EXPECT_EQ(lixo.erro().rfind(std::string(kMensagemErroLeitura) + "\n", 0), 0u) << lixo.erro();
+  EXPECT_NE(lixo.erro().find("o cabeçalho não tem os seis campos"), std::string::npos) << lixo.erro();
 }
 
 // The clock hours become solar hours: the day's energy stays, and the profile moves by
