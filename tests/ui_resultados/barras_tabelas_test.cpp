@@ -198,7 +198,8 @@ TEST_F(BarrasTeste, ExportacaoQueFalhaDizPorque) {
   janela.Exportar();
   ASSERT_EQ(p.servicos->mensagens.size(), 1u);
   EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Erro);
-  EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith("Exportação não realizada: Não foi possível criar o arquivo "))
+  EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith("Exportação não realizada: A pasta de " + Q(semPasta / "h.dat") +
+                                                         " não existe."))
       << p.servicos->mensagens[0].texto.toStdString();
   EXPECT_FALSE(std::filesystem::exists(semPasta));
 }
