@@ -85,6 +85,10 @@ std::optional<ErroEntradaManual> ValidaValoresMensais(const ValoresMensais& v) {
   return std::nullopt;
 }
 
+std::string TextoErroEntradaManual(const ErroEntradaManual& erro) {
+  return erro.detalhe.empty() ? erro.mensagem : erro.mensagem + "\n" + erro.detalhe;
+}
+
 ValoresMensais ValoresDoRegistro(const tRad& r) {
   ValoresMensais v;
   for (int m = 1; m <= 12; ++m) {

@@ -44,6 +44,9 @@ struct ValoresMensais {
 };
 std::optional<ErroEntradaManual> ValidaValoresMensais(const ValoresMensais& valores);
 
+// A refusal as the windows show it: the message, then the detail on a line of its own.
+std::string TextoErroEntradaManual(const ErroEntradaManual& erro);
+
 // The range rule of one value box alone (Rad, URel, TMax, TMed or TMin).
 std::optional<ErroEntradaManual> ValidaValorMensal(CampoManual campo, int mes, double valor);
 

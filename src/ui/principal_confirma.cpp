@@ -8,6 +8,7 @@
 
 #include "core/conversao.h"
 #include "generation/gerador.h"
+#include "sites/entrada_manual.h"
 #include "ui/escolha_modelos.h"
 #include "ui/estado_vetorial.h"
 #include "ui/mapa/escolha_local.h"
@@ -21,6 +22,12 @@ void Principal::Confirma() {
   estado_.RecarregarDados = true;
   if (estado_.LocalidadeAtual.Rad(1) == 0) {
     contexto_.mensagens.Informa(this, "", kMensagemSemRadiacao, IconeMensagem::Nenhum);
+    return;
+  }
+  // The one rule of a site's monthly values (as in the manual entry and the command line):
+  // a month out of range or out of temperature order cannot be generated as asked.
+  if (auto erro = ValidaValoresMensais(ValoresDoRegistro(estado_.LocalidadeAtual))) {
+    contexto_.mensagens.Informa(this, "", QString::fromStdString(TextoErroEntradaManual(*erro)), IconeMensagem::Nenhum);
     return;
   }
   PedidoGeracao pedido;

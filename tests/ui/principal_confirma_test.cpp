@@ -29,6 +29,31 @@ TEST(PrincipalConfirma, ASiteWithoutJanuaryRadiationIsRefused) {
   EXPECT_TRUE(j.janela->isVisible());
 }
 
+// A site whose month cannot be generated as asked (minimum above the mean) is refused by
+// the same rule and message as the manual entry and the command line.
+TEST(PrincipalConfirma, ASiteOutsideTheMonthlyRuleIsRefused) {
+  apoio::JanelaPrincipal j;
+  tRad local;
+  local.nome = "Fora de Ordem";
+  local.latitude = -3000;
+  local.longitude = 5100;
+  for (int m = 1; m <= 12; ++m) {
+    local.Rad(m, 5);
+    local.URel(m, 70);
+    local.TMax(m, 28);
+    local.TMed(m, 22);
+    local.TMin(m, 16);
+  }
+  local.TMin(3, 23);
+  j.estado.LocalidadeAtual = local;
+  j.Filho<QPushButton>("bConfirma")->setEnabled(true);
+  QTest::mouseClick(j.Filho<QPushButton>("bConfirma"), Qt::LeftButton);
+  EXPECT_FALSE(j.janela->GeracaoEmCurso());
+  EXPECT_TRUE(j.mensagens.Ultima().startsWith("Valor Inválido.")) << j.mensagens.Ultima().toStdString();
+  EXPECT_TRUE(j.mensagens.Ultima().contains("março")) << j.mensagens.Ultima().toStdString();
+  EXPECT_TRUE(j.mensagens.Ultima().contains("mínima ≤ média ≤ máxima")) << j.mensagens.Ultima().toStdString();
+}
+
 TEST(PrincipalConfirma, AStationGeneratesTheYearAndTheResultsWindowOpens) {
   apoio::Ambiente a;
   apoio::FechaCaixas fecha;

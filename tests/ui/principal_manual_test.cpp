@@ -141,7 +141,10 @@ TEST(PrincipalManual, TheChecksNameTheFirstBadBoxInMonthOrder) {
   j.m->tURel(3)->setText("101");
   j.m->tRad(2)->setText("10.01");
   QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
-  EXPECT_EQ(j.mensagens.Ultima(), "Valor Inválido.");
+  // The message names the box, its month and the accepted range.
+  EXPECT_TRUE(j.mensagens.Ultima().startsWith("Valor Inválido.")) << j.mensagens.Ultima().toStdString();
+  EXPECT_TRUE(j.mensagens.Ultima().contains("Radiação de fevereiro")) << j.mensagens.Ultima().toStdString();
+  EXPECT_TRUE(j.mensagens.Ultima().contains("de 0 a 10")) << j.mensagens.Ultima().toStdString();
   EXPECT_EQ(j.mensagens.vistas.back().icone, IconeMensagem::Nenhum);
   EXPECT_EQ(j.m->focusWidget(), j.m->tRad(2));
   EXPECT_TRUE(j.m->isVisible());
@@ -162,6 +165,22 @@ TEST(PrincipalManual, TheChecksNameTheFirstBadBoxInMonthOrder) {
   j.m->tLatitude()->setText("-400");
   QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
   EXPECT_EQ(j.mensagens.Ultima(), "Coordenadas geográficas inválidas.");
+}
+
+// The entry uses the one rule of a site's monthly values: a month whose minimum is
+// above its mean cannot be generated and is refused with the rule.
+TEST(PrincipalManual, AMonthOutOfTemperatureOrderIsRefused) {
+  EntradaNova j;
+  j.m->tNome()->setText("Fora de Ordem");
+  j.m->tTMax(1)->setText("30");
+  j.m->tTMed(1)->setText("19");
+  j.m->tTMin(1)->setText("25");
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  EXPECT_TRUE(j.mensagens.Ultima().startsWith("Valor Inválido.")) << j.mensagens.Ultima().toStdString();
+  EXPECT_TRUE(j.mensagens.Ultima().contains("mínima ≤ média ≤ máxima")) << j.mensagens.Ultima().toStdString();
+  EXPECT_EQ(j.m->focusWidget(), j.m->tTMin(1));
+  EXPECT_TRUE(j.m->isVisible());
+  EXPECT_FALSE(Procura(Banco(j, j.escolha()->matrizes()), "Fora de Ordem"));
 }
 
 TEST(PrincipalManual, CapturesFillTheBoxesFromTheGridsAndTheStations) {

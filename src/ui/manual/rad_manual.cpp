@@ -226,7 +226,7 @@ bool RadManual::ValidaDados() {
     erro = ErroEntradaManual{CampoManual::Longitude, 0, kMensagemCoordenadasInvalidas};
   if (!erro) return true;
   const bool coordenada = erro->campo == CampoManual::Latitude || erro->campo == CampoManual::Longitude;
-  mensagens_.Informa(this, "", QString::fromStdString(erro->mensagem),
+  mensagens_.Informa(this, "", QString::fromStdString(TextoErroEntradaManual(*erro)),
                      coordenada ? IconeMensagem::Informacao : IconeMensagem::Nenhum);
   CaixaManual* caixa = Caixa(erro->campo, erro->mes);
   caixa->setFocus();
