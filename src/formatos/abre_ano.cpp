@@ -1,5 +1,7 @@
 #include "formatos/abre_ano.h"
 
+#include "core/leitura_limitada.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "core/conversao.h"
+#include "core/leitura_limitada.h"
 #include "core/texto_decimal.h"
 #include "core/unidades.h"
 #include "formatos/hora_local.h"
@@ -104,29 +107,6 @@ FormatoArquivoClima ReconheceFormatoDoArquivo(const fs::path& arquivo) {
   return inicio ? ReconheceFormato(*inicio) : FormatoArquivoClima::AnoClimatico;
 }
 
-Resultado<std::string> LeArquivoLimitado(const fs::path& arquivo, size_t maximo) {
-  using R = Resultado<std::string>;
-  std::error_code ec;
-  const auto estado = fs::status(arquivo, ec);
-  if (ec || !fs::exists(estado)) return R::falha("Arquivo não encontrado: " + arquivo.string());
-  if (!fs::is_regular_file(estado)) return R::falha("Não é um arquivo comum: " + arquivo.string());
-  std::ifstream in(arquivo, std::ios::binary);
-  if (!in) return R::falha("Não foi possível abrir o arquivo " + arquivo.string());
-  std::string texto;
-  std::vector<char> bloco(std::min<size_t>(maximo + 1, 1u << 16));
-  while (in.read(bloco.data(), static_cast<std::streamsize>(bloco.size())) || in.gcount() > 0) {
-    texto.append(bloco.data(), static_cast<size_t>(in.gcount()));
-    if (texto.size() > maximo) {
-      const size_t mb = maximo >> 20;
-      return R::falha("O arquivo " + arquivo.string() + " tem mais de " +
-                      (mb > 0 ? std::to_string(mb) + " MB" : std::to_string(maximo) + " bytes") +
-                      ", mais do que um arquivo de ano climático pode ter.");
-    }
-  }
-  if (in.bad()) return R::falha("Erro de leitura no arquivo " + arquivo.string());
-  return R::ok(std::move(texto));
-}
-
 Resultado<AnoMedido> LeAnoMedido(const fs::path& arquivo) {
   using R = Resultado<AnoMedido>;
   const auto inicio = InicioDoArquivo(arquivo);
@@ -135,8 +115,9 @@ Resultado<AnoMedido> LeAnoMedido(const fs::path& arquivo) {
   if (formato == FormatoArquivoClima::AnoClimatico)
     return R::falha("O arquivo " + NomeArquivo(arquivo) +
                     " não é um ano medido em EPW, SAM CSV, TMY3 ou CSV: o conteúdo não corresponde a nenhum desses formatos.");
-  const auto texto = LeArquivoLimitado(arquivo, LimiteDoFormato(formato));
-  if (!texto) return R::falha(texto.erro());
+  const ConteudoArquivo lido = LeArquivoLimitado(arquivo, LimiteDoFormato(formato), "um ano medido");
+  if (!lido) return R::falha(lido.mensagem);
+  const std::string* texto = &lido.texto;
   Resultado<AnoMedido> ano = R::falha("");
   switch (formato) {
     case FormatoArquivoClima::Epw: ano = LeEpw(*texto); break;

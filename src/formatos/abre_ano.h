@@ -26,10 +26,6 @@ FormatoArquivoClima ReconheceFormato(std::string_view inicio);
 // program's own, whose loader then reports it.
 FormatoArquivoClima ReconheceFormatoDoArquivo(const std::filesystem::path& arquivo);
 
-// The whole file, refused without reading it when it is not a regular file or holds more
-// than `maximo` bytes.
-Resultado<std::string> LeArquivoLimitado(const std::filesystem::path& arquivo, size_t maximo);
-
 // The measured year of a file of one of the outside formats (by content), read with its
 // strict reader; the message of a failure names the file, its format, the line and the
 // rule. A file of the program's own format is refused here.

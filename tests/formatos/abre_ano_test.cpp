@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "core/calendario.h"
+#include "core/leitura_limitada.h"
 #include "core/unidades.h"
 #include "fixtures_medidos.h"
 #include "formatos/abre_ano.h"
@@ -80,19 +81,19 @@ TEST(AbreAno, TheNameOfTheFileDoesNotDecide) {
 
 TEST(AbreAno, FilesThatCannotBeYearsAreRefusedBeforeReading) {
   PastaTemporaria pasta;
-  EXPECT_FALSE(LeArquivoLimitado(pasta.caminho(), 100));
-  EXPECT_FALSE(LeArquivoLimitado(pasta.caminho() / "nenhum", 100));
-  const auto grande = LeArquivoLimitado(Grava(pasta, "g.txt", std::string(101, 'x')), 100);
-  ASSERT_FALSE(grande);
-  EXPECT_NE(grande.erro().find("tem mais de 100 bytes"), std::string::npos) << grande.erro();
-  EXPECT_EQ(*LeArquivoLimitado(Grava(pasta, "p.txt", std::string(100, 'x')), 100), std::string(100, 'x'));
+  EXPECT_EQ(LeArquivoLimitado(pasta.caminho(), 100, "um ano").falha, FalhaLeituraArquivo::Pasta);
+  EXPECT_EQ(LeArquivoLimitado(pasta.caminho() / "nenhum", 100, "um ano").falha, FalhaLeituraArquivo::Ausente);
+  const auto grande = LeArquivoLimitado(Grava(pasta, "g.txt", std::string(101, 'x')), 100, "um ano");
+  ASSERT_EQ(grande.falha, FalhaLeituraArquivo::GrandeDemais);
+  EXPECT_NE(grande.mensagem.find("um ano tem no máximo 100 bytes"), std::string::npos) << grande.mensagem;
+  EXPECT_EQ(LeArquivoLimitado(Grava(pasta, "p.txt", std::string(100, 'x')), 100, "um ano").texto, std::string(100, 'x'));
 
   // An EPW that goes on beyond what a year can hold.
   std::string enorme = fx::Epw();
   while (enorme.size() <= kTamanhoMaximoAnoMedido) enorme += enorme;
   const auto e = LeAnoMedido(Grava(pasta, "enorme.epw", enorme));
   ASSERT_FALSE(e);
-  EXPECT_NE(e.erro().find("tem mais de 16 MB"), std::string::npos) << e.erro();
+  EXPECT_NE(e.erro().find("é grande demais: um ano medido tem no máximo"), std::string::npos) << e.erro();
 
   const auto desconhecido = LeAnoMedido(Grava(pasta, "x.csv", "a,b\n1,2\n"));
   ASSERT_FALSE(desconhecido);
