@@ -7,24 +7,17 @@
 
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "executa_cli.h"
 #include "leitores_publicados.h"
 #include "pasta_temporaria.h"
 
 namespace fs = std::filesystem;
 using namespace quorvant::cli;
 
+using quorvant::teste::Executa;
+using quorvant::teste::Saida;
+
 namespace {
-
-struct Saida {
-  int codigo;
-  std::string out, err;
-};
-
-Saida Executa(const Args& args) {
-  std::ostringstream out, err;
-  const int c = ExecutaCli(args, out, err);
-  return {c, out.str(), err.str()};
-}
 
 class Converter : public ::testing::Test {
  protected:

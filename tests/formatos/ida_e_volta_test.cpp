@@ -11,6 +11,7 @@
 #include "cli/comandos.h"
 #include "core/calendario.h"
 #include "core/unidades.h"
+#include "executa_cli.h"
 #include "formatos/abre_ano.h"
 #include "generation/leitor_ano_climatico.h"
 #include "pasta_temporaria.h"
@@ -22,18 +23,10 @@ namespace fs = std::filesystem;
 using namespace quorvant;
 using namespace quorvant::cli;
 
+using quorvant::teste::Executa;
+using quorvant::teste::Saida;
+
 namespace {
-
-struct Saida {
-  int codigo;
-  std::string out, err;
-};
-
-Saida Executa(const Args& args) {
-  std::ostringstream out, err;
-  const int c = ExecutaCli(args, out, err);
-  return {c, out.str(), err.str()};
-}
 
 // Monthly means of the year itself: daily radiation (kWh/m²) and mean temperature (°C).
 struct Medias {

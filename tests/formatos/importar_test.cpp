@@ -10,6 +10,7 @@
 
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "executa_cli.h"
 #include "fixtures_medidos.h"
 #include "formatos/estacao_medida.h"
 #include "formatos/leitores_anos.h"
@@ -22,18 +23,10 @@ using namespace quorvant;
 using namespace quorvant::cli;
 namespace fx = fixtures;
 
+using quorvant::teste::Executa;
+using quorvant::teste::Saida;
+
 namespace {
-
-struct Saida {
-  int codigo;
-  std::string out, err;
-};
-
-Saida Executa(const Args& args) {
-  std::ostringstream out, err;
-  const int c = ExecutaCli(args, out, err);
-  return {c, out.str(), err.str()};
-}
 
 std::string LeBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -4,6 +4,7 @@
 
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "executa_cli.h"
 #include "fixture_geracao.h"
 #include "generation/modelos_geracao.h"
 #include "pasta_temporaria.h"
@@ -12,18 +13,10 @@ using namespace quorvant;
 using namespace quorvant::cli;
 namespace fs = std::filesystem;
 
+using quorvant::teste::Executa;
+using quorvant::teste::Saida;
+
 namespace {
-
-struct Saida {
-  int codigo;
-  std::string out, err;
-};
-
-Saida Executa(const Args& args) {
-  std::ostringstream out, err;
-  const int codigo = ExecutaCli(args, out, err);
-  return {codigo, out.str(), err.str()};
-}
 
 Args Gerar(const fs::path& home) {
   return {"gerar",   "--home", home.string(), "--latitude", "-30,05", "--longitude", "51.17",

@@ -10,6 +10,7 @@
 
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "executa_cli.h"
 #include "fixture_geracao.h"
 #include "pasta_temporaria.h"
 
@@ -17,18 +18,10 @@ using namespace quorvant;
 using namespace quorvant::cli;
 namespace fs = std::filesystem;
 
+using quorvant::teste::Executa;
+using quorvant::teste::Saida;
+
 namespace {
-
-struct Saida {
-  int codigo;
-  std::string out, err;
-};
-
-Saida Executa(const Args& args) {
-  std::ostringstream out, err;
-  const int codigo = ExecutaCli(args, out, err);
-  return {codigo, out.str(), err.str()};
-}
 
 const char* kRad = "6.5,6,5,4,3,2.5,2.8,3.5,4.2,5.5,6.3,6.8";
 const char* kTMax = "30,30,28,25,22,19,19,20,22,25,27,29";

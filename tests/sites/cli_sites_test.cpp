@@ -5,24 +5,17 @@
 #include "apoio_sites.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "executa_cli.h"
 #include "pasta_temporaria.h"
 #include "sites/banco_estacoes.h"
 
 using namespace quorvant;
 using namespace quorvant::cli;
 
+using quorvant::teste::Executa;
+using quorvant::teste::Saida;
+
 namespace {
-
-struct Saida {
-  int codigo;
-  std::string out, err;
-};
-
-Saida Roda(const Args& args) {
-  std::ostringstream out, err;
-  int c = ExecutaCli(args, out, err);
-  return {c, out.str(), err.str()};
-}
 
 // A program folder: grids whose mean temperature is 20 everywhere (other quantities 1000
 // + quantity), two stations in Rio Grande do Sul's picture and one outside it.
@@ -47,27 +40,27 @@ class CliSites : public ::testing::Test {
 };
 
 TEST_F(CliSites, ListsStationsOptionallyWithinAState) {
-  Saida s = Roda({"estacoes", "--home", home});
+  Saida s = Executa({"estacoes", "--home", home});
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
   EXPECT_EQ(s.out,
             "Porto Alegre,-30.03,51.17,completa\n"
             "\"Olho d'Água, \"\"Sul\"\"\",-29.00,50.00,incompleta\n"
             "Recife,-8.05,34.90,completa\n");
-  s = Roda({"estacoes", "--home", home, "--estado", "1"});
+  s = Executa({"estacoes", "--home", home, "--estado", "1"});
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
   EXPECT_EQ(s.out.find("Recife"), std::string::npos);
   EXPECT_NE(s.out.find("Porto Alegre"), std::string::npos);
-  EXPECT_EQ(Roda({"estacoes", "--help"}).codigo, kSaidaOk);
+  EXPECT_EQ(Executa({"estacoes", "--help"}).codigo, kSaidaOk);
 }
 
 TEST_F(CliSites, PickRecordByEitherSource) {
   // 9 hundredths north and 4 west of Porto Alegre: the station itself.
-  Saida s = Roda({"local", "--home", home, "--latitude", "-29.94", "--longitude", "51.21", "--fonte", "mapas"});
+  Saida s = Executa({"local", "--home", home, "--latitude", "-29.94", "--longitude", "51.21", "--fonte", "mapas"});
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
   EXPECT_EQ(s.out.substr(0, s.out.find('\n')), "Porto Alegre");
   EXPECT_NE(s.out.find("\n7,5.07,37,27,17,67\n"), std::string::npos) << s.out;
 
-  s = Roda({"local", "--home", home, "--latitude", "-25", "--longitude", "52,5", "--fonte", "mapas"});
+  s = Executa({"local", "--home", home, "--latitude", "-25", "--longitude", "52,5", "--fonte", "mapas"});
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
   std::istringstream linhas(s.out);
   std::string linha;
@@ -79,10 +72,10 @@ TEST_F(CliSites, PickRecordByEitherSource) {
   }
   EXPECT_FALSE(std::getline(linhas, linha));
 
-  s = Roda({"local", "--home", home, "--latitude", "-8.05", "--longitude", "34.9", "--fonte", "interpolacao"});
+  s = Executa({"local", "--home", home, "--latitude", "-8.05", "--longitude", "34.9", "--fonte", "interpolacao"});
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
   EXPECT_EQ(s.out.substr(0, 7), "Recife\n");
-  s = Roda({"local", "--home", home, "--latitude", "-20", "--longitude", "45", "--fonte", "interpolacao"});
+  s = Executa({"local", "--home", home, "--latitude", "-20", "--longitude", "45", "--fonte", "interpolacao"});
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
   EXPECT_EQ(s.out.substr(0, 12), "Interpolado\n");
 }
@@ -94,22 +87,22 @@ TEST_F(CliSites, BadArgumentsAndBrokenFiles) {
                             Args{"local", "--latitude", "-9", "--longitude", "50", "--fonte", "swera"},
                             Args{"estacoes", "--estado", "27"}, Args{"estacoes", "--estado", "1.5"},
                             Args{"estacoes", "--nada"}}) {
-    Saida s = Roda(ruins);
+    Saida s = Executa(ruins);
     EXPECT_EQ(s.codigo, kSaidaUso) << ruins[1] << " " << s.err;
     EXPECT_FALSE(s.err.empty());
   }
   const Args local = {"local", "--home", home, "--latitude", "-25", "--longitude", "50", "--fonte", "mapas"};
   apoio::EscreveBytes(pasta.caminho() / "dados" / "estados.dat", "\"Só um\",1,2\r\n");
-  Saida s = Roda({"estacoes", "--home", home, "--estado", "3"});
+  Saida s = Executa({"estacoes", "--home", home, "--estado", "3"});
   EXPECT_EQ(s.codigo, kSaidaFalha);
   EXPECT_NE(s.err.find("estados"), std::string::npos);
   std::filesystem::remove(pasta.caminho() / "dados" / "pvdata2.db");
-  s = Roda(local);
+  s = Executa(local);
   EXPECT_EQ(s.codigo, kSaidaFalha);
   EXPECT_NE(s.err.find("não encontrado"), std::string::npos) << s.err;
   EXPECT_FALSE(std::filesystem::exists(pasta.caminho() / "dados" / "pvdata2.db"));
   apoio::EscreveBytes(pasta.caminho() / "dados" / "matriz.dad", "curto");
-  s = Roda({"estacoes", "--home", home});
+  s = Executa({"estacoes", "--home", home});
   EXPECT_EQ(s.codigo, kSaidaFalha);
   EXPECT_NE(s.err.find("incompleto"), std::string::npos) << s.err;
 }
