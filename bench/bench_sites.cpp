@@ -1,5 +1,6 @@
 // Work done on every mouse move over a state map: the interpolation of 60 monthly
-// values from the station list, and the 60 grid lookups of a point. Also the loads.
+// values from the station list, the 60 grid lookups of a point, and the checks of the
+// point (outside Brazil, far from every station). Also the loads.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "core/trad.h"
+#include "sites/avisos_local.h"
 #include "sites/banco_estacoes.h"
+#include "sites/contornos_estados.h"
 #include "sites/esquema_pvdata2.h"
 #include "sites/estimativa.h"
 #include "sites/matrizes.h"
@@ -113,6 +116,26 @@ void BM_LeEstacoes400(benchmark::State& st) {
   std::filesystem::remove(banco);
 }
 BENCHMARK(BM_LeEstacoes400)->Unit(benchmark::kMillisecond);
+
+// The checks of a pick with the shipped outlines: a point inside a state (found by the
+// point-in-outline test) and one at sea (the distance to every outline is needed), then
+// the nearest of 400 stations in km.
+void BM_AvisosDoPonto(benchmark::State& st) {
+  const auto contornos = ContornosEstados::Carrega(std::filesystem::path(QUORVANT_SOURCE_DIR) / "programa" /
+                                                   std::string(kArquivoContornos));
+  if (!contornos) {
+    st.SkipWithError(contornos.erro().c_str());
+    return;
+  }
+  const auto e = Estacoes(400);
+  const bool noMar = st.range(0) != 0;
+  const double lat = noMar ? -13.0 : -15.8, lon = noMar ? 34.8 : 47.9;
+  for (auto _ : st) {
+    benchmark::DoNotOptimize(ForaDoTerritorio(*contornos, lat, lon));
+    benchmark::DoNotOptimize(AvisoEstacaoDistante(e, static_cast<int>(lat * 100), static_cast<int>(lon * 100)));
+  }
+}
+BENCHMARK(BM_AvisosDoPonto)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
