@@ -123,6 +123,15 @@ std::optional<double> LeCoordenada(std::string_view texto, bool latitude) {
   return graus;
 }
 
+std::optional<ErroEntradaManual> ValidaCoordenada(std::string_view texto, bool latitude) {
+  if (LeCoordenada(texto, latitude)) return std::nullopt;
+  const std::string detalhe = latitude ? "Latitude: \"" + std::string(texto) + "\" não é um número de -90 a 90 graus."
+                                       : "Longitude: \"" + std::string(texto) +
+                                             "\" não é um número de -180 a 180 graus (positiva a oeste).";
+  return ErroEntradaManual{latitude ? CampoManual::Latitude : CampoManual::Longitude, 0, kMensagemCoordenadasInvalidas,
+                           detalhe};
+}
+
 Resultado<std::pair<int16_t, int16_t>> LeCoordenadas(std::string_view latitude, std::string_view longitude) {
   const auto lat = LeCoordenada(latitude, true);
   const auto lon = LeCoordenada(longitude, false);

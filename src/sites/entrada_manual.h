@@ -61,6 +61,10 @@ std::optional<ErroEntradaManual> ValidaEntradaManual(const TextosEntradaManual& 
 // for a latitude and -180..180 for a longitude (so its hundredths fit 16 bits).
 std::optional<double> LeCoordenada(std::string_view texto, bool latitude);
 
+// The check of a coordinate box by LeCoordenada: a refusal carries
+// kMensagemCoordenadasInvalidas and a detail naming the box, its text and its range.
+std::optional<ErroEntradaManual> ValidaCoordenada(std::string_view texto, bool latitude);
+
 // Both coordinate boxes as whole hundredths of a degree (rounded half to even), or the
 // message "Coordenadas geográficas inválidas.".
 Resultado<std::pair<int16_t, int16_t>> LeCoordenadas(std::string_view latitude, std::string_view longitude);

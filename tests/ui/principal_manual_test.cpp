@@ -155,16 +155,22 @@ TEST(PrincipalManual, TheChecksNameTheFirstBadBoxInMonthOrder) {
   j.m->tLatitude()->setText("trinta");
   const std::size_t perguntas = j.mensagens.vistas.size();
   QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
-  EXPECT_EQ(j.mensagens.Ultima(), "Coordenadas geográficas inválidas.");
+  // The refusal names the box and its range.
+  const QString latitudeRecusada = "Coordenadas geográficas inválidas.\nLatitude: \"trinta\" não é um número de -90 a 90 graus.";
+  EXPECT_EQ(j.mensagens.Ultima(), latitudeRecusada);
   EXPECT_EQ(j.mensagens.vistas.size(), perguntas + 1);
   EXPECT_EQ(j.m->focusWidget(), j.m->tLatitude());
   EXPECT_FALSE(Procura(Banco(j, j.escolha()->matrizes()), "X"));
   QTest::mouseClick(j.m->bImportarMapas(), Qt::LeftButton);
-  EXPECT_EQ(j.mensagens.Ultima(), "Coordenadas geográficas inválidas.");
+  EXPECT_EQ(j.mensagens.Ultima(), latitudeRecusada);
   EXPECT_EQ(j.mensagens.vistas.back().icone, IconeMensagem::Informacao);
-  j.m->tLatitude()->setText("-400");
+  j.m->tLatitude()->setText("-15");
+  j.m->tLongitude()->setText("-400");
   QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
-  EXPECT_EQ(j.mensagens.Ultima(), "Coordenadas geográficas inválidas.");
+  EXPECT_EQ(j.mensagens.Ultima(),
+            "Coordenadas geográficas inválidas.\nLongitude: \"-400\" não é um número de -180 a 180 graus "
+            "(positiva a oeste).");
+  EXPECT_EQ(j.m->focusWidget(), j.m->tLongitude());
 }
 
 // The entry uses the one rule of a site's monthly values: a month whose minimum is

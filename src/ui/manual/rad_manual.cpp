@@ -220,10 +220,8 @@ bool RadManual::ValidaDados() {
   const TextosEntradaManual t = Textos();
   std::optional<ErroEntradaManual> erro = ValidaEntradaManual(t);
   // Coordinates that cannot be stored are refused like any other bad box.
-  if (!erro && !LeCoordenada(t.latitude, true))
-    erro = ErroEntradaManual{CampoManual::Latitude, 0, kMensagemCoordenadasInvalidas};
-  if (!erro && !LeCoordenada(t.longitude, false))
-    erro = ErroEntradaManual{CampoManual::Longitude, 0, kMensagemCoordenadasInvalidas};
+  if (!erro) erro = ValidaCoordenada(t.latitude, true);
+  if (!erro) erro = ValidaCoordenada(t.longitude, false);
   if (!erro) return true;
   const bool coordenada = erro->campo == CampoManual::Latitude || erro->campo == CampoManual::Longitude;
   mensagens_.Informa(this, "", QString::fromStdString(TextoErroEntradaManual(*erro)),
@@ -273,8 +271,10 @@ void RadManual::IncluirExcluir() {
 }
 
 void RadManual::Capturar(bool mapas) {
-  if (!LeCoordenadas(tLatitude_->text().toStdString(), tLongitude_->text().toStdString())) {
-    mensagens_.Informa(this, "", kMensagemCoordenadasInvalidas, IconeMensagem::Informacao);
+  auto erro = ValidaCoordenada(tLatitude_->text().toStdString(), true);
+  if (!erro) erro = ValidaCoordenada(tLongitude_->text().toStdString(), false);
+  if (erro) {
+    mensagens_.Informa(this, "", QString::fromStdString(TextoErroEntradaManual(*erro)), IconeMensagem::Informacao);
     return;
   }
   ConfereLongitude();
