@@ -79,17 +79,14 @@ Resultado<AnoMedido> LeCsvQuorvant(std::string_view texto) {
   std::optional<int> deslocamento;
   int ultima = 1;
   std::vector<std::string_view> c;
-  while (const auto linha = linhas.Proxima()) {
+  while (true) {
+    const auto registro = linhas.ProximoRegistro();
+    if (!registro) return R::falha(registro.erro());
+    if (!*registro) break;
+    const std::string_view linha = **registro;
     const int n = linhas.Numero();
-    if (Apara(*linha).empty()) {
-      if (linhas.SoLinhasEmBranco()) break;
-      return R::falha(NaLinha(n, "linha em branco entre os registros."));
-    }
     ultima = n;
-    SeparaVirgulas(*linha, c);
-    if (c.size() != nomes->size())
-      return R::falha(NaLinha(n, "a linha deve ter " + std::to_string(nomes->size()) +
-                                     " campos, como a linha das colunas, mas tem " + std::to_string(c.size()) + "."));
+    if (Status s = SeparaComoColunas(n, linha, nomes->size(), c); !s) return R::falha(s.erro());
     const auto inicio = LeInicio(c[0]);
     if (!inicio)
       return R::falha(NoCampo(n, "inicio", Citado(c[0]) + " não é um início de hora AAAA-MM-DDTHH:00 com o fuso (-03:00)."));

@@ -121,17 +121,16 @@ Resultado<AnoMedido> LeEpw(std::string_view texto) {
 
   SequenciaHoraria sequencia;
   std::vector<std::string_view> c;
-  for (auto* v : {&ano.glo, &ano.dif, &ano.temperatura, &ano.umidade}) v->reserve(kHorasPorAno);
-  ano.linha.reserve(kHorasPorAno);
+  ReservaUmAno(ano);
   int ultima = linhas.Numero();
-  while (const auto linha = linhas.Proxima()) {
+  while (true) {
+    const auto registro = linhas.ProximoRegistro();
+    if (!registro) return R::falha(registro.erro());
+    if (!*registro) break;
+    const std::string_view linha = **registro;
     const int n = linhas.Numero();
-    if (Apara(*linha).empty()) {
-      if (linhas.SoLinhasEmBranco()) break;
-      return R::falha(NaLinha(n, "linha em branco entre os registros."));
-    }
     ultima = n;
-    SeparaVirgulas(*linha, c);
+    SeparaVirgulas(linha, c);
     if (c.size() != kCamposRegistro)
       return R::falha(NaLinha(n, "o registro deve ter 35 campos separados por vírgula, mas tem " + std::to_string(c.size()) + "."));
     const struct {

@@ -134,17 +134,16 @@ Resultado<AnoMedido> LeSamCsv(std::string_view texto) {
 
   SequenciaHoraria sequencia;
   std::optional<int> minutoDoArquivo;
-  for (auto* v : {&ano.glo, &ano.dif, &ano.temperatura, &ano.umidade}) v->reserve(kHorasPorAno);
-  ano.linha.reserve(kHorasPorAno);
+  ReservaUmAno(ano);
   int ultima = linhas.Numero();
-  while (const auto linha = linhas.Proxima()) {
+  while (true) {
+    const auto registro = linhas.ProximoRegistro();
+    if (!registro) return R::falha(registro.erro());
+    if (!*registro) break;
+    const std::string_view linha = **registro;
     const int n = linhas.Numero();
-    if (Apara(*linha).empty()) {
-      if (linhas.SoLinhasEmBranco()) break;
-      return R::falha(NaLinha(n, "linha em branco entre os registros."));
-    }
     ultima = n;
-    const auto c = CamposCsv(*linha);
+    const auto c = CamposCsv(linha);
     if (!c) return R::falha(NaLinha(n, c.erro() + "."));
     if (c->size() != numeroColunas)
       return R::falha(NaLinha(n, "a linha deve ter " + std::to_string(numeroColunas) + " campos, como a linha das colunas, mas tem " +

@@ -103,21 +103,17 @@ Resultado<AnoMedido> LeTmy3(std::string_view texto) {
     if (c->indice < 0) return R::falha(NaLinha(2, std::string("falta a coluna \"") + c->nome + "\"."));
 
   SequenciaHoraria sequencia;
-  for (auto* v : {&ano.glo, &ano.dif, &ano.temperatura, &ano.umidade}) v->reserve(kHorasPorAno);
-  ano.linha.reserve(kHorasPorAno);
+  ReservaUmAno(ano);
   int ultima = linhas.Numero();
   std::vector<std::string_view> c;
-  while (const auto linha = linhas.Proxima()) {
+  while (true) {
+    const auto registro = linhas.ProximoRegistro();
+    if (!registro) return R::falha(registro.erro());
+    if (!*registro) break;
+    const std::string_view linha = **registro;
     const int n = linhas.Numero();
-    if (Apara(*linha).empty()) {
-      if (linhas.SoLinhasEmBranco()) break;
-      return R::falha(NaLinha(n, "linha em branco entre os registros."));
-    }
     ultima = n;
-    SeparaVirgulas(*linha, c);
-    if (c.size() != nomes->size())
-      return R::falha(NaLinha(n, "a linha deve ter " + std::to_string(nomes->size()) +
-                                     " campos, como a linha das colunas, mas tem " + std::to_string(c.size()) + "."));
+    if (Status s = SeparaComoColunas(n, linha, nomes->size(), c); !s) return R::falha(s.erro());
     int mes = 0, dia = 0, h = 0;
     const std::string_view textoData = c[static_cast<size_t>(data.indice)];
     if (!Data(textoData, mes, dia)) return R::falha(NoCampo(n, data.nome, Citado(textoData) + " não é uma data MM/DD/AAAA."));

@@ -55,6 +55,26 @@ bool LinhasTexto::SoLinhasEmBranco() const {
   return true;
 }
 
+Resultado<std::optional<std::string_view>> LinhasTexto::ProximoRegistro() {
+  using R = Resultado<std::optional<std::string_view>>;
+  const auto linha = Proxima();
+  if (!linha || !Apara(*linha).empty()) return R::ok(linha);
+  if (SoLinhasEmBranco()) return R::ok(std::nullopt);
+  return R::falha(NaLinha(numero_, "linha em branco entre os registros."));
+}
+
+void ReservaUmAno(AnoMedido& ano) {
+  for (auto* v : {&ano.glo, &ano.dif, &ano.temperatura, &ano.umidade}) v->reserve(kHorasPorAno);
+  ano.linha.reserve(kHorasPorAno);
+}
+
+Status SeparaComoColunas(int linha, std::string_view texto, size_t colunas, std::vector<std::string_view>& campos) {
+  SeparaVirgulas(texto, campos);
+  if (campos.size() == colunas) return Sucesso();
+  return Falha(NaLinha(linha, "a linha deve ter " + std::to_string(colunas) +
+                                  " campos, como a linha das colunas, mas tem " + std::to_string(campos.size()) + "."));
+}
+
 Resultado<std::vector<std::string>> CamposCsv(std::string_view linha) {
   using R = Resultado<std::vector<std::string>>;
   std::vector<std::string> campos;

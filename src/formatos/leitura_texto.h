@@ -24,6 +24,10 @@ class LinhasTexto {
   int Numero() const { return numero_; }
   // True when only blank lines are left.
   bool SoLinhasEmBranco() const;
+  // The next record of a table: the next line, which must not be blank. Blank lines may
+  // only close the text, and then give the end (nothing); a blank line before another
+  // record fails, naming it.
+  Resultado<std::optional<std::string_view>> ProximoRegistro();
 
  private:
   std::string_view texto_;
@@ -40,6 +44,13 @@ std::string_view Apara(std::string_view s);
 
 // The fields of a line split at every comma (no quoting), into `campos`.
 void SeparaVirgulas(std::string_view linha, std::vector<std::string_view>& campos);
+
+// Room for a year of hours in every series of `ano`.
+void ReservaUmAno(AnoMedido& ano);
+
+// The fields of record line `linha` split at every comma, into `campos`; fails, naming
+// the line, unless they are as many as the `colunas` of the line of the columns.
+Status SeparaComoColunas(int linha, std::string_view texto, size_t colunas, std::vector<std::string_view>& campos);
 
 // A whole field as a finite number: blanks around it, an optional sign, digits with at
 // most one period, an optional exponent ("1.5E-05", ".5"). Anything else is not a number.

@@ -1,6 +1,5 @@
 #include "results/leitura_valor.h"
 
-#include <cstdio>
 #include <string>
 
 #include "results/formato_resultados.h"
@@ -35,9 +34,8 @@ std::string NomeSeguroArquivo(std::string_view nome) {
 }
 
 std::string DoisDigitos(int n) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
+  std::string t = std::to_string(n);
+  return t.size() < 2 ? std::string(2 - t.size(), '0') + t : t;
 }
 
 }  // namespace

@@ -309,12 +309,14 @@ TEST_F(AguaquenteTeste, AbrirQueFalhaNaoMudaNada) {
     ASSERT_EQ(p.servicos->mensagens.size(), 1u);
     EXPECT_EQ(p.servicos->mensagens[0].titulo, "Erro na leitura dos dados");
     // A climate year: the loader's text, then the line that names what was wrong.
-    if (ruim == curto)
+    if (ruim == curto) {
       EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith(QString::fromUtf8(kMensagemErroLeitura) + "\n"))
           << p.servicos->mensagens[0].texto.toStdString();
+    }
     EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Informacao);
-    if (ruim == meiaPlanilha)
+    if (ruim == meiaPlanilha) {
       EXPECT_TRUE(p.servicos->mensagens[0].texto.contains("Linha 50, GLO_Wh_m2")) << p.servicos->mensagens[0].texto.toStdString();
+    }
     EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
     EXPECT_FALSE(w.deu_erro());
     EXPECT_EQ(Rotulo(w, "lbl_localidade"), "São Tomé");
