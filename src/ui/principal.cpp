@@ -160,6 +160,7 @@ void Principal::MontaJanela() {
   cAviso_ = new QLabel(this);
   cAviso_->setObjectName("cAviso");
   cAviso_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  cAviso_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // a long text never widens the window
   statusBar()->addWidget(cAviso_, 1);
   statusBar()->setSizeGripEnabled(false);
   DefineConfirma(false, MotivoNomeSemConfirma(""));

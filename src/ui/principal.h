@@ -70,6 +70,10 @@ class Principal : public QMainWindow {
   // The latitude the tilted chart is computed for: the current site's, in degrees.
   float LatitudeDoLocal() const;
 
+  // A warning on the status line, until the next pick (a pick's own warnings, a search
+  // that found nothing).
+  void Avisa(const QString& aviso);
+
  signals:
   // The window is unloading (closed by Confirm, Cancel or the system).
   void Descarregada();
@@ -108,7 +112,6 @@ class Principal : public QMainWindow {
   void DefineConfirma(bool habilita, const std::optional<std::string>& motivo);
   // The status line: the warning of the last pick or search, else why Confirm is off.
   void AtualizaAviso();
-  void Avisa(const QString& aviso);
   // The annual totals beside the tilted chart (bRad and ValoresRadIncl).
   void MostraTotais();
 

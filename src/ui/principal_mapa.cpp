@@ -69,10 +69,10 @@ void Principal::Avisa(const QString& aviso) {
 }
 
 void Principal::AtualizaAviso() {
-  if (!avisoLocal_.isEmpty())
-    cAviso_->setText(avisoLocal_);
-  else
-    cAviso_->setText(bConfirma_->isEnabled() ? QString() : bConfirma_->toolTip());
+  const QString texto =
+      !avisoLocal_.isEmpty() ? avisoLocal_ : (bConfirma_->isEnabled() ? QString() : bConfirma_->toolTip());
+  cAviso_->setText(texto);
+  cAviso_->setToolTip(texto);  // the whole text when the line is too short for it
 }
 
 void Principal::MostraPosicao() {

@@ -161,12 +161,18 @@ TEST(PrincipalAvisos, AnInterpolationFarFromTheStationsTellsTheDistance) {
           EstacaoMaisProximaKm(EstacoesCarregadas(j.estado), lat, lon)->km > 80)
         longe = std::pair{lat, lon};
   ASSERT_TRUE(longe);
+  const int largura = j.janela->width();
   Clica(j.mapa(), j.PontoDe(longe->first, longe->second));
   EXPECT_EQ(j.estado.LocalidadeAtual.nome, "Interpolado");  // the pick proceeds
   EXPECT_TRUE(j.Aviso().contains(" km do ponto escolhido")) << j.Aviso().toStdString();
   const auto proxima = EstacaoMaisProximaKm(EstacoesCarregadas(j.estado), j.estado.LocalidadeAtual.latitude,
                                             j.estado.LocalidadeAtual.longitude);
   EXPECT_TRUE(j.Aviso().contains(QString::fromStdString(j.estado.Estacoes[proxima->posicao - 1].nome)));
+  // However long, a warning never widens the window; its tooltip holds it whole.
+  j.janela->Avisa(QString(400, QChar('x')));
+  QApplication::processEvents();
+  EXPECT_EQ(j.janela->width(), largura);
+  EXPECT_EQ(j.Filho<QLabel>("cAviso")->toolTip(), QString(400, QChar('x')));
 
   // Near a station: no warning.
   j.PegaEstacao(j.EstacaoCompleta());
