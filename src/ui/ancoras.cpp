@@ -34,7 +34,7 @@ bool Ancoras::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Ancoras::Aplica() {
-  // A window smaller than its design keeps the design layout (its minimum size).
+  // A window smaller than its laid-out size keeps that layout (its minimum size).
   const int dl = std::max(0, area_->width() - projeto_.width());
   const int da = std::max(0, area_->height() - projeto_.height());
   for (const Filho& f : filhos_) {

@@ -1,6 +1,6 @@
 #pragma once
 // Windows laid out in twips that may grow: each child keeps its place at the window's
-// design size and, as the window grows, moves and stretches by given shares of the
+// laid-out size and, as the window grows, moves and stretches by given shares of the
 // growth (a chart or a table takes all of it, a row of buttons spreads, a caption stays).
 #include <QObject>
 #include <QPointer>
@@ -26,13 +26,13 @@ inline constexpr Ancora kAncoraLargura{0, 0, 1, 0};
 class Ancoras : public QObject {
   Q_OBJECT
  public:
-  // `area` is the widget whose children are placed; `projeto` its size at design time.
+  // `area` is the widget whose children are placed; `projeto` its laid-out size.
   Ancoras(QWidget* area, QSize projeto);
 
-  // Records the child's geometry as it is now (its place at the design size).
+  // Records the child's geometry as it is now (its place at the laid-out size).
   void Ancora(QWidget* filho, quorvant::ui::Ancora regra);
   // A child of a row that spreads with the width: it keeps its share of the row, moving
-  // by the share of its centre in the design width; `moveY` as in Ancora.
+  // by the share of its centre in the laid-out width; `moveY` as in Ancora.
   void Distribui(QWidget* filho, double moveY = 0);
 
  protected:

@@ -105,7 +105,7 @@ TEST_F(AguaquenteTeste, CarregaEMostraAGlobalDasPrimeiras720Horas) {
   EXPECT_EQ(w.BotaoToolbar("zoom-")->toolTip(), "Zoom -- ");
 }
 
-// The window opens at its design size, which is also its least; grown, it gives the
+// The window opens at its laid-out size, which is also its least; grown, it gives the
 // room to the chart and keeps the toolbar beside it and the buttons below it.
 TEST_F(AguaquenteTeste, JanelaCresceComOGrafico) {
   Aguaquente w(p.estado, nullptr, p.servicos);

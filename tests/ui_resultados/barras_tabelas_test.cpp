@@ -220,7 +220,7 @@ TEST_F(BarrasTeste, TabelasAbertasPeloBotao) {
   EXPECT_EQ(p.servicos->modais[0], "frm_grid_valores");
 }
 
-// The window opens at its design size, which is also its least; grown, it gives the
+// The window opens at its laid-out size, which is also its least; grown, it gives the
 // room to the chart and keeps the buttons below it.
 TEST_F(BarrasTeste, JanelaCresceComOGrafico) {
   frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
@@ -271,7 +271,7 @@ TEST(Tabelas, CelulasCabecalhosELarguras) {
   EXPECT_EQ(h->item(215, 1)->text(), "21");
 }
 
-// All twelve months of the daily table are in view at the design size, which is also
+// All twelve months of the daily table are in view at the laid-out size, which is also
 // the least; a taller window gives its room to the hourly table, a wider one centres both.
 TEST(Tabelas, DozeMesesVisiveisEJanelaQueCresce) {
   const DadosAnoClimatico dados = ficticio::Dados();

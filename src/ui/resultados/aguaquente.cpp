@@ -59,7 +59,7 @@ Aguaquente::Aguaquente(EstadoPrograma& estado, QWidget* parent, std::shared_ptr<
   fonte.setBold(true);
   setFont(fonte);
   CriaControles();
-  // The design size is the least; the chart grows with the window.
+  // The laid-out size is the least; the chart grows with the window.
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   setMinimumSize(Px(13350), Px(11100));
   resize(Px(13350), Px(11100));
@@ -87,7 +87,7 @@ Aguaquente::~Aguaquente() = default;
 void Aguaquente::CriaControles() {
   auto* fundo = new FiguraSvg(QStringLiteral(":/resultados/fundo_resultados.svg"), this);
   setCentralWidget(fundo);
-  // The chart's place, and the room below the status bar, at the design size.
+  // The chart's place, and the room below the status bar, at the laid-out size.
   auto* ancoras = new Ancoras(fundo, QSize(Px(13350), Px(11100) - Px(600)));
 
   auto* sol = new FiguraSvg(QStringLiteral(":/resultados/sol_canto.svg"), fundo);

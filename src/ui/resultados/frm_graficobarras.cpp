@@ -66,7 +66,7 @@ frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const Rotul
   setObjectName("frm_graficobarras");
   setWindowTitle("Radiação Solar Mensal");
   CriaControles();
-  // The design size is the least; the chart grows with the window.
+  // The laid-out size is the least; the chart grows with the window.
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   setMinimumSize(Px(12000), Px(10800));
   resize(Px(12000), Px(10800));

@@ -62,7 +62,7 @@ frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, QWidget* pare
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("frm_grid_valores");
   setWindowTitle("Tabela de Dados");
-  // The design size is the least; the hourly table grows with the window.
+  // The laid-out size is the least; the hourly table grows with the window.
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   const QSize projeto(Px(9300), Px(8220));
   setMinimumSize(projeto);
