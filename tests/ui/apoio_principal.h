@@ -23,6 +23,7 @@
 #include "charts/grafano.h"
 #include "pasta_temporaria.h"
 #include "sites/estados.h"
+#include "sites/selecao_mapa.h"
 #include "ui/contexto.h"
 #include "ui/estado_programa.h"
 #include "ui/mapa/escolha_local.h"
@@ -201,6 +202,23 @@ inline quorvant::PontoMapa PontoLido(const quorvant::ui::QuadroMapa* mapa, quorv
 inline int IndiceEstado(const quorvant::Estados& estados, const std::string& nome) {
   for (int k = 1; k <= quorvant::Estados::kNumEstados; ++k)
     if (estados(k).nome == nome) return k;
+  return 0;
+}
+
+// The twelve values a monthly chart shows, January first.
+inline std::array<float, 12> Valores(const quorvant::GrafAno* g) {
+  std::array<float, 12> v{};
+  for (int m = 1; m <= 12; ++m) v[static_cast<std::size_t>(m - 1)] = g->ValorMes(static_cast<int16_t>(m));
+  return v;
+}
+
+// A complete station of the loaded list inside the picture of `regiao` (its number in
+// the list, from 1), or 0 when there is none.
+inline int EstacaoCompleta(const quorvant::EstadoPrograma& estado, const quorvant::InfEstados& regiao) {
+  const auto estacoes = quorvant::EstacoesCarregadas(estado);
+  for (std::size_t i = 0; i < estacoes.size(); ++i)
+    if (estacoes[i].Completo() && quorvant::DentroDoEstado(regiao, estacoes[i].latitude, estacoes[i].longitude))
+      return static_cast<int>(i + 1);
   return 0;
 }
 

@@ -28,14 +28,9 @@ using apoio::Clica;
 using apoio::Pressiona;
 using apoio::Rad;
 using apoio::Solta;
+using apoio::Valores;
 
 namespace {
-
-std::array<float, 12> Valores(const GrafAno* g) {
-  std::array<float, 12> v{};
-  for (int m = 1; m <= 12; ++m) v[static_cast<std::size_t>(m - 1)] = g->ValorMes(static_cast<int16_t>(m));
-  return v;
-}
 
 // The main window with a state's map open.
 struct ComEstado : apoio::JanelaPrincipal {
@@ -47,13 +42,7 @@ struct ComEstado : apoio::JanelaPrincipal {
   MapaEstado* mapa() const { return Filho<MapaEstado>("mapa"); }
   PontoMapa PontoDe(int latitude, int longitude) const { return PontoDaPosicao(mapa()->vista(), latitude, longitude); }
   // A complete station of the list inside the state's picture.
-  int EstacaoCompleta() const {
-    const auto estacoes = EstacoesCarregadas(estado);
-    for (std::size_t i = 0; i < estacoes.size(); ++i)
-      if (estacoes[i].Completo() && DentroDoEstado(escolha()->estados()(k), estacoes[i].latitude, estacoes[i].longitude))
-        return static_cast<int>(i + 1);
-    return 0;
-  }
+  int EstacaoCompleta() const { return apoio::EstacaoCompleta(estado, escolha()->estados()(k)); }
   void PegaEstacao(int i) {
     const tRad& e = estado.Estacoes[static_cast<std::size_t>(i - 1)];
     Clica(mapa(), PontoDe(e.latitude, e.longitude));

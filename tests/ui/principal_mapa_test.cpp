@@ -26,14 +26,9 @@ using apoio::Rad;
 using apoio::Clica;
 using apoio::Pressiona;
 using apoio::Solta;
+using apoio::Valores;
 
 namespace {
-
-std::array<float, 12> Valores(const GrafAno* g) {
-  std::array<float, 12> v{};
-  for (int m = 1; m <= 12; ++m) v[static_cast<std::size_t>(m - 1)] = g->ValorMes(static_cast<int16_t>(m));
-  return v;
-}
 
 // The main window with Rio Grande do Sul open.
 struct EstadoAberto : apoio::JanelaPrincipal {
@@ -42,13 +37,7 @@ struct EstadoAberto : apoio::JanelaPrincipal {
     Pressiona(Filho<MapaPais>("pbMapa"), CentroMarcadorEstado(escolha()->estados()(rs)));
   }
   // A complete station of the list drawn inside the state's picture.
-  int EstacaoCompleta() const {
-    const auto estacoes = EstacoesCarregadas(estado);
-    for (std::size_t i = 0; i < estacoes.size(); ++i)
-      if (estacoes[i].Completo() && DentroDoEstado(escolha()->estados()(rs), estacoes[i].latitude, estacoes[i].longitude))
-        return static_cast<int>(i + 1);
-    return 0;
-  }
+  int EstacaoCompleta() const { return apoio::EstacaoCompleta(estado, escolha()->estados()(rs)); }
   PontoMapa PontoDaEstacao(int i) const {
     const tRad& e = estado.Estacoes[static_cast<std::size_t>(i - 1)];
     return PontoDaPosicao(Filho<MapaEstado>("mapa")->vista(), e.latitude, e.longitude);
