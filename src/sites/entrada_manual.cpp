@@ -1,5 +1,6 @@
 #include "sites/entrada_manual.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -24,10 +25,13 @@ bool Dentro(double v, double minimo, double maximo) { return v >= minimo && v <=
 constexpr const char* kMeses[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                     "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
+// A value in a message, as Portuguese writes it: a decimal comma ("10,01").
 std::string Numero(double v) {
   char texto[32];
   std::snprintf(texto, sizeof texto, "%.6g", v);
-  return texto;
+  std::string t = texto;
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
 }
 
 struct RegraCampo {

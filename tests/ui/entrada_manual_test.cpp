@@ -47,6 +47,16 @@ TEST(EntradaManual, BoundsOfEveryQuantityAreIncludedAndEmptyBoxesReadZero) {
       EXPECT_EQ(erro->mensagem, "Valor Inválido.");
     }
   }
+  // The detail writes the numbers as Portuguese does, with a decimal comma.
+  TextosEntradaManual t = Validos();
+  t.rad[6] = "10,01";
+  EXPECT_EQ(ValidaEntradaManual(t)->detalhe, "Radiação de julho: 10,01 fora da faixa de 0 a 10 kWh/m² dia.");
+  t = Validos();
+  t.tmin[0] = "24.5";
+  t.tmed[0] = "24";
+  t.tmax[0] = "30";
+  EXPECT_NE(ValidaEntradaManual(t)->detalhe.find("mínima (24,5) é maior que a média (24)"), std::string::npos)
+      << ValidaEntradaManual(t)->detalhe;
 }
 
 TEST(EntradaManual, NameFirstThenMonthsInOrderThenBoxesInOrder) {
