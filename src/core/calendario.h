@@ -8,8 +8,26 @@ namespace quorvant {
 
 inline constexpr std::array<int, 12> kDiasDoMes = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// The name of month m (1..12) as the messages write it ("março"); "" for any other.
+constexpr const char* NomeDoMes(int m) {
+  constexpr std::array<const char*, 12> kNomes = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                                  "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+  return (m >= 1 && m <= 12) ? kNomes[static_cast<std::size_t>(m - 1)] : "";
+}
+
 // Days of month m (1..12); 0 for any other month, so loops bounded by it run no times.
 constexpr int DiasNoMes(int m) { return (m >= 1 && m <= 12) ? kDiasDoMes[static_cast<std::size_t>(m - 1)] : 0; }
+
+// Month (1..12) and day of the month of day n (0-based, 0..364) of the year; a day past
+// the year's end stays in December.
+struct MesEDia {
+  int mes, dia;
+};
+constexpr MesEDia MesEDiaDoAno(int n) {
+  int mes = 1, dia = n + 1;
+  while (mes < 12 && dia > DiasNoMes(mes)) dia -= DiasNoMes(mes++);
+  return {mes, dia};
+}
 
 // Day of the year of day d of month m.
 constexpr int16_t DiaDoAno(int d, int m) {

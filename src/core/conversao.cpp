@@ -19,6 +19,16 @@ std::string SemBrancos(std::string_view texto) {
   return std::string(texto);
 }
 
+std::string TrocaProibidosEmNomeDeArquivo(std::string_view texto) {
+  std::string nome(texto);
+  for (char& c : nome) {
+    const bool proibido = c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
+                          c == '>' || c == '|' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    if (proibido) c = '_';
+  }
+  return nome;
+}
+
 bool EhNumero(std::string_view texto) {
   const std::string t = SemBrancos(texto);
   size_t i = 0;

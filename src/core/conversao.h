@@ -23,6 +23,10 @@ constexpr bool EhBranco(char c) { return c == ' ' || c == '\t' || c == '\r' || c
 // The text without blanks at both ends ("45   " → "45").
 std::string SemBrancos(std::string_view texto);
 
+// The text with every character that some file system refuses in a file name
+// (/ \ : * ? " < > |, control characters, DEL) replaced by '_'.
+std::string TrocaProibidosEmNomeDeArquivo(std::string_view texto);
+
 // True when the text, blanks around it ignored, is a number: an optional leading sign,
 // digits and at most one decimal comma or point, with at least one digit.
 bool EhNumero(std::string_view texto);

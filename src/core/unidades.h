@@ -1,10 +1,16 @@
 #pragma once
 // Angle units and the single-precision constants the radiation models use. Angles at
 // every physics boundary are radians; degrees become radians through kGrausParaRad.
+#include <numbers>
+
 namespace quorvant {
 
 // Degrees to radians: pi/180 rounded to single precision.
 inline constexpr double kGrausParaRad = 0.01745329238474369;
+
+// Degrees to radians in full double precision, for what lies outside the radiation
+// models: distances on the map, the state outlines, the sun of the clock hours.
+inline constexpr double kGrausParaRadDuplo = std::numbers::pi / 180.0;
 
 // Constants rounded to single precision, as the radiation models use them.
 inline constexpr double kDoisPiSimples = 6.2831854820251465;     // 2 pi

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/calendario.h"
 #include "core/conversao.h"
+#include "core/unidades.h"
 #include "formatos/hora_local.h"
 #include "solar/geometria.h"
 
@@ -44,13 +46,12 @@ std::vector<HoraLocal> ConverteParaHoraLocal(std::span<const DadosAnoClimatico> 
   const auto tiltAlb = converte(&DadosAnoClimatico::serie_tiltalb);
   const auto temperatura = converte(&DadosAnoClimatico::serie_temp10, 0.1);
 
-  const double cosMinimo = std::sin(kElevacaoMinimaDniGraus * 3.14159265358979323846 / 180.0);
+  const double cosMinimo = std::sin(kElevacaoMinimaDniGraus * kGrausParaRadDuplo);
   std::vector<HoraLocal> horas(glo.size());
   size_t j = 0;
   for (int d = 0; d < numDias; ++d) {
     const int n = d % kDiasPorAno + 1;
-    int mes = 1, diaMes = n;
-    while (diaMes > DiasNoMes(mes)) diaMes -= DiasNoMes(mes++);
+    const auto [mes, diaMes] = MesEDiaDoAno(n - 1);
     for (int hora = 0; hora < kHorasDia; ++hora, ++j) {
       HoraLocal& h = horas[j];
       h.ano = primeiroAno + d / kDiasPorAno;

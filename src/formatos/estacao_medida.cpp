@@ -15,13 +15,10 @@ namespace quorvant {
 
 namespace {
 
-constexpr const char* kMeses[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
-                                    "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
-
 // The value must lie in [minimo, maximo], as the manual entry checks it.
 Status Faixa(double valor, double minimo, double maximo, const char* grandeza, int mes, const char* unidade) {
   if (valor >= minimo && valor <= maximo) return Sucesso();
-  return Falha(std::string("A ") + grandeza + " de " + kMeses[mes - 1] + " calculada do arquivo (" +
+  return Falha(std::string("A ") + grandeza + " de " + NomeDoMes(mes) + " calculada do arquivo (" +
                DecimalSemZeros(valor, 2, '.', true) + " " + unidade + ") está fora da faixa de " +
                DecimalSemZeros(minimo, 0, '.', true) + " a " + DecimalSemZeros(maximo, 0, '.', true) + " " + unidade +
                " que o banco de estações aceita.");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/arquivo_atomico.h"
+#include "core/conversao.h"
 #include "formatos/abre_ano.h"
 #include "formatos/ano_hora_local.h"
 #include "formatos/escrita_csv.h"
@@ -46,12 +47,8 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
 }
 
 std::string NomeExportacaoProposto(const RotulosCabecalho& rotulos, FormatoAno formato) {
-  std::string nome = rotulos.localidade + "_" + rotulos.inclinacao + "_" + rotulos.azimute;
-  for (char& c : nome) {
-    if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
-        static_cast<unsigned char>(c) < 0x20)
-      c = '_';
-  }
+  const std::string nome =
+      TrocaProibidosEmNomeDeArquivo(rotulos.localidade + "_" + rotulos.inclinacao + "_" + rotulos.azimute);
   switch (formato) {
     case FormatoAno::Epw: return nome + ".epw";
     case FormatoAno::Sam: return nome + "_sam.csv";

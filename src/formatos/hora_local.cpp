@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "solar/geometria.h"
 
@@ -9,14 +10,13 @@ namespace quorvant {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kHorasDia = 24;
 constexpr int kDiasAno = 365;
 
 }  // namespace
 
 double EquacaoDoTempoMin(int n) {
-  const double b = (n - 1) * 2.0 * kPi / 365.0;
+  const double b = (n - 1) * 2.0 * std::numbers::pi / 365.0;
   return 229.2 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) - 0.014615 * std::cos(2 * b) -
                   0.04089 * std::sin(2 * b));
 }

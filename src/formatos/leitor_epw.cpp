@@ -140,10 +140,8 @@ Resultado<AnoMedido> LeEpw(std::string_view texto) {
                 {"campo 4 (hora)", 1, 24},      {"campo 5 (minuto)", 0, 60}};
     int d[5];
     for (int k = 0; k < 5; ++k) {
-      const auto v = Inteiro(c[static_cast<size_t>(k)]);
-      if (!v) return R::falha(NoCampo(n, data[k].nome, Citado(c[static_cast<size_t>(k)]) + " não é um número inteiro."));
-      if (*v < data[k].minimo || *v > data[k].maximo)
-        return R::falha(ForaDaFaixa(n, data[k].nome, *v, data[k].minimo, data[k].maximo, "", ""));
+      const auto v = InteiroNaFaixa(n, data[k].nome, c[static_cast<size_t>(k)], data[k].minimo, data[k].maximo);
+      if (!v) return R::falha(v.erro());
       d[k] = *v;
     }
     double valores[5];

@@ -145,9 +145,7 @@ Resultado<AnoMedido> LeSamCsv(std::string_view texto) {
     ultima = n;
     const auto c = CamposCsv(linha);
     if (!c) return R::falha(NaLinha(n, c.erro() + "."));
-    if (c->size() != numeroColunas)
-      return R::falha(NaLinha(n, "a linha deve ter " + std::to_string(numeroColunas) + " campos, como a linha das colunas, mas tem " +
-                                     std::to_string(c->size()) + "."));
+    if (Status s = ConfereCampos(n, c->size(), numeroColunas); !s) return R::falha(s.erro());
     auto campo = [&](int i) -> std::string_view { return (*c)[static_cast<size_t>(i)]; };
     const struct {
       int coluna;
@@ -158,10 +156,8 @@ Resultado<AnoMedido> LeSamCsv(std::string_view texto) {
     int d[5] = {0, 0, 0, 0, 0};
     for (int k = 0; k < 5; ++k) {
       if (data[k].coluna < 0) continue;
-      const auto v = Inteiro(campo(data[k].coluna));
-      if (!v) return R::falha(NoCampo(n, data[k].nome, Citado(campo(data[k].coluna)) + " não é um número inteiro."));
-      if (*v < data[k].minimo || *v > data[k].maximo)
-        return R::falha(ForaDaFaixa(n, data[k].nome, *v, data[k].minimo, data[k].maximo, "", ""));
+      const auto v = InteiroNaFaixa(n, data[k].nome, campo(data[k].coluna), data[k].minimo, data[k].maximo);
+      if (!v) return R::falha(v.erro());
       d[k] = *v;
     }
     if (!minutoDoArquivo) minutoDoArquivo = d[4];

@@ -17,13 +17,6 @@ namespace {
 bool Branco(char c) { return c == ' ' || c == '\t'; }
 bool Digito(char c) { return c >= '0' && c <= '9'; }
 
-// Month and day of day n (0-based) of a 365-day year.
-void MesDia(int n, int& mes, int& dia) {
-  mes = 1;
-  dia = n + 1;
-  while (mes < 12 && dia > DiasNoMes(mes)) dia -= DiasNoMes(mes++);
-}
-
 // A number as the user would write it: up to four decimals, without trailing zeros.
 std::string TextoCurto(double v) { return DecimalSemZeros(v, 4, '.', true); }
 
@@ -68,11 +61,15 @@ void ReservaUmAno(AnoMedido& ano) {
   ano.linha.reserve(kHorasPorAno);
 }
 
+Status ConfereCampos(int linha, size_t campos, size_t colunas) {
+  if (campos == colunas) return Sucesso();
+  return Falha(NaLinha(linha, "a linha deve ter " + std::to_string(colunas) +
+                                  " campos, como a linha das colunas, mas tem " + std::to_string(campos) + "."));
+}
+
 Status SeparaComoColunas(int linha, std::string_view texto, size_t colunas, std::vector<std::string_view>& campos) {
   SeparaVirgulas(texto, campos);
-  if (campos.size() == colunas) return Sucesso();
-  return Falha(NaLinha(linha, "a linha deve ter " + std::to_string(colunas) +
-                                  " campos, como a linha das colunas, mas tem " + std::to_string(campos.size()) + "."));
+  return ConfereCampos(linha, campos.size(), colunas);
 }
 
 Resultado<std::vector<std::string>> CamposCsv(std::string_view linha) {
@@ -168,6 +165,14 @@ std::optional<int> Inteiro(std::string_view campo) {
   return v;
 }
 
+Resultado<int> InteiroNaFaixa(int linha, std::string_view campo, std::string_view texto, int minimo, int maximo) {
+  using R = Resultado<int>;
+  const auto v = Inteiro(texto);
+  if (!v) return R::falha(NoCampo(linha, campo, Citado(texto) + " não é um número inteiro."));
+  if (*v < minimo || *v > maximo) return R::falha(ForaDaFaixa(linha, campo, *v, minimo, maximo, "", ""));
+  return R::ok(*v);
+}
+
 std::string NaLinha(int linha, std::string_view texto) { return "Linha " + std::to_string(linha) + ": " + std::string(texto); }
 
 std::string NoCampo(int linha, std::string_view campo, std::string_view texto) {
@@ -206,8 +211,7 @@ std::string TextoUtf8(std::string_view texto) {
 
 std::string DescreveHora(size_t i) {
   const int n = static_cast<int>((i / 24) % kDiasPorAno);
-  int mes = 0, dia = 0;
-  MesDia(n, mes, dia);
+  const auto [mes, dia] = MesEDiaDoAno(n);
   return Data(mes, dia, static_cast<int>(i % 24));
 }
 
@@ -229,8 +233,7 @@ Resultado<bool> SequenciaHoraria::Registro(int mes, int dia, int hora, int linha
     return R::falha(NaLinha(linha, "registro além do fim do ano (31/12 das 23:00 às 24:00): um ano tem 8760 registros "
                                    "horários (8784 com o 29 de fevereiro)."));
   const int k = mantidas_ % kHorasPorAno;
-  int mesEsperado = 0, diaEsperado = 0;
-  MesDia(k / 24, mesEsperado, diaEsperado);
+  const auto [mesEsperado, diaEsperado] = MesEDiaDoAno(k / 24);
   const int horaEsperada = k % 24;
   if (mes == mesEsperado && dia == diaEsperado && hora == horaEsperada) {
     ++mantidas_;

@@ -48,8 +48,11 @@ void SeparaVirgulas(std::string_view linha, std::vector<std::string_view>& campo
 // Room for a year of hours in every series of `ano`.
 void ReservaUmAno(AnoMedido& ano);
 
-// The fields of record line `linha` split at every comma, into `campos`; fails, naming
-// the line, unless they are as many as the `colunas` of the line of the columns.
+// Fails, naming record line `linha`, unless it has as many fields (`campos`) as the
+// `colunas` of the line of the columns.
+Status ConfereCampos(int linha, size_t campos, size_t colunas);
+// The fields of record line `linha` split at every comma, into `campos`, checked by
+// ConfereCampos.
 Status SeparaComoColunas(int linha, std::string_view texto, size_t colunas, std::vector<std::string_view>& campos);
 
 // A whole field as a finite number: blanks around it, an optional sign, digits with at
@@ -57,6 +60,10 @@ Status SeparaComoColunas(int linha, std::string_view texto, size_t colunas, std:
 std::optional<double> Numero(std::string_view campo);
 // A whole field as an integer (blanks around it and a sign allowed), within int.
 std::optional<int> Inteiro(std::string_view campo);
+
+// Field `campo` of record line `linha` as a whole number within [minimo, maximo]; the
+// failure names the line and the field.
+Resultado<int> InteiroNaFaixa(int linha, std::string_view campo, std::string_view texto, int minimo, int maximo);
 
 // "Linha 12: " + texto.
 std::string NaLinha(int linha, std::string_view texto);

@@ -260,13 +260,7 @@ ResultadoLeitura LeTodosOsAnos(const std::filesystem::path& arquivo, std::vector
   std::vector<DadosAnoClimatico> lidos;
   std::string erro;
   do {
-    DadosAnoClimatico dados;
-    dados.cab_num_anos = primeiro.cab_num_anos;
-    dados.cab_nome = primeiro.cab_nome;
-    dados.cab_azimute = primeiro.cab_azimute;
-    dados.cab_inclinacao = primeiro.cab_inclinacao;
-    dados.cab_latitude = primeiro.cab_latitude;
-    dados.cab_longitude = primeiro.cab_longitude;
+    DadosAnoClimatico dados = primeiro;  // the header; the year's records follow
     // No year, or one cut short.
     if (!LeAno(leitor, static_cast<int>(lidos.size()) + 1, &dados, erro)) return ComArquivo(FalhaLeitura(erro), arquivo);
     lidos.push_back(std::move(dados));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/calendario.h"
 #include "generation/temperaturas_horarias.h"
 #include "solar/geometria.h"
 
@@ -34,13 +35,6 @@ class Correlacao {
   long n_ = 0;
   double sx_ = 0, sy_ = 0, sxx_ = 0, syy_ = 0, sxy_ = 0;
 };
-
-// Month (1..12) and day of the month of day d (0-based) of a 365-day year.
-std::pair<int, int> MesDia(int diaDoAno) {
-  int m = 1;
-  while (diaDoAno >= DiasNoMes(m)) diaDoAno -= DiasNoMes(m++);
-  return {m, diaDoAno + 1};
-}
 
 // Departures of daily values from their centred running mean (windows cut at the ends
 // of the series); days without a value (valido false) neither count nor get one.
@@ -77,7 +71,7 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
   std::vector<double> kd(dias, -1), tMedia(dias), tMax(dias), tMin(dias);
   std::vector<int> mesDoDia(dias), anoDoDia(dias), diaDoMes(dias);
   for (long d = 0; d < dias; ++d) {
-    const auto [m, dm] = MesDia(static_cast<int>(d % kDiasPorAno));
+    const auto [m, dm] = MesEDiaDoAno(static_cast<int>(d % kDiasPorAno));
     mesDoDia[d] = m;
     diaDoMes[d] = dm;
     anoDoDia[d] = static_cast<int>(d / kDiasPorAno);

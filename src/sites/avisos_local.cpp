@@ -1,9 +1,11 @@
 #include "sites/avisos_local.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/calendario.h"
 #include "core/conversao.h"
+#include "core/texto_decimal.h"
+#include "core/unidades.h"
 #include "sites/contornos_estados.h"
 #include "sites/entrada_manual.h"
 #include "sites/estados.h"
@@ -14,24 +16,9 @@ namespace quorvant {
 namespace {
 
 constexpr double kRaioTerraKm = 6371.0;
-constexpr double kRadPorGrau = 3.14159265358979323846 / 180.0;
-
-constexpr const char* kMeses[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
-                                    "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
 // A number with the decimal comma, at most `casas` decimals and no trailing zeros.
-std::string ComVirgula(double v, int casas) {
-  char texto[48];
-  std::snprintf(texto, sizeof texto, "%.*f", casas, v);
-  std::string s = texto;
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-  }
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return s;
-}
+std::string ComVirgula(double v, int casas) { return DecimalSemZeros(v, casas, ',', true); }
 
 }  // namespace
 
@@ -40,8 +27,8 @@ bool ForaDoTerritorio(const ContornosEstados& contornos, double latitudeGraus, d
 }
 
 double DistanciaKm(double lat1, double lon1, double lat2, double lon2) {
-  const double p1 = lat1 * kRadPorGrau, p2 = lat2 * kRadPorGrau;
-  const double dp = p2 - p1, dl = (lon2 - lon1) * kRadPorGrau;
+  const double p1 = lat1 * kGrausParaRadDuplo, p2 = lat2 * kGrausParaRadDuplo;
+  const double dp = p2 - p1, dl = (lon2 - lon1) * kGrausParaRadDuplo;
   const double a = std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
   return 2 * kRaioTerraKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
@@ -119,7 +106,7 @@ std::optional<std::string> MotivoLocalIncompleto(const tRad& l) {
     else if (l.TMin(m) == 0)
       falta = "a temperatura mínima";
     if (falta)
-      return std::string("Confirmar: falta ") + falta + " de " + kMeses[m - 1] +
+      return std::string("Confirmar: falta ") + falta + " de " + NomeDoMes(m) +
              " (valor 0); os 60 valores mensais do local devem ser diferentes de 0.";
   }
   return std::nullopt;

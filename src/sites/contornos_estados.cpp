@@ -7,13 +7,13 @@
 
 #include "core/latin1.h"
 #include "core/leitura_limitada.h"
+#include "core/unidades.h"
 
 namespace quorvant {
 
 namespace {
 
 constexpr double kKmPorGrau = 111.195;  // mean Earth radius 6371 km
-constexpr double kRadPorGrau = 3.14159265358979323846 / 180.0;
 
 std::vector<std::string_view> Linhas(std::string_view t) {
   std::vector<std::string_view> linhas;
@@ -84,7 +84,7 @@ bool DentroDoContorno(const UnidadeFederativa& u, double lat, double lon) {
 }
 
 double DistanciaAoContornoKm(const UnidadeFederativa& u, double lat, double lon) {
-  const double kx = kKmPorGrau * std::cos(lat * kRadPorGrau);
+  const double kx = kKmPorGrau * std::cos(lat * kGrausParaRadDuplo);
   double melhor = std::numeric_limits<double>::infinity();
   for (const auto& a : u.aneis) {
     // A whole ring farther than the best so far is skipped by its box.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/calendario.h"
 #include "core/conversao.h"
 
 namespace quorvant {
@@ -21,9 +22,6 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b) {
 }
 
 bool Dentro(double v, double minimo, double maximo) { return v >= minimo && v <= maximo; }
-
-constexpr const char* kMeses[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
-                                    "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
 // A value in a message, as Portuguese writes it: a decimal comma ("10,01").
 std::string Numero(double v) {
@@ -60,7 +58,7 @@ std::optional<ErroEntradaManual> ValidaValorMensal(CampoManual campo, int mes, d
   const RegraCampo r = Regra(campo);
   if (Dentro(valor, r.minimo, r.maximo)) return std::nullopt;
   return Erro(campo, mes,
-              std::string(r.nome) + " de " + kMeses[mes - 1] + ": " + Numero(valor) + " fora da faixa de " +
+              std::string(r.nome) + " de " + NomeDoMes(mes) + ": " + Numero(valor) + " fora da faixa de " +
                   Numero(r.minimo) + " a " + Numero(r.maximo) + r.unidade + ".");
 }
 
@@ -76,7 +74,7 @@ std::optional<ErroEntradaManual> ValidaValoresMensais(const ValoresMensais& v) {
       if (auto erro = ValidaValorMensal(campo, m, valor)) return erro;
     // The generation cannot honour a month whose minimum is above its mean or whose mean
     // is above its maximum: it would write other means than those asked for.
-    const std::string mes = std::string("Mês de ") + kMeses[i] + ": a temperatura ";
+    const std::string mes = std::string("Mês de ") + NomeDoMes(m) + ": a temperatura ";
     if (v.tmin[i] > v.tmed[i])
       return Erro(CampoManual::TMin, m,
                   mes + "mínima (" + Numero(v.tmin[i]) + ") é maior que a média (" + Numero(v.tmed[i]) +
