@@ -17,7 +17,7 @@ namespace {
 void AjudaImportar(std::ostream& out) {
   out << "Uso: quorvant-cli importar --arquivo ARQUIVO [--nome NOME] [--substituir] [--home PASTA]\n"
          "       [--latitude LAT --longitude LON]\n\n"
-         "Lê um ano medido (EPW, SAM CSV, TMY3 ou o CSV deste programa, reconhecido pelo conteúdo), calcula\n"
+         "Lê um ano medido (EPW, SAM CSV, TMY3, INMET ou o CSV deste programa, reconhecido pelo conteúdo), calcula\n"
          "as doze médias mensais do registro de uma estação e a grava no banco de dados dados/pvdata2.db:\n"
          "  RAD   radiação global horizontal diária média (kWh/m² dia)\n"
          "  TMAX  média das temperaturas máximas diárias (°C)\n"
