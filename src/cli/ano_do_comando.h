@@ -20,7 +20,7 @@ inline const std::set<std::string> kOpcoesAnoMedido = {"--inclinacao", "--azimut
 
 // Help lines of those options.
 inline constexpr const char* kAjudaAnoMedido =
-    "Um ano medido (EPW, SAM CSV, TMY3 ou o CSV deste programa, reconhecido pelo conteúdo) é passado\n"
+    "Um ano medido (EPW, SAM CSV, TMY3, o CSV deste programa ou INMET, reconhecido pelo conteúdo) é passado\n"
     "para horas solares e recebe as colunas da superfície:\n"
     "  --inclinacao GRAUS  inclinação da superfície, 0 a 90 (padrão 45)\n"
     "  --azimute GRAUS     azimute da superfície, -180 a 180 (padrão 0)\n"

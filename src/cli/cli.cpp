@@ -23,6 +23,8 @@ constexpr Subcomando kSubcomandos[] = {
     {"avaliar", ComandoAvaliar, "estatísticas de qualidade de um ano climático"},
     {"converter", ComandoConverter, "grava um ano climático em EPW, SAM CSV ou CSV, na hora legal"},
     {"importar", ComandoImportar, "grava no banco de dados a estação de um ano medido (EPW, SAM, TMY3)"},
+    {"verificar", ComandoVerificar, "controle de qualidade de um ano medido (INMET, EPW, SAM, TMY3)"},
+    {"anotipico", ComandoAnoTipico, "ano típico a partir de vários anos medidos de uma estação"},
 };
 
 void Ajuda(std::ostream& out) {

@@ -23,7 +23,7 @@ void AjudaAvaliar(std::ostream& out) {
          "por faixa de claridade; maior passo horário da temperatura; horas fora dos limites físicos.\n\n"
          "Opções:\n"
          "  --arquivo ARQUIVO   ano climático (padrão: Projeto/DadosClima/DadosClima.met da pasta do programa);\n"
-         "                      também um ano medido em EPW, SAM CSV, TMY3 ou o CSV deste programa\n"
+         "                      também um ano medido em EPW, SAM CSV, TMY3, INMET ou o CSV deste programa\n"
          "  --latitude LAT, --longitude LON  posição do local de um CSV, que não a traz (graus)\n"
          "  --radiacao R1,...   médias mensais de entrada da radiação diária horizontal (kWh/m² dia)\n"
          "  --tmax, --tmed, --tmin T1,...  médias mensais de entrada das temperaturas (°C); com --tmax e\n"

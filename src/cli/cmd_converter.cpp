@@ -30,7 +30,7 @@ void AjudaConverter(std::ostream& out) {
          "  --formato F        epw, sam ou csv\n"
          "  --saida ARQUIVO    arquivo a gravar (substituído se existir)\n"
          "  --arquivo ARQ      ano climático a ler (padrão: Projeto/DadosClima/DadosClima.met da pasta do programa);\n"
-         "                     também um ano medido (EPW, SAM CSV, TMY3, CSV), cujo fuso é o padrão da saída\n"
+         "                     também um ano medido (EPW, SAM CSV, TMY3, CSV, INMET), cujo fuso é o padrão da saída\n"
          "  --ano K            ano K de um arquivo de vários anos (padrão: o primeiro; no csv, todos)\n"
          "  --fuso H           fuso horário em horas inteiras, -12 a 14 (padrão: o fuso oficial do estado\n"
          "                     que contém o local; obrigatório para um local fora do Brasil)\n"

@@ -1,11 +1,13 @@
 // quorvant-cli importar: a station of the database made from a measured year (EPW, SAM
 // CSV, TMY3 or the program's plain CSV): its twelve monthly means, stored in one
 // transaction.
+#include <array>
 #include <filesystem>
 
 #include "cli/ano_do_comando.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "core/calendario.h"
 #include "core/pasta_programa.h"
 #include "formatos/estacao_medida.h"
 #include "sites/banco_estacoes.h"
@@ -15,9 +17,9 @@ namespace quorvant::cli {
 namespace {
 
 void AjudaImportar(std::ostream& out) {
-  out << "Uso: quorvant-cli importar --arquivo ARQUIVO [--nome NOME] [--substituir] [--home PASTA]\n"
-         "       [--latitude LAT --longitude LON]\n\n"
-         "Lê um ano medido (EPW, SAM CSV, TMY3 ou o CSV deste programa, reconhecido pelo conteúdo), calcula\n"
+  out << "Uso: quorvant-cli importar (--arquivo ARQUIVO | --arquivos F1 F2 ...) [--nome NOME] [--substituir]\n"
+         "       [--home PASTA] [--latitude LAT --longitude LON]\n\n"
+         "Lê um ano medido (EPW, SAM CSV, TMY3, INMET ou o CSV deste programa, reconhecido pelo conteúdo), calcula\n"
          "as doze médias mensais do registro de uma estação e a grava no banco de dados dados/pvdata2.db:\n"
          "  RAD   radiação global horizontal diária média (kWh/m² dia)\n"
          "  TMAX  média das temperaturas máximas diárias (°C)\n"
@@ -25,9 +27,13 @@ void AjudaImportar(std::ostream& out) {
          "  TMIN  média das temperaturas mínimas diárias (°C)\n"
          "  UREL  umidade relativa média (%, inteira; 0 quando o arquivo não a traz)\n"
          "A posição é a do arquivo (latitude negativa ao sul, longitude positiva a oeste). Escreve o\n"
-         "registro gravado como o comando local: o nome, depois doze linhas MÊS,RAD,TMAX,TMED,TMIN,UREL.\n\n"
+         "registro gravado como o comando local: o nome, depois doze linhas MÊS,RAD,TMAX,TMED,TMIN,UREL.\n"
+         "Um arquivo do INMET, ou vários anos de uma estação (--arquivos), dão as médias sobre os dias\n"
+         "medidos por inteiro dos meses que passam o controle de qualidade (o de verificar), e a linha\n"
+         "\"Dias usados\" diz quantos dias cada mês usou.\n\n"
          "Opções:\n"
          "  --arquivo ARQUIVO  o ano medido\n"
+         "  --arquivos F1 ...  vários anos medidos de uma mesma estação\n"
          "  --nome NOME        nome da estação (padrão: o nome do local no arquivo)\n"
          "  --substituir       troca uma estação de mesmo nome que já esteja no banco de dados\n"
          "                     (sem esta opção, um nome existente é recusado)\n"
@@ -38,7 +44,19 @@ void AjudaImportar(std::ostream& out) {
 
 }  // namespace
 
-int ComandoImportar(const Args& args, std::ostream& out, std::ostream& err) {
+int ComandoImportar(const Args& argumentos, std::ostream& out, std::ostream& err) {
+  // The values of --arquivos run up to the next option.
+  Args args;
+  std::vector<std::filesystem::path> arquivos;
+  bool varios = false;
+  for (size_t i = 0; i < argumentos.size(); ++i) {
+    if (argumentos[i] != "--arquivos") {
+      args.push_back(argumentos[i]);
+      continue;
+    }
+    varios = true;
+    while (i + 1 < argumentos.size() && argumentos[i + 1].rfind("--", 0) != 0) arquivos.emplace_back(argumentos[++i]);
+  }
   auto a = Argumentos::Interpreta(args, {"--home", "--arquivo", "--nome", "--latitude", "--longitude"},
                                   {"--help", "--substituir"});
   if (!a) {
@@ -49,7 +67,15 @@ int ComandoImportar(const Args& args, std::ostream& out, std::ostream& err) {
     AjudaImportar(out);
     return kSaidaOk;
   }
-  const auto arquivo = Obrigatorio(*a, "--arquivo");
+  if (varios && a->Tem("--arquivo")) {
+    err << "Informe --arquivo ou --arquivos, não os dois\n";
+    return kSaidaUso;
+  }
+  if (varios && arquivos.empty()) {
+    err << "Falta o valor da opção --arquivos\n";
+    return kSaidaUso;
+  }
+  const auto arquivo = varios ? Resultado<std::string>::ok(arquivos[0].string()) : Obrigatorio(*a, "--arquivo");
   if (!arquivo) {
     err << arquivo.erro() << "\n";
     return kSaidaUso;
@@ -71,7 +97,27 @@ int ComandoImportar(const Args& args, std::ostream& out, std::ostream& err) {
     err << ano.erro() << "\n";
     return kSaidaFalha;
   }
-  const auto registro = RegistroDoAnoMedido(*ano, nome, opcoes->latitude, opcoes->longitude);
+  std::optional<std::array<int, 12>> diasUsados;
+  Resultado<tRad> registro = Resultado<tRad>::falha("");
+  if (varios || ano->formato == FormatoArquivoClima::Inmet) {
+    std::vector<AnoMedido> anos = {*ano};
+    for (size_t k = 1; k < arquivos.size(); ++k) {
+      auto outro = LeAnoMedido(arquivos[k]);
+      if (!outro) {
+        err << outro.erro() << "\n";
+        return kSaidaFalha;
+      }
+      if (outro->codigo != ano->codigo || outro->nome != ano->nome) {
+        err << "Os arquivos são de mais de uma estação: " << ano->nome << " e " << outro->nome << ".\n";
+        return kSaidaFalha;
+      }
+      anos.push_back(std::move(*outro));
+    }
+    diasUsados.emplace();
+    registro = RegistroDosAnosMedidos(anos, nome, *diasUsados);
+  } else {
+    registro = RegistroDoAnoMedido(*ano, nome, opcoes->latitude, opcoes->longitude);
+  }
   if (!registro) {
     const bool semPosicao = !ano->latitude && !opcoes->latitude;
     err << registro.erro() << (semPosicao ? " Informe-a com --latitude e --longitude." : "")
@@ -86,6 +132,11 @@ int ComandoImportar(const Args& args, std::ostream& out, std::ostream& err) {
   if (ano->umidade.empty())
     err << "O arquivo não traz a umidade relativa: a umidade da estação ficou 0 (corrija-a na entrada manual).\n";
   EscreveRegistro(out, *registro);
+  if (diasUsados) {
+    out << "Dias usados:";
+    for (int m = 1; m <= 12; ++m) out << (m == 1 ? " " : ", ") << NomeDoMes(m) << " " << (*diasUsados)[static_cast<size_t>(m - 1)];
+    out << "\n";
+  }
   return kSaidaOk;
 }
 

@@ -18,6 +18,8 @@ int ComandoExportar(const Args& args, std::ostream& out, std::ostream& err);
 int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err);
 int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err);
 int ComandoImportar(const Args& args, std::ostream& out, std::ostream& err);
+int ComandoVerificar(const Args& args, std::ostream& out, std::ostream& err);
+int ComandoAnoTipico(const Args& args, std::ostream& out, std::ostream& err);
 
 // Runs the command line (argv[0] excluded).
 int ExecutaCli(const Args& args, std::ostream& out, std::ostream& err);

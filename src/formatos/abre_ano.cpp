@@ -79,6 +79,7 @@ const char* NomeFormatoArquivo(FormatoArquivoClima formato) {
     case FormatoArquivoClima::SamCsv: return "SAM CSV";
     case FormatoArquivoClima::Tmy3: return "TMY3";
     case FormatoArquivoClima::CsvQuorvant: return "CSV";
+    case FormatoArquivoClima::Inmet: return "INMET";
   }
   return "";
 }
@@ -93,6 +94,17 @@ FormatoArquivoClima ReconheceFormato(std::string_view inicio) {
   if (l1->substr(0, 7) == "inicio,") return FormatoArquivoClima::CsvQuorvant;
   if (l2 && l2->substr(0, 31) == "Date (MM/DD/YYYY),Time (HH:MM),") return FormatoArquivoClima::Tmy3;
   if (l1->substr(0, 9) == "Num_anos=") return FormatoArquivoClima::AnoClimatico;
+  {
+    // A station file of INMET: metadata lines, then its line of columns.
+    leitura::LinhasTexto estacao(inicio);
+    for (int i = 0; i < 12; ++i) {
+      const auto l = estacao.Proxima();
+      if (!l) break;
+      const std::string m = Minusculas(l->substr(0, 40));
+      if (m.rfind("data (yyyy-mm-dd);hora (utc)", 0) == 0 || m.rfind("data;hora utc", 0) == 0)
+        return FormatoArquivoClima::Inmet;
+    }
+  }
   const auto meta = Nomes(*l1);
   if (l3 && Contem(meta, "latitude") && Contem(meta, "longitude")) {
     const auto colunas = Nomes(*l3);
@@ -114,7 +126,7 @@ Resultado<AnoMedido> LeAnoMedido(const fs::path& arquivo) {
   const FormatoArquivoClima formato = ReconheceFormato(*inicio);
   if (formato == FormatoArquivoClima::AnoClimatico)
     return R::falha("O arquivo " + NomeArquivo(arquivo) +
-                    " não é um ano medido em EPW, SAM CSV, TMY3 ou CSV: o conteúdo não corresponde a nenhum desses formatos.");
+                    " não é um ano medido em EPW, SAM CSV, TMY3, CSV ou INMET: o conteúdo não corresponde a nenhum desses formatos.");
   const ConteudoArquivo lido = LeArquivoLimitado(arquivo, LimiteDoFormato(formato), "um ano medido");
   if (!lido) return R::falha(lido.mensagem);
   const std::string* texto = &lido.texto;
@@ -124,6 +136,7 @@ Resultado<AnoMedido> LeAnoMedido(const fs::path& arquivo) {
     case FormatoArquivoClima::SamCsv: ano = LeSamCsv(*texto); break;
     case FormatoArquivoClima::Tmy3: ano = LeTmy3(*texto); break;
     case FormatoArquivoClima::CsvQuorvant: ano = LeCsvQuorvant(*texto); break;
+    case FormatoArquivoClima::Inmet: ano = LeInmet(*texto); break;
     case FormatoArquivoClima::AnoClimatico: break;
   }
   if (!ano)

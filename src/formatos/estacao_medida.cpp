@@ -8,6 +8,8 @@
 #include "core/conversao.h"
 #include "core/texto_decimal.h"
 #include "formatos/abre_ano.h"
+#include "formatos/ano_tipico.h"
+#include "formatos/controle_qualidade.h"
 #include "formatos/leitura_texto.h"
 #include "generation/parametros_geracao.h"
 
@@ -62,6 +64,77 @@ Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::str
     const double rad = somaGlo / dias / 1000.0;
     const double tmed = somaT / horas, tmax = somaMax / dias, tmin = somaMin / dias;
     const double urel = comUmidade ? std::min(somaU / horas, 100.0) : 0.0;
+    if (Status s = Faixa(rad, 0, 10, "radiação média diária", mes, "kWh/m² dia"); !s) return R::falha(s.erro());
+    for (const auto& [t, nomeT] : {std::pair{tmax, "temperatura máxima média"}, std::pair{tmed, "temperatura média"},
+                                   std::pair{tmin, "temperatura mínima média"}})
+      if (Status s = Faixa(t, -50, 60, nomeT, mes, "°C"); !s) return R::falha(s.erro());
+    r.Rad(mes, static_cast<float>(rad));
+    r.TMax(mes, static_cast<float>(tmax));
+    r.TMed(mes, static_cast<float>(tmed));
+    r.TMin(mes, static_cast<float>(tmin));
+    r.URel(mes, static_cast<int16_t>(ArredondaPar(urel)));
+  }
+  return R::ok(std::move(r));
+}
+
+Resultado<tRad> RegistroDosAnosMedidos(const std::vector<AnoMedido>& anos, std::optional<std::string_view> nome,
+                                       std::array<int, 12>& diasUsados) {
+  using R = Resultado<tRad>;
+  diasUsados.fill(0);
+  if (anos.empty()) return R::falha("Nenhum ano medido foi dado.");
+  // The days used, copied one after the other into a run of whole days per month, then
+  // averaged as one year would be.
+  std::array<std::vector<size_t>, 12> dias;  // (year index, first hour) packed as year * kHorasPorAno + hour
+  for (size_t k = 0; k < anos.size(); ++k) {
+    const AnoMedido& a = anos[k];
+    if (a.Horas() != static_cast<size_t>(kHorasPorAno)) return R::falha("Cada arquivo deve ter um ano inteiro de horas.");
+    const RelatorioQualidade q = ControlaQualidade(a);
+    for (int mes = 1; mes <= 12; ++mes) {
+      const auto& m = q.meses[static_cast<size_t>(mes - 1)];
+      if (m.horas == 0 || m.envelopeAlto || m.sinalizadas > kParteSinalizadaMaxima * m.horas)
+        continue;
+      for (int dia = 0; dia < DiasNoMes(mes); ++dia) {
+        const size_t inicio = static_cast<size_t>(DiaDoAno(dia + 1, mes) - 1) * 24;
+        bool medido = true;
+        for (size_t h = 0; h < 24 && !a.preenchida.empty(); ++h)
+          if (a.preenchida[inicio + h] & (kGloPerfilMensal | kTemperaturaPerfilMensal))
+            medido = false;
+        if (medido) dias[static_cast<size_t>(mes - 1)].push_back(k * kHorasPorAno + inicio);
+      }
+    }
+  }
+  tRad r;
+  r.nome = std::string(leitura::Apara(nome ? *nome : std::string_view(anos[0].nome)));
+  if (r.nome.empty()) return R::falha("A estação precisa de um nome: o arquivo não traz o nome do local.");
+  if (!anos[0].latitude || !anos[0].longitude) return R::falha("O arquivo não traz a latitude e a longitude do local.");
+  r.latitude = static_cast<int16_t>(ArredondaPar(*anos[0].latitude * 100.0));
+  r.longitude = static_cast<int16_t>(ArredondaPar(*anos[0].longitude * 100.0));
+  const bool comUmidade = std::all_of(anos.begin(), anos.end(), [](const AnoMedido& a) { return !a.umidade.empty(); });
+  for (int mes = 1; mes <= 12; ++mes) {
+    const auto& lista = dias[static_cast<size_t>(mes - 1)];
+    diasUsados[static_cast<size_t>(mes - 1)] = static_cast<int>(lista.size());
+    if (lista.empty())
+      return R::falha(std::string("Nenhum ano tem ") + NomeDoMes(mes) +
+                      " que passe o controle de qualidade com dias sem lacunas longas: a estação não foi gravada.");
+    double somaGlo = 0, somaT = 0, somaMax = 0, somaMin = 0, somaU = 0;
+    for (size_t chave : lista) {
+      const AnoMedido& a = anos[chave / kHorasPorAno];
+      const size_t inicio = chave % kHorasPorAno;
+      double maxima = -std::numeric_limits<double>::infinity(), minima = std::numeric_limits<double>::infinity();
+      for (size_t h = 0; h < 24; ++h) {
+        const size_t i = inicio + h;
+        somaGlo += a.glo[i];
+        somaT += a.temperatura[i];
+        maxima = std::max(maxima, a.temperatura[i]);
+        minima = std::min(minima, a.temperatura[i]);
+        if (comUmidade) somaU += a.umidade[i];
+      }
+      somaMax += maxima;
+      somaMin += minima;
+    }
+    const double n = static_cast<double>(lista.size());
+    const double rad = somaGlo / n / 1000.0, tmed = somaT / (24 * n), tmax = somaMax / n, tmin = somaMin / n;
+    const double urel = comUmidade ? std::min(somaU / (24 * n), 100.0) : 0.0;
     if (Status s = Faixa(rad, 0, 10, "radiação média diária", mes, "kWh/m² dia"); !s) return R::falha(s.erro());
     for (const auto& [t, nomeT] : {std::pair{tmax, "temperatura máxima média"}, std::pair{tmed, "temperatura média"},
                                    std::pair{tmin, "temperatura mínima média"}})

@@ -1,7 +1,9 @@
 #pragma once
 // The station record of a measured year: the twelve monthly means the station database
 // holds, computed from the file's own clock hours.
+#include <array>
 #include <filesystem>
+#include <vector>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +27,16 @@ namespace quorvant {
 Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::string_view> nome,
                                     std::optional<double> latitude = std::nullopt,
                                     std::optional<double> longitude = std::nullopt);
+
+// The station record of several measured years of one station (one year each): the same
+// twelve means, taken over the days of every year whose month passes the quality control
+// (ControlaQualidade: clear-sky envelope not high, at most 5 % of its hours flagged) and
+// whose global and temperature have no long gap (short ones are interpolated, as every
+// reader does; a day with an hour of a long gap is left out).
+// `diasUsados` receives how many days each month used. Fails when a month has no such
+// day.
+Resultado<tRad> RegistroDosAnosMedidos(const std::vector<AnoMedido>& anos, std::optional<std::string_view> nome,
+                                       std::array<int, 12>& diasUsados);
 
 // The station record of a measured file (LeAnoMedido, then RegistroDoAnoMedido with the
 // file's own name): what the manual entry's "Importar arquivo…" fills its boxes with.

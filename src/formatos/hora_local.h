@@ -26,10 +26,9 @@
 #include <span>
 #include <vector>
 
-namespace quorvant {
+#include "solar/radiacao.h"  // kConstanteSolar, the solar constant of the program's radiation models
 
-// Solar constant, W/m² (the program's radiation models use the same value).
-inline constexpr double kConstanteSolar = 1367.0;
+namespace quorvant {
 
 // Equation of time of day n (1..365), minutes (Duffie & Beckman eq. 1.5.3):
 // E = 229.2 (0.000075 + 0.001868 cos B − 0.032077 sin B − 0.014615 cos 2B − 0.04089 sin 2B),

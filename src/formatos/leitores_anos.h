@@ -48,4 +48,23 @@ Resultado<AnoMedido> LeTmy3(std::string_view texto);
 // position.
 Resultado<AnoMedido> LeCsvQuorvant(std::string_view texto);
 
+// The yearly hourly file of a Brazilian automatic station (INMET "dados históricos"),
+// Latin-1 as published or UTF-8: metadata lines "CHAVE:;valor" found by key (UF,
+// ESTAÇÃO, CODIGO, LATITUDE and LONGITUDE used; the keys may carry '?' for an accent),
+// then the line of the columns, of either layout: "DATA (YYYY-MM-DD);HORA (UTC);..."
+// with rows "2015-01-01;13:00;..." and -9999 for a missing value, or "Data;Hora UTC;..."
+// with rows "2024/01/01;1300 UTC;..." and empty fields. Fields are separated by ';' and
+// numbers have a decimal comma (",5" is 0.5). One row per UTC hour of one calendar year,
+// in order. Columns are found by name: the global irradiation (kJ/m² in the hour ending
+// at the stamp) and the dry bulb are needed; dew point, relative humidity, mean wind
+// speed and direction and station pressure are kept when present.
+// The hours become clock hours of the station's legal zone (from its state; UTC−3 for
+// most of Brazil); a 29 February is dropped. A missing irradiation with the sun below the
+// horizon is night (0); any other missing value is a gap: up to three hours are
+// interpolated, longer ones take the month's mean hourly profile, and every filled hour
+// is marked in `preenchida`. The diffuse is estimated from the global
+// (DifusaDaGlobalMedida). Refused: a malformed line, a value out of range, hours out of
+// order or a year not whole, and a file whose global or temperature is missing all year.
+Resultado<AnoMedido> LeInmet(std::string_view texto);
+
 }  // namespace quorvant

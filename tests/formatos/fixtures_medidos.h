@@ -110,6 +110,61 @@ inline std::string Csv(bool bissexto = false, int anos = 1) {
   return t;
 }
 
+// INMET station file of São Paulo (UTC−3), Latin-1, one calendar year of rows stamped in
+// UTC: `antigo` the layout up to 2018 (2015, -9999 for missing), else the one from 2019
+// (2024 when `bissexto`, else 2023; empty fields). The row stamped u hours after
+// 1 January 00:00 UTC holds the irradiation (kJ/m²) of local hour InmetHora(u) and the
+// instantaneous values of its end; a row of a local 29 February holds those of
+// 28 February. Night irradiation is written 0. Records begin on line 10; the irradiation
+// is field 6 and the dry bulb field 7.
+inline int InmetHora(int u, bool bissexto) {
+  const int total = bissexto ? 8784 : 8760;
+  int k = ((u - 4) % total + total) % total;  // local hour [k, k+1) ends at UTC stamp u
+  if (bissexto && k >= 60 * 24) k -= 24;
+  else if (bissexto && k >= 59 * 24) k -= 24;
+  return k;
+}
+// The instantaneous dry bulb at the end of local hour i.
+inline double InmetTemp(int i) { return 15.0 + 0.5 * Hora(i) + (i / 24 % 10) / 10.0; }
+inline std::string Virgula(std::string t) {
+  for (char& c : t)
+    if (c == '.') c = ',';
+  if (t.rfind("0,", 0) == 0) t.erase(0, 1);  // ",8", as the station files write it
+  return t;
+}
+inline std::string Inmet(bool antigo, bool bissexto = false) {
+  const int anoCivil = antigo ? 2015 : (bissexto ? 2024 : 2023);
+  std::string t = antigo ? "REGI\xC3O:;SE\nUF:;SP\nESTA\xC7\xC3O:;SAO PAULO - MIRANTE\nCODIGO (WMO):;A701\n"
+                           "LATITUDE:;-23,5\nLONGITUDE:;-46,62\nALTITUDE:;792,06\nDATA DE FUNDA\xC7\xC3O (YYYY-MM-DD):;2006-07-25\n"
+                           "DATA (YYYY-MM-DD);HORA (UTC);"
+                         : "REGI?O:;SE\nUF:;SP\nESTAC?O:;SAO PAULO - MIRANTE\nCODIGO (WMO):;A701\n"
+                           "LATITUDE:;-23,5\nLONGITUDE:;-46,62\nALTITUDE:;785,64\nDATA DE FUNDAC?O:;25/07/06\n"
+                           "Data;Hora UTC;";
+  t += "PRECIPITA\xC7\xC3O TOTAL, HOR\xC1RIO (mm);PRESSAO ATMOSFERICA AO NIVEL DA ESTACAO, HORARIA (mB);"
+       "PRESS\xC3O ATMOSFERICA MAX.NA HORA ANT. (AUT) (mB);PRESS\xC3O ATMOSFERICA MIN. NA HORA ANT. (AUT) (mB);";
+  t += antigo ? "RADIACAO GLOBAL (KJ/m\xB2);" : "RADIACAO GLOBAL (Kj/m\xB2);";
+  t += "TEMPERATURA DO AR - BULBO SECO, HORARIA (\xB0" "C);TEMPERATURA DO PONTO DE ORVALHO (\xB0" "C);"
+       "TEMPERATURA M\xC1XIMA NA HORA ANT. (AUT) (\xB0" "C);TEMPERATURA M\xCDNIMA NA HORA ANT. (AUT) (\xB0" "C);"
+       "TEMPERATURA ORVALHO MAX. NA HORA ANT. (AUT) (\xB0" "C);TEMPERATURA ORVALHO MIN. NA HORA ANT. (AUT) (\xB0" "C);"
+       "UMIDADE REL. MAX. NA HORA ANT. (AUT) (%);UMIDADE REL. MIN. NA HORA ANT. (AUT) (%);"
+       "UMIDADE RELATIVA DO AR, HORARIA (%);VENTO, DIRE\xC7\xC3O HORARIA (gr) (\xB0 (gr));VENTO, RAJADA MAXIMA (m/s);"
+       "VENTO, VELOCIDADE HORARIA (m/s);\n";
+  const int total = bissexto ? 8784 : 8760;
+  char data[40];
+  for (int u = 0; u < total; ++u) {
+    int dia = u / 24 + 1, mes = 1;
+    while (dia > (mes == 2 && bissexto ? 29 : quorvant::DiasNoMes(mes))) dia -= (mes == 2 && bissexto ? 29 : quorvant::DiasNoMes(mes)), ++mes;
+    if (antigo) std::snprintf(data, sizeof data, "%04d-%02d-%02d;%02d:00;", anoCivil, mes, dia, u % 24);
+    else std::snprintf(data, sizeof data, "%04d/%02d/%02d;%02d00 UTC;", anoCivil, mes, dia, u % 24);
+    const int i = InmetHora(u, bissexto);
+    const double temp = InmetTemp(i);  // at this row's instant, the end of local hour i
+    t += std::string(data) + "0;925,5;925,9;925,1;" + Virgula(Num(Glo(i) * 3.6, 1)) + ";" + Virgula(Num(temp, 1)) + ";" +
+         Virgula(Num(temp - 5, 1)) + ";1;1;1;1;90;40;" + Num(Umid(i), 0) + ";120;5,2;" + Virgula(Num(0.8 + (u % 3), 1)) +
+         ";\n";
+  }
+  return t;
+}
+
 // --- Edits. Lines are numbered from 1; a line keeps its CR LF or LF.
 
 inline std::vector<std::string> Linhas(const std::string& t) {

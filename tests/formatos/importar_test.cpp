@@ -13,6 +13,7 @@
 #include "executa_cli.h"
 #include "fixtures_medidos.h"
 #include "formatos/estacao_medida.h"
+#include "formatos/hora_local.h"
 #include "formatos/leitores_anos.h"
 #include "pasta_temporaria.h"
 #include "sites/banco_estacoes.h"
@@ -214,4 +215,64 @@ TEST_F(Importar, TheCommandsThatReadAYearOpenMeasuredFiles) {
                "10"});
   EXPECT_EQ(s.codigo, kSaidaFalha);
   EXPECT_NE(s.err.find("vale só para um ano medido"), std::string::npos) << s.err;
+}
+
+namespace {
+
+// The fixture station year with a global of kt 0.55 in every hour with sun.
+AnoMedido EstacaoInmet(double graus) {
+  auto a = LeInmet(fx::Inmet(false));
+  EXPECT_TRUE(a) << a.erro();
+  const auto desloc = DeslocamentosPorDia(365, *a->longitude, *a->fuso);
+  for (size_t i = 0; i < a->glo.size(); ++i)
+    a->glo[i] = 0.55 * SolNaHoraLocal(static_cast<int>(i / 24) + 1, static_cast<int>(i % 24), desloc[i / 24], *a->latitude).etrh;
+  for (double& t : a->temperatura) t += graus;
+  return *a;
+}
+
+}  // namespace
+
+TEST(EstacaoMedida, SeveralYearsAverageTheDaysWithoutLongGapsOfMonthsThatPass) {
+  AnoMedido a = EstacaoInmet(0), b = EstacaoInmet(2);
+  // A long gap on 5 January of the second year leaves that day out; its March reads high.
+  for (size_t h = 4 * 24 + 10; h < 4 * 24 + 16; ++h) b.preenchida[h] = kTemperaturaPerfilMensal;
+  for (size_t i = 59 * 24; i < 90 * 24; ++i) b.glo[i] *= 1.6;
+  std::array<int, 12> dias{};
+  const auto r = RegistroDosAnosMedidos({a, b}, std::nullopt, dias);
+  ASSERT_TRUE(r) << r.erro();
+  EXPECT_EQ(dias[0], 61);
+  EXPECT_EQ(dias[1], 56);
+  EXPECT_EQ(dias[2], 31);
+  const auto soA = RegistroDoAnoMedido(a, std::nullopt);
+  ASSERT_TRUE(soA);
+  EXPECT_NEAR(r->TMed(3), soA->TMed(3), 1e-4);  // March of the first year alone
+  EXPECT_NEAR(r->TMed(2), soA->TMed(2) + 1, 1e-4);
+  EXPECT_NEAR(r->TMed(1), soA->TMed(1) + 2.0 * 30 / 61, 0.05);
+  EXPECT_NEAR(r->Rad(2), soA->Rad(2), 1e-4);
+
+  // A month no year passes is refused.
+  AnoMedido c = a;
+  for (size_t i = 59 * 24; i < 90 * 24; ++i) c.glo[i] *= 1.6;
+  EXPECT_NE(RegistroDosAnosMedidos({c}, std::nullopt, dias).erro().find("Nenhum ano tem março"), std::string::npos);
+}
+
+TEST_F(Importar, SeveralStationYearsSayTheDaysEachMonthUsed) {
+  const fs::path pastaInmet = fs::path(QUORVANT_SOURCE_DIR) / ".." / "shared" / "data" / "inmet";
+  if (!fs::exists(pastaInmet)) GTEST_SKIP() << "sem a pasta " << pastaInmet;
+  std::vector<std::string> args = {"importar", "--home", H(), "--arquivos"};
+  for (const auto& e : fs::directory_iterator(pastaInmet))
+    if (e.path().filename().string().find("MIRANTE") != std::string::npos) args.push_back(e.path().string());
+  args.insert(args.end(), {"--nome", "Mirante"});
+  const Saida s = Executa(args);
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_NE(s.out.find("Dias usados: janeiro "), std::string::npos) << s.out;
+  const auto estacoes = Estacoes();
+  EXPECT_TRUE(std::any_of(estacoes.begin(), estacoes.end(), [](const tRad& e) { return e.nome == "Mirante"; }));
+  // Files of two stations are refused, and nothing is stored.
+  const Saida duas = Executa({"importar", "--home", H(), "--arquivos", args[4],
+                              (pastaInmet / "INMET_N_AM_A101_MANAUS_01-01-2024_A_31-12-2024.CSV").string(), "--nome", "X"});
+  EXPECT_EQ(duas.codigo, kSaidaFalha);
+  EXPECT_NE(duas.err.find("mais de uma estação"), std::string::npos) << duas.err;
+  const auto depois = Estacoes();
+  EXPECT_FALSE(std::any_of(depois.begin(), depois.end(), [](const tRad& e) { return e.nome == "X"; }));
 }

@@ -23,12 +23,19 @@ inline void VerificaAnoMedido(const AnoMedido& ano) {
   FUZZ_EXIGE(ano.glo.size() == horas && ano.dif.size() == horas && ano.temperatura.size() == horas);
   FUZZ_EXIGE(ano.linha.size() == horas);
   FUZZ_EXIGE(ano.umidade.empty() || ano.umidade.size() == horas);
+  FUZZ_EXIGE(ano.preenchida.empty() || ano.preenchida.size() == horas);
+  for (const auto* serie : {&ano.orvalho, &ano.vento, &ano.direcaoVento, &ano.pressao}) {
+    FUZZ_EXIGE(serie->empty() || serie->size() == horas);
+    for (double v : *serie) FUZZ_EXIGE(std::isfinite(v));
+  }
   for (size_t i = 0; i < horas; ++i) {
     FUZZ_EXIGE(ano.glo[i] >= 0 && ano.glo[i] <= kIrradiacaoMaximaHora);
     FUZZ_EXIGE(ano.dif[i] >= 0 && ano.dif[i] <= kIrradiacaoMaximaHora);
     FUZZ_EXIGE(ano.temperatura[i] > kTemperaturaMinima && ano.temperatura[i] < kTemperaturaMaxima);
     if (!ano.umidade.empty()) FUZZ_EXIGE(ano.umidade[i] >= 0 && ano.umidade[i] <= kUmidadeMaxima);
-    if (i > 0) FUZZ_EXIGE(ano.linha[i] > ano.linha[i - 1]);
+    // A station file's first clock hours come from its last UTC records.
+    if (i > 0 && ano.formato != FormatoArquivoClima::Inmet) FUZZ_EXIGE(ano.linha[i] > ano.linha[i - 1]);
+    if (ano.formato == FormatoArquivoClima::Inmet) FUZZ_EXIGE(ano.linha[i] > 0);
   }
 
   OpcoesAbertura opcoes;

@@ -1,6 +1,6 @@
 // Writes the seeds of the measured-year fuzz targets into the folder given: for each
 // layout a whole year, a year with a 29 February and short gaps, and the first lines of
-// a year (what most mutations start from).
+// a year (what most mutations start from); for the station files both layouts too.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,5 +34,16 @@ int main(int argc, char** argv) {
     std::ofstream(pasta / "bissexto_lacunas", std::ios::binary) << lacunas;
     std::ofstream(pasta / "inicio", std::ios::binary) << inicio;
   }
+  // The station files: each layout, a leap year, and the first lines.
+  const fs::path inmet = raiz / "inmet";
+  fs::create_directories(inmet);
+  const std::string novo = fx::Inmet(false);
+  const auto linhas = fx::Linhas(novo);
+  std::string inicio;
+  for (size_t n = 0; n < 13; ++n) inicio += linhas[n];
+  std::ofstream(inmet / "ano", std::ios::binary) << novo;
+  std::ofstream(inmet / "antigo", std::ios::binary) << fx::Inmet(true);
+  std::ofstream(inmet / "bissexto", std::ios::binary) << fx::Inmet(false, true);
+  std::ofstream(inmet / "inicio", std::ios::binary) << inicio;
   return 0;
 }

@@ -347,7 +347,7 @@ TEST_F(AguaquenteTeste, AbrirMostraOsArquivosDoProgramaEVoltaAUltimaPasta) {
   ASSERT_EQ(p.servicos->pedidos.size(), 1u);
   EXPECT_EQ(p.servicos->pedidos[0].titulo, "Abrir Arquivo ...");
   EXPECT_EQ(p.servicos->pedidos[0].filtro,
-            "Anos climáticos (*.met *.dat);;Anos medidos: EPW, SAM CSV, TMY3, CSV (*.epw *.csv);;"
+            "Anos climáticos (*.met *.dat);;Anos medidos: EPW, SAM CSV, TMY3, CSV, INMET (*.epw *.csv *.CSV);;"
             "Todos os arquivos (*)");
   EXPECT_EQ(p.servicos->pedidos[0].pasta, Q(p.estado.pasta.Caminho("Projeto/DadosClima")));
   EXPECT_EQ(p.estado.ArquivoClima, natal.string());

@@ -38,7 +38,7 @@ inline const char* kFiltroArquivosDat = "Arqs. DAT(*.dat);;Todos Arqs. (*.*)";
 // Open dialog of the results window: the program's own years, the measured years of the
 // outside formats, then every file (UTF-8).
 inline const char* kFiltroAbrirAno =
-    "Anos climáticos (*.met *.dat);;Anos medidos: EPW, SAM CSV, TMY3, CSV (*.epw *.csv);;Todos os arquivos (*)";
+    "Anos climáticos (*.met *.dat);;Anos medidos: EPW, SAM CSV, TMY3, CSV, INMET (*.epw *.csv *.CSV);;Todos os arquivos (*)";
 // Save dialog of a copy of the year (UTF-8).
 inline const char* kFiltroSalvarAno = "Anos climáticos (*.met *.dat);;Todos os arquivos (*)";
 
