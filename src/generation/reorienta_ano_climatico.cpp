@@ -1,5 +1,7 @@
 #include "generation/reorienta_ano_climatico.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/conversao.h"
@@ -21,12 +23,46 @@ void AnexaCampoDuplo(std::string& linha, double v) {
   AnexaDuplo(linha, v);
 }
 
+// Sub-steps of an hour, each 1/20 of it (the step of the generation's sunrise and
+// sunset hours), taken at their midpoints.
+constexpr int kPassosHora = 20;
+
+struct PassoHora {
+  bool sol = false;  // the sun stands clear of the horizon margin (extraterrestrial irradiance > 0)
+  double cosZenital = 0, thetaZ = 0;
+  double cosIncidencia = 0, theta = 0;
+};
+
+struct GeometriaHora {
+  std::array<PassoHora, kPassosHora> passo{};
+  double somaCosZenital = 0;  // over the sub-steps with sun
+};
+
+// The sun's position over hour k (solar time k..k+1) of a day, against a surface of
+// slope beta and azimuth gama (radians, signs of the incidence formula).
+GeometriaHora GeometriaDaHora(int k, double delta, double e0, float phi, double beta, double gama) {
+  GeometriaHora g;
+  for (int s = 0; s < kPassosHora; ++s) {
+    const double omega = AnguloHorario(static_cast<float>(k + (s + 0.5) / kPassosHora));
+    PassoHora& p = g.passo[s];
+    p.sol = IrradianciaExtraterrestre(delta, omega, e0, phi, false) > 0;
+    if (!p.sol) continue;
+    p.cosZenital = CosZenital(delta, phi, omega);
+    p.thetaZ = ArcoCosseno(p.cosZenital);
+    p.cosIncidencia = CosIncidencia(delta, omega, phi, beta, gama);
+    p.theta = ArcoCosseno(p.cosIncidencia);
+    g.somaCosZenital += p.cosZenital;
+  }
+  return g;
+}
+
 }  // namespace
 
 void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama, double albedo, float phi) {
   beta = InclinacaoComSinal(beta, phi);
   const double gamaFormula = AzimuteComSinal(gama, phi);
   const double refletido = (1.0 - std::cos(beta)) / 2.0 * albedo;
+  const double isotropico = (1.0 + std::cos(beta)) / 2.0;
   int r = 0;
   int16_t n = 0;
   for (int i = 1; i <= 12; ++i) {
@@ -37,31 +73,42 @@ void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama,
       const double delta = Declinacao(gamaDia);
       const double i0n = kConstanteSolar * e0;
       for (int k = 0; k < 24; ++k, ++r) {
-        const double costz = dados.serie_costz[r];
-        const double direta = dados.serie_dir[r];
-        const double thetaZ = ArcoCosseno(costz);
-        const double ibn = costz != 0 ? direta / costz : 0.0;
-        double total = 0, somaDireta = 0, somaDifusa = 0, somaRefletida = 0;
-        for (int v = 1; v <= 10; ++v) {
-          const float t = static_cast<float>(k + v / 10.0);
-          const double w = AnguloHorario(t);
-          dados.serie_cosang[r] = CosIncidencia(delta, w, phi, beta, gamaFormula);
-          double feixe = costz != 0 ? direta * dados.serie_cosang[r] / costz : 0.0;
-          if (feixe < 0) feixe = 0;
-          dados.serie_dir_incl[r] = static_cast<float>(feixe);
-          const double theta = ArcoCosseno(dados.serie_cosang[r]);
-          dados.serie_dif_incl[r] =
-              static_cast<float>(DifusaPerez(thetaZ, beta, dados.serie_dif[r], ibn, i0n, theta));
-          dados.serie_alb_incl[r] = static_cast<float>(dados.serie_glo[r] * refletido);
-          somaDireta += dados.serie_dir_incl[r];
-          somaDifusa += dados.serie_dif_incl[r];
-          somaRefletida += dados.serie_alb_incl[r];
-          total += static_cast<double>(dados.serie_dir_incl[r]) + dados.serie_dif_incl[r] + dados.serie_alb_incl[r];
+        const GeometriaHora g = GeometriaDaHora(k, delta, e0, phi, beta, gamaFormula);
+        const double glo = dados.serie_glo[r], direta = dados.serie_dir[r], difusa = dados.serie_dif[r];
+        double feixe = 0, ceu = 0;
+        if (beta == 0) {
+          // A horizontal surface receives the horizontal components themselves.
+          feixe = direta;
+          ceu = difusa;
+        } else if (g.somaCosZenital <= 0) {
+          // The sun never clears the horizon margin in this hour: no direction for a
+          // beam, and the sky is taken as uniform.
+          ceu = difusa * isotropico;
+        } else {
+          // The hour's beam and diffuse spread over the sub-steps like the
+          // extraterrestrial irradiation (as the generation spreads a sunrise or sunset
+          // hour), so the beam normal is one value for the whole hour: the horizontal
+          // beam over the hour's integrated cos(zenith), never above the
+          // extraterrestrial normal irradiance.
+          const double ibn = std::min(direta * kPassosHora / g.somaCosZenital, i0n);
+          const double escalaDifusa = difusa * kPassosHora / g.somaCosZenital;
+          for (int s = 0; s < kPassosHora; ++s) {
+            if (!g.passo[s].sol) continue;
+            const PassoHora& p = g.passo[s];
+            if (p.cosIncidencia > 0) feixe += ibn * p.cosIncidencia;
+            ceu += DifusaPerez(p.thetaZ, beta, escalaDifusa * p.cosZenital, ibn, i0n, p.theta);
+          }
+          feixe /= kPassosHora;
+          ceu /= kPassosHora;
         }
-        dados.serie_tiltrad[r] = total / 10.0;
-        dados.serie_tiltdir[r] = static_cast<float>(somaDireta / 10.0);
-        dados.serie_tiltdif[r] = static_cast<float>(somaDifusa / 10.0);
-        dados.serie_tiltalb[r] = static_cast<float>(somaRefletida / 10.0);
+        const double solo = glo * refletido;
+        dados.serie_dir_incl[r] = static_cast<float>(feixe);
+        dados.serie_dif_incl[r] = static_cast<float>(ceu);
+        dados.serie_alb_incl[r] = static_cast<float>(solo);
+        dados.serie_tiltrad[r] = feixe + ceu + solo;
+        dados.serie_tiltdir[r] = static_cast<float>(feixe);
+        dados.serie_tiltdif[r] = static_cast<float>(ceu);
+        dados.serie_tiltalb[r] = static_cast<float>(solo);
 
         dados.serie_cosang[r] =
             CosIncidencia(delta, AnguloHorario(static_cast<float>(k + 0.5)), phi, beta, gamaFormula);

@@ -16,8 +16,16 @@ inline constexpr const char* kMensagemSemAnoCarregado =
 // (>= 0), receives the slope signed by the latitude; gama: azimuth in radians (0 facing
 // the equator, positive toward the east); albedo a fraction. Recomputes TiltRad,
 // TiltDIR, TiltDIF, TiltAlb, CosAng and the incidence-angle modifier (serie_modif_calc)
-// of every hour from its GLO, DIR, DIF, CosTz and ETRH, and sets CosAng and CosTz to 0
-// in the hours without extraterrestrial irradiation.
+// of every hour from its GLO, DIR and DIF, and sets CosAng and CosTz to 0 in the hours
+// without extraterrestrial irradiation.
+// Each hour is integrated over twenty sub-steps: its beam and diffuse are spread over
+// the sub-steps with the sun clear of the horizon margin in proportion to cos(zenith),
+// as the generation spreads a sunrise or sunset hour, so the hour has one beam normal
+// irradiance, DIR over the hour's integrated cos(zenith), capped at the extraterrestrial
+// normal irradiance; the beam on the surface is that times the integrated cos(incidence)
+// and the diffuse comes from the anisotropic-sky model at every sub-step. A horizontal
+// surface receives DIR and DIF themselves; an hour with no sub-step of sun gets no beam
+// and the isotropic sky.
 void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama, double albedo, float phi);
 
 // beta: the new tilt in radians (>= 0); receives the slope signed by the latitude of

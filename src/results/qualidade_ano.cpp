@@ -6,6 +6,7 @@
 #include "core/calendario.h"
 #include "generation/temperaturas_horarias.h"
 #include "solar/geometria.h"
+#include "solar/radiacao.h"
 
 namespace quorvant {
 
@@ -246,6 +247,11 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
     if (reg.etrh[i] > 0 && reg.glo[i] > reg.etrh[i]) ++q.ktAcimaDeUm;
     if (reg.dif[i] > reg.glo[i]) ++q.difAcimaGlo;
     if (std::fabs(reg.dir[i] + reg.dif[i] - reg.glo[i]) > 0.5) ++q.somaComponentes;
+    if (reg.tiltRad.size() == reg.Horas() && reg.tiltDir.size() == reg.Horas()) {
+      const auto n = static_cast<int16_t>(i / 24 % kDiasPorAno + 1);
+      const double i0n = kConstanteSolar * FatorExcentricidade(AnguloDiario(n));
+      if (reg.tiltDir[i] > i0n + 0.5 || reg.tiltRad[i] > reg.glo[i] + i0n + 0.5) ++q.inclinadaAcimaDoSol;
+    }
     if (limites) {
       const LimitesTemperatura& l = (*limites)[mesDoDia[i / 24] - 1];
       if (reg.temp[i] > l.superior + kFolgaDecimo || reg.temp[i] < l.inferior - kFolgaDecimo) ++*q.tempForaLimites;

@@ -92,6 +92,9 @@ struct QualidadeAno {
   long ktAcimaDeUm = 0;     // ETRH > 0 and GLO / ETRH > 1
   long difAcimaGlo = 0;     // DIF > GLO
   long somaComponentes = 0;  // |DIR + DIF - GLO| > 0.5 Wh/m²
+  // On the surface: TiltDIR above the day's extraterrestrial normal irradiance, or
+  // TiltRad above GLO plus it (0.5 Wh/m² allowed for the file's whole numbers).
+  long inclinadaAcimaDoSol = 0;
   std::optional<long> tempForaLimites;  // hours outside the day bounds (needs TMax, TMin and the latitude)
 };
 

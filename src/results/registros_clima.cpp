@@ -96,6 +96,8 @@ Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo)
     r.dir.push_back(v[6]);
     r.dif.push_back(v[7]);
     r.temp.push_back(v[12] / 10.0);
+    r.tiltRad.push_back(v[8]);
+    r.tiltDir.push_back(v[13]);
   }
   if (in.bad()) return R::falha("Erro de leitura no arquivo de ano climático: " + arquivo.string());
   if (r.Horas() == 0 || r.Horas() % kHorasPorAno != 0) return R::falha(kMensagemRegistrosIncompletos);
@@ -112,6 +114,8 @@ RegistrosClima RegistrosDoAno(const DadosAnoClimatico& dados, const RotulosCabec
   r.dif = dados.serie_dif;
   r.temp.reserve(dados.serie_temp10.size());
   for (float t10 : dados.serie_temp10) r.temp.push_back(t10 / 10.0);
+  r.tiltRad = dados.serie_tiltrad;
+  r.tiltDir.assign(dados.serie_tiltdir.begin(), dados.serie_tiltdir.end());
   return r;
 }
 

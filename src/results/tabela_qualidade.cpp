@@ -135,7 +135,9 @@ SecaoQualidade Limites(const QualidadeAno& q) {
               Linha("kt_1", "kt > 1 (ETRH > 0)", {static_cast<double>(q.ktAcimaDeUm)}),
               Linha("dif_glo", "DIF > GLO", {static_cast<double>(q.difAcimaGlo)}),
               Linha("dir_dif_glo", "DIR + DIF diferente de GLO", {static_cast<double>(q.somaComponentes)}),
-              Linha("temp_limites", "T fora dos limites do dia (pede Tmáx, Tmín e latitude)", {foraLimites})};
+              Linha("temp_limites", "T fora dos limites do dia (pede Tmáx, Tmín e latitude)", {foraLimites}),
+              Linha("inclinada_sol", "TiltDIR > I0n ou TiltRad > GLO + I0n (irradiância normal extraterrestre)",
+                    {static_cast<double>(q.inclinadaAcimaDoSol)})};
   return s;
 }
 

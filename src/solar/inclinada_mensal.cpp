@@ -29,17 +29,23 @@ float RadiacaoInclinadaMensal(int16_t n, float phi, double h, double beta, doubl
   const float fim = static_cast<float>(12.0 + duracao / 2 + 0.05);
   LadoInclinada lado;
   double soma = 0;
+  // The samples' share of the day: their fractions of the daily global, summed like the
+  // tilted values. It falls a little short of 1 (0.99 to 1), and the tilted sum is
+  // divided by it, so a horizontal surface keeps its daily value.
+  double fracaoDia = 0;
   while (t <= fim) {
     const double omega = AnguloHorario(t);
     const double x = omegaS == 0 ? 0.0 : (std::cos(omega) - std::cos(omegaS)) / denominador;
     const double rt = (a + b * std::cos(omega)) * x * kPiSimples / 24;
-    double irr = h * rt * 1000;
-    if (omegaS <= std::fabs(omega)) irr = 0;
+    const bool sol = omegaS > std::fabs(omega);
+    if (sol && rt > 0) fracaoDia += rt;
+    const double irr = sol ? h * rt * 1000 : 0;
     const double inclinada = irr > 0 ? RadiacaoInclinadaHoraria(t, irr, n, phi, beta, gama, rho, lado) : 0;
     soma += inclinada / 1000;
     t = static_cast<float>(t + kUmTercoSimples);
   }
-  return static_cast<float>(soma / 3);
+  if (fracaoDia <= 0) return 0.0f;
+  return static_cast<float>(soma / fracaoDia);
 }
 
 float RadiacaoInclinadaMes(int m, double beta, double gama, double h, float phi, double albedo) {

@@ -19,7 +19,11 @@ double InclinacaoComSinal(double inclinacaoRad, float latitude);
 // instead. latitude: any unit, only its sign is used.
 double AzimuteComSinal(double azimuteRad, float latitude);
 
-// Mean daily radiation on the tilted surface, kWh/m2 per day, rounded to single.
+// Mean daily radiation on the tilted surface, kWh/m2 per day, rounded to single: the
+// typical day's one-third-hour samples of the hourly share of h, each through the hourly
+// tilted-surface model, summed and divided by the samples' summed share of the day, so a
+// horizontal surface returns h (to the samples the hourly model drops within 0.05 rad
+// of sunrise and sunset) and every surface keeps its ratio to the horizontal.
 // n day of the year, phi latitude (radians), h daily horizontal radiation (kWh/m2 per
 // day), beta slope and gama azimuth (radians, signs as in solar/geometria.h),
 // rho ground albedo (fraction).

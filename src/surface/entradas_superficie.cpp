@@ -26,11 +26,6 @@ bool AceitaTecla(CaixaSuperficie caixa, std::string_view textoAtual, char tecla)
   return false;
 }
 
-int SugestaoInclinacao(float latitudeGraus) {
-  const float a = std::fabs(latitudeGraus);
-  return static_cast<int>(std::floor(15.0f * a / 30.0f + a));
-}
-
 int LimitaAnos(int valor) {
   if (valor > 20) return 20;
   if (valor <= 0) return 1;

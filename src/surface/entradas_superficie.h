@@ -1,7 +1,7 @@
 #pragma once
 // Rules of the surface boxes (tilt, azimuth, albedo, years) shared by the main window
-// and the change-parameters dialog: which keys a box accepts, the tilt suggestion and
-// the indicator lines. What counts as a number is EhNumero (core/conversao.h).
+// and the change-parameters dialog: which keys a box accepts, the lowest suggested tilt
+// and the indicator lines. What counts as a number is EhNumero (core/conversao.h).
 #include <string>
 #include <string_view>
 
@@ -18,9 +18,8 @@ enum class CaixaSuperficie { Inclinacao, Azimute, Albedo, Anos };
 // text is a non-empty number inside the box's range and has no minus yet.
 bool AceitaTecla(CaixaSuperficie caixa, std::string_view textoAtual, char tecla);
 
-// Tilt proposed for a latitude in degrees: the whole part of 15·|lat|/30 + |lat|.
-// The caller writes it into the tilt box and then raises a value below 10 to 10.
-int SugestaoInclinacao(float latitudeGraus);
+// The tilt suggestion (InclinacaoOtima, solar/inclinacao_otima.h) is raised to this
+// when it comes out lower.
 inline constexpr int kInclinacaoMinimaSugerida = 10;
 
 // The years up-down: above 20 becomes 20, 0 or less becomes 1.

@@ -12,6 +12,7 @@
 
 #include "core/conversao.h"
 #include "core/unidades.h"
+#include "solar/inclinacao_otima.h"
 #include "solar/inclinada_mensal.h"
 #include "solar/total_anual.h"
 #include "surface/entradas_superficie.h"
@@ -173,7 +174,10 @@ void Principal::MudouAlbedo() {
 }
 
 void Principal::SugereInclinacao() {
-  superficie_->tSlope()->setText(QString::number(SugestaoInclinacao(estado_.LatitudePonto)));
+  std::array<float, 12> horizontal{};
+  for (int m = 1; m <= 12; ++m) horizontal[static_cast<std::size_t>(m - 1)] = bRad()->ValorMes(static_cast<int16_t>(m));
+  superficie_->tSlope()->setText(QString::number(InclinacaoOtima(
+      horizontal, ConverteNumero(superficie_->tAz()->text().toStdString()), estado_.AlbedoSolo, LatitudeDoLocal())));
   if (ConverteNumero(superficie_->tSlope()->text().toStdString()) < kInclinacaoMinimaSugerida)
     superficie_->tSlope()->setText(QString::number(kInclinacaoMinimaSugerida));
 }

@@ -107,10 +107,13 @@ TEST_P(IdaEVolta, ImportarGivesBackTheMonthlyMeansAndTheBarsMatch) {
     // The global is the file's own. The beam and diffuse move a little: the EPW writes the
     // beam of the hours with the sun below 5 degrees as diffuse, and the two overlap
     // conversions (solar to clock and back) blur each hour with its neighbours, which the
-    // anisotropic sky model of the surface columns feels most; the total on the surface
-    // stays closer.
-    const double tolerancia =
-        barras[b] == SerieRadiacao::Global ? 0.005 : barras[b] == SerieRadiacao::Inclinada ? 0.015 : 0.05;
+    // anisotropic sky model of the surface columns feels most (each hour's sky is
+    // integrated over its sub-steps, so a diffuse moved next to sunrise or sunset meets a
+    // low sun there); the total on the surface stays closer.
+    const double tolerancia = barras[b] == SerieRadiacao::Global            ? 0.005
+                              : barras[b] == SerieRadiacao::Inclinada       ? 0.025
+                              : barras[b] == SerieRadiacao::DifusaInclinada ? 0.08
+                                                                            : 0.05;
     for (size_t m = 0; m < 12; ++m) {
       EXPECT_NEAR(deEpw[m], deMet[m], tolerancia * deMet[m]) << nomes[b] << " mês " << m + 1;
     }

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
+#include "core/calendario.h"
 #include "core/unidades.h"
 #include "fixture_geracao.h"
 #include "generation/gerador.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/reorienta_ano_climatico.h"
 #include "pasta_temporaria.h"
+#include "solar/geometria.h"
+#include "solar/radiacao.h"
 
 using namespace quorvant;
 namespace fs = std::filesystem;
@@ -95,19 +99,24 @@ TEST_F(Reorientacao, OnTheEquatorTheSurfaceIsHorizontal) {
   for (int r = 0; r < 8760; ++r) ASSERT_EQ(dados_.serie_tiltalb[r], 0.0f);
 }
 
-TEST_F(Reorientacao, AHorizontalSurfaceGetsTheHorizontalBeam) {
-  // The beam on the surface is the horizontal beam averaged over ten sub-steps of the
-  // hour; with the sun well up the two agree closely.
+TEST_F(Reorientacao, AHorizontalSurfaceGetsTheHorizontalComponents) {
   double beta = 0;
   ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, 0, 0.2, leitura_.rotulos, Met()));
-  double direta = 0, inclinada = 0;
   for (int r = 0; r < 8760; ++r) {
     ASSERT_EQ(dados_.serie_tiltalb[r], 0.0f);
-    if (dados_.serie_costz[r] < 0.5) continue;
-    direta += dados_.serie_dir[r];
-    inclinada += dados_.serie_tiltdir[r];
+    ASSERT_EQ(dados_.serie_tiltdir[r], static_cast<float>(dados_.serie_dir[r])) << r;
+    ASSERT_EQ(dados_.serie_tiltdif[r], static_cast<float>(dados_.serie_dif[r])) << r;
   }
-  EXPECT_NEAR(inclinada, direta, 0.01 * direta);
+}
+
+TEST_F(Reorientacao, ItsOwnSurfaceKeepsEveryMonth) {
+  // The year was generated for 45 degrees facing the equator, albedo 20 %.
+  std::array<double, 12> gerado{}, reorientado{};
+  for (int r = 0; r < 8760; ++r) gerado[static_cast<size_t>(dados_.serie_mes[r]) - 1] += dados_.serie_tiltrad[r];
+  double beta = 45 * kGrausParaRad;
+  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, 0, 0.2, leitura_.rotulos, Met()));
+  for (int r = 0; r < 8760; ++r) reorientado[static_cast<size_t>(dados_.serie_mes[r]) - 1] += dados_.serie_tiltrad[r];
+  for (int m = 0; m < 12; ++m) EXPECT_NEAR(reorientado[m] / gerado[m], 1.0, 0.015) << m + 1;
 }
 
 TEST_F(Reorientacao, WithoutALatitudeNothingChanges) {
@@ -141,5 +150,64 @@ TEST(ReorientacaoNorte, AzimuthNinetyFacesEast) {
     for (int i = 0; i < 8760; ++i) (i % 24 < 12 ? manha : tarde) += dados.serie_tiltrad[i];
     EXPECT_GT((azimute > 0 ? 1 : -1) * std::log(manha / tarde), 0.2) << azimute;
     EXPECT_NE(fixture::Le(met).find(",Azimute=" + std::to_string(static_cast<int>(azimute)) + ","), std::string::npos);
+  }
+}
+
+namespace {
+
+// A year at 28.3 S in which every hour with the sun above the horizon at any moment
+// carries 70 % of the extraterrestrial irradiation, 70 % of that as beam, and the
+// sunset hour of 13 February carries the little that a generated year gave it
+// (GLO 14, DIR 1, DIF 13 with the mid-hour sun just below the horizon).
+DadosAnoClimatico AnoComSolNasPontas(float phi) {
+  DadosAnoClimatico d;
+  int r = 0;
+  for (int m = 1; m <= 12; ++m)
+    for (int dia = 1; dia <= DiasNoMes(m); ++dia) {
+      const int16_t n = DiaDoAno(dia, m);
+      const double delta = Declinacao(AnguloDiario(n)), e0 = FatorExcentricidade(AnguloDiario(n));
+      for (int k = 0; k < 24; ++k, ++r) {
+        double etrh = 0;
+        for (int s = 0; s <= 20; ++s) etrh += IrradianciaExtraterrestre(delta, AnguloHorario(k + s / 20.0f), e0, phi, false) / 21;
+        d.serie_mes[r] = static_cast<float>(m);
+        d.serie_etrh[r] = etrh;
+        d.serie_glo[r] = 0.7 * etrh;
+        d.serie_dir[r] = 0.7 * d.serie_glo[r];
+        d.serie_dif[r] = d.serie_glo[r] - d.serie_dir[r];
+        d.serie_costz[r] = CosZenital(delta, phi, AnguloHorario(k + 0.5f));
+      }
+    }
+  const int poente = (DiaDoAno(13, 2) - 1) * 24 + 18;
+  d.serie_etrh[poente] = 38;
+  d.serie_glo[poente] = 14;
+  d.serie_dir[poente] = 1;
+  d.serie_dif[poente] = 13;
+  return d;
+}
+
+}  // namespace
+
+TEST(ReorientacaoLimites, NoHourGetsMoreThanTheSunGives) {
+  const float phi = static_cast<float>(-28.3 * kGrausParaRad);
+  const DadosAnoClimatico base = AnoComSolNasPontas(phi);
+  struct Superficie {
+    double inclinacao, azimute;
+  };
+  for (const Superficie& s : {Superficie{35, 10}, Superficie{20, 0}, Superficie{90, 90}, Superficie{60, -170}}) {
+    DadosAnoClimatico d = base;
+    double beta = s.inclinacao * kGrausParaRad;
+    RecalculaSuperficieAno(d, beta, s.azimute * kGrausParaRad, 0.2, phi);
+    int r = 0;
+    for (int n = 1; n <= 365; ++n) {
+      const double i0n = kConstanteSolar * FatorExcentricidade(AnguloDiario(static_cast<int16_t>(n)));
+      for (int k = 0; k < 24; ++k, ++r) {
+        ASSERT_LE(d.serie_tiltdir[r], i0n) << s.inclinacao << "/" << s.azimute << " day " << n << " " << k << "h";
+        ASSERT_LE(d.serie_tiltrad[r], d.serie_glo[r] + i0n) << s.inclinacao << "/" << s.azimute << " day " << n;
+        ASSERT_GE(d.serie_tiltdir[r], 0.0f);
+      }
+    }
+    // The sunset hour's beam stays of the order of its horizontal beam.
+    const int poente = (DiaDoAno(13, 2) - 1) * 24 + 18;
+    EXPECT_LT(d.serie_tiltrad[poente], 30) << s.inclinacao << "/" << s.azimute;
   }
 }

@@ -104,6 +104,27 @@ TEST(QualidadeAno, TemperatureFaultsAndBrokenBoundsAreCountedWhereTheyHappen) {
   EXPECT_DOUBLE_EQ(q.meses[0].amplitude, (17.0 + 25.0) / 31);
 }
 
+TEST(QualidadeAno, TiltedHoursBeyondWhatTheSunGivesAreBrokenBounds) {
+  RegistrosClima r = AnoCalmo();
+  EXPECT_EQ(AvaliaAno(r).inclinadaAcimaDoSol, 0);  // a year without surface columns
+  r.tiltRad = r.glo;
+  r.tiltDir = r.dir;
+  // 13 February, 18 h: the little sunset hour a re-orientation once blew up.
+  r.glo[Hora(44, 18)] = 14;
+  r.tiltRad[Hora(44, 18)] = 3376;
+  r.tiltDir[Hora(44, 18)] = 3366;
+  // 2 July, 12 h: a modest beam, but TiltRad above GLO plus the normal irradiance (about 1322).
+  r.tiltDir[Hora(183, 12)] = 300;
+  r.tiltRad[Hora(183, 12)] = r.glo[Hora(183, 12)] + 1340;
+  // 1 July, 12 h: a beam close to the normal irradiance is possible.
+  r.tiltDir[Hora(182, 12)] = 1300;
+  r.tiltRad[Hora(182, 12)] = r.glo[Hora(182, 12)] + 1300;
+  const QualidadeAno q = AvaliaAno(r);
+  EXPECT_EQ(q.inclinadaAcimaDoSol, 2);
+  EXPECT_NE(CsvQualidade(MontaTabelaQualidade(q, {}, "Calmo")).find("\nlimites,inclinada_sol,horas,2\n"),
+            std::string::npos);
+}
+
 TEST(QualidadeAno, PersistenceUsesConsecutivePairsAndIgnoresTheSeasons) {
   // Alternating days and hours: every lag-1 autocorrelation is close to -1. A seasonal
   // course of several degrees is added to the daily temperature and must not count.
@@ -150,6 +171,8 @@ TEST(LeRegistrosClima, ReadsEveryYearAndRefusesWhatIsNotWholeYears) {
   EXPECT_DOUBLE_EQ(*r->latitude, -23.5);
   EXPECT_DOUBLE_EQ(r->temp[5], 21.5);
   EXPECT_DOUBLE_EQ(r->dif[5], 160);
+  EXPECT_DOUBLE_EQ(r->tiltRad[5], 300);
+  EXPECT_DOUBLE_EQ(r->tiltDir[5], 1);
 
   Escreve(arquivo, ArquivoAnos(kHorasPorAno + 1));
   EXPECT_EQ(LeRegistrosClima(arquivo).erro(), kMensagemRegistrosIncompletos);

@@ -51,8 +51,8 @@ TEST(CliInclinada, DefaultsAreTilt45Azimuth0Albedo20) {
                                   "0", "--albedo", "20"});
   ASSERT_EQ(padrao.codigo, 0);
   EXPECT_EQ(padrao.out, explicito.out);
-  EXPECT_EQ(padrao.out.substr(0, 9), "1,4.1405\n");
-  EXPECT_NE(padrao.out.find("\n6,9.05"), std::string::npos) << padrao.out;
+  EXPECT_EQ(padrao.out.substr(0, 9), "1,4.1557\n");
+  EXPECT_NE(padrao.out.find("\n6,9.12"), std::string::npos) << padrao.out;
 }
 
 TEST(CliInclinada, BadArgumentsExitTwoWithOneLine) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "solar/geometria.h"
+#include "solar/radiacao.h"
 
 using namespace quorvant;
 
@@ -23,15 +26,52 @@ TEST(InclinacaoComSinal, FacesTheEquator) {
   EXPECT_EQ(InclinacaoComSinal(0.5, -0.0f), 0.0);
 }
 
-TEST(RadiacaoInclinadaMensal, HorizontalSurfaceKeepsAlmostAllOfH) {
+TEST(RadiacaoInclinadaMensal, HorizontalSurfaceReturnsItsInput) {
+  // The samples of the typical day fall 0.2 to 0.9 % short of the whole day; the result
+  // is divided by their share, so only the samples the hourly model drops next to
+  // sunrise and sunset remain.
+  for (float latitude : {-33.7f, -30.0f, -24.4f, -15.0f, -5.0f, 0.0f, 4.5f}) {
+    const float phi = static_cast<float>(latitude * kGrausParaRad);
+    for (int m = 1; m <= 12; ++m) {
+      EXPECT_NEAR(RadiacaoInclinadaMes(m, 0, 0, 5.8, phi, 0.2) / 5.8, 1.0, 0.0025) << latitude << " month " << m;
+      const auto v = CalculaValoresRadIncl(Todos(5.8f), 0.0, 37.0, 0.2, latitude);
+      EXPECT_NEAR(v[m - 1] / 5.8, 1.0, 0.0025) << latitude << " month " << m;
+    }
+  }
   const float phi = static_cast<float>(-30 * kGrausParaRad);
-  // The daily profile is summed in one-third-hour steps; the steps within 0.05 rad of
-  // sunset are dropped, so a horizontal surface gets slightly less than H.
-  EXPECT_NEAR(RadiacaoInclinadaMes(1, 0, 0, 5, phi, 0.2) / 5, 0.996, 5e-4);
-  EXPECT_NEAR(RadiacaoInclinadaMes(6, 0, 0, 5, phi, 0.2) / 5, 0.991, 1e-3);
   EXPECT_EQ(RadiacaoInclinadaMes(3, -0.5, 0, 0, phi, 0.2), 0.0f);
   // Polar night: nothing at all.
   EXPECT_EQ(RadiacaoInclinadaMes(6, -0.5, 0, 1, static_cast<float>(-80 * kGrausParaRad), 0.2), 0.0f);
+}
+
+TEST(RadiacaoInclinadaMensal, SteepSurfaceByHand) {
+  // 60 degrees facing the equator at 24.4 S on the typical day of July (n = 198), H = 4.1:
+  // the hourly share of the day (Collares-Pereira and Rabl) sampled every 20 minutes from
+  // sunrise, each sample through the hourly model, and the sum over the samples' share.
+  const float phi = static_cast<float>(-24.4 * kGrausParaRad);
+  const double beta = -60 * kGrausParaRad, h = 4.1;
+  const int16_t n = 198;
+  const double delta = Declinacao(AnguloDiario(n));
+  const double ws = AnguloPorDoSol(delta, phi);
+  const double a = 0.409 + 0.5016 * std::sin(ws - kPiSimples / 3), b = 0.6609 - 0.4767 * std::sin(ws - kPiSimples / 3);
+  double inclinada = 0, fracao = 0;
+  LadoInclinada lado;
+  const double nascer = 12.0 - DuracaoDia(n, phi) / 2;
+  for (int i = 0; i < 40; ++i) {
+    const float t = static_cast<float>(nascer + i / 3.0);
+    const double w = AnguloHorario(t);
+    if (std::fabs(w) >= ws) continue;
+    const double r = (a + b * std::cos(w)) * (std::cos(w) - std::cos(ws)) / (std::sin(ws) - ws * std::cos(ws)) *
+                     kPiSimples / 24;
+    fracao += r;
+    inclinada += RadiacaoInclinadaHoraria(t, h * r * 1000, n, phi, beta, 0, 0.2, lado) / 1000;
+  }
+  EXPECT_GT(fracao, 2.9);
+  EXPECT_LT(fracao, 3.0);  // the samples miss part of the day
+  EXPECT_NEAR(RadiacaoInclinadaMes(7, beta, 0, h, phi, 0.2), inclinada / fracao, 2e-3);
+  // A steep winter surface gains about half again over the horizontal.
+  EXPECT_GT(RadiacaoInclinadaMes(7, beta, 0, h, phi, 0.2), 1.3 * h);
+  EXPECT_LT(RadiacaoInclinadaMes(7, beta, 0, h, phi, 0.2), 1.7 * h);
 }
 
 TEST(CalculaValoresRadIncl, WorkedValuesAt30South) {
@@ -39,7 +79,7 @@ TEST(CalculaValoresRadIncl, WorkedValuesAt30South) {
     double inclinacao;
     float janeiro, junho, dezembro;
   };
-  for (const Caso& c : {Caso{30, 4.6f, 8.2f, 4.6f}, Caso{45, 4.1f, 9.1f, 4.1f}}) {
+  for (const Caso& c : {Caso{30, 4.64f, 8.23f, 4.59f}, Caso{45, 4.16f, 9.13f, 4.08f}}) {
     const auto v = CalculaValoresRadIncl(Todos(5), c.inclinacao, 0.0, 0.2, -30.0f);
     EXPECT_NEAR(v[0], c.janeiro, 0.05) << c.inclinacao;
     EXPECT_NEAR(v[5], c.junho, 0.05) << c.inclinacao;

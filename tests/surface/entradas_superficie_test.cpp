@@ -27,14 +27,6 @@ TEST(AceitaTecla, TiltTakesDigitsAndBackspaceOnlyWhileANumber) {
         << static_cast<int>(c.caixa) << " \"" << c.texto << "\" '" << c.tecla << "'";
 }
 
-TEST(SugestaoInclinacao, WorkedLatitudes) {
-  EXPECT_EQ(SugestaoInclinacao(-30.03f), 45);
-  EXPECT_EQ(SugestaoInclinacao(-20.f), 30);
-  EXPECT_EQ(SugestaoInclinacao(-5.f), 7);  // the window then raises it to 10
-  EXPECT_EQ(SugestaoInclinacao(0.f), 0);
-  EXPECT_EQ(SugestaoInclinacao(3.5f), 5);
-}
-
 TEST(LimitaAnos, KeepsOneToTwenty) {
   EXPECT_EQ(LimitaAnos(21), 20);
   EXPECT_EQ(LimitaAnos(0), 1);

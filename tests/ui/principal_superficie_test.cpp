@@ -5,11 +5,15 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "apoio_principal.h"
 #include "sites/estimativa.h"
 #include "sites/selecao_mapa.h"
+#include "solar/inclinacao_otima.h"
 #include "solar/inclinada_mensal.h"
+#include "surface/entradas_superficie.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"
 #include "ui/superficie/controle_superficie.h"
@@ -116,20 +120,30 @@ TEST(PrincipalSuperficie, YearsBoxIsHiddenAndItsUpDownStaysWithinOneToTwenty) {
   EXPECT_FALSE(j.Filho<CaixaSuperficieEdit>("tAlbedo")->isEnabled());
 }
 
-TEST(PrincipalSuperficie, TiltSuggestionFromTheLastStatePick) {
-  const struct {
-    float latitude;
-    const char* texto;
-  } casos[] = {{-30.03f, "45"}, {-20.0f, "30"}, {-5.0f, "10"}, {0.0f, "10"}};
-  for (const auto& caso : casos) {
+TEST(PrincipalSuperficie, TiltSuggestionIsTheBestTiltForTheSitesValues) {
+  {
+    // No site yet: nothing to gain from a tilt, and the suggestion is raised to the minimum.
     apoio::JanelaPrincipal j;
     EXPECT_FALSE(j.Filho<QToolButton>("sugiereinclinacao")->isEnabled());
     j.Filho<QToolButton>("sugiereinclinacao")->setEnabled(true);
-    j.estado.LatitudePonto = caso.latitude;
     QTest::mouseClick(j.Filho<QToolButton>("sugiereinclinacao"), Qt::LeftButton);
-    EXPECT_EQ(j.Filho<ControleSuperficie>("superficie")->tSlope()->text(), caso.texto) << caso.latitude;
+    EXPECT_EQ(j.Filho<ControleSuperficie>("superficie")->tSlope()->text(), "10");
     EXPECT_EQ(j.Filho<QToolButton>("sugiereinclinacao")->toolTip(), "Sugiere o angulo de inclinação dos paneis");
   }
+  // The site's own values, latitude and the azimuth in the box; not LatitudePonto.
+  ComLocal j;
+  const tRad local = j.estado.LocalidadeAtual;
+  const float lat = local.latitude / 100.0f;
+  auto* c = j.Filho<ControleSuperficie>("superficie");
+  j.Filho<QToolButton>("sugiereinclinacao")->setEnabled(true);
+  for (double azimute : {0.0, -60.0}) {
+    c->tAz()->setText(QString::number(azimute));
+    QTest::mouseClick(j.Filho<QToolButton>("sugiereinclinacao"), Qt::LeftButton);
+    const int esperado = std::max(InclinacaoOtima(Rad(local), azimute, 0.2, lat), kInclinacaoMinimaSugerida);
+    EXPECT_EQ(c->tSlope()->text(), QString::number(esperado)) << azimute;
+    EXPECT_EQ(j.contexto.ValoresRadIncl, CalculaValoresRadIncl(Rad(local), esperado, azimute, 0.2, lat));
+  }
+  EXPECT_NE(c->tSlope()->text().toInt(), static_cast<int>(1.5f * std::fabs(lat)));
 }
 
 // The next run opens with the surface and the window size of the last one; a reload

@@ -63,6 +63,9 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
   // January of the test year: 100 + 10h + 1 Wh/m² at h = 6..17 and 7 Wh/m² at 23 h.
   EXPECT_EQ(mensal->item(0, 0)->text(), "2,599");
   EXPECT_EQ(janela.TabelaDaSecao(5)->item(4, 0)->text(), "0");  // no hour outside the day bounds
+  // TiltRad at noon of July to December (1625 Wh/m² and more) exceeds GLO plus the
+  // extraterrestrial normal irradiance: 184 days.
+  EXPECT_EQ(janela.TabelaDaSecao(5)->item(5, 0)->text(), "184");
 
   const auto mensais = Barras(janela.grafico_mensal());
   ASSERT_EQ(mensais.size(), 2u);
