@@ -6,10 +6,15 @@
 // Markdown tables (docs/validacao_separacao.md).
 //
 //   valida_separacao [CPA_2017_hourly.csv] [--latitude G] [--longitude G] [--semente N]
+//                    [--gerado ANO.met]...
+//
+// With --gerado, the diffuse fraction of generated years (climate-year files of the
+// site) is set beside the measured one, class by class.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -77,10 +82,40 @@ struct Acumulador {
   double Desvio() const { return n > 1 ? std::sqrt(std::max(0.0, (soma2 - soma * soma / n) / (n - 1))) : NAN; }
 };
 
+// The spread of the diffuse fraction within a kt bin, pooled over sub-bins 0.05 wide so
+// that the slope of the curve across a wide bin does not count as spread.
+struct Dispersao {
+  std::array<Acumulador, 24> sub;
+  void Soma(double kt, double k) { sub[std::clamp(static_cast<int>(kt / 0.05), 0, 23)].Soma(k); }
+  double Desvio() const {
+    double q = 0;
+    int n = 0;
+    for (const Acumulador& a : sub) {
+      if (a.n == 0) continue;
+      q += a.soma2 - a.soma * a.soma / a.n;
+      n += a.n;
+    }
+    return n > 1 ? std::sqrt(q / n) : NAN;
+  }
+  // Mean difference to `referencia` sub-bin by sub-bin, weighted by the reference's hours:
+  // a bias that does not depend on how the hours spread over the bin.
+  double ViesPonderado(const Dispersao& referencia) const {
+    double soma = 0;
+    int n = 0;
+    for (size_t b = 0; b < sub.size(); ++b) {
+      if (sub[b].n == 0 || referencia.sub[b].n == 0) continue;
+      soma += referencia.sub[b].n * (sub[b].Media() - referencia.sub[b].Media());
+      n += referencia.sub[b].n;
+    }
+    return n > 0 ? soma / n : NAN;
+  }
+};
+
 // One group of hours (a kt bin or the low-sun hours): measured values and the errors of each split.
 struct Grupo {
   Acumulador k, dhi, dni;              // measured diffuse fraction, diffuse, direct normal
-  std::array<Acumulador, 3> kModelo;   // modelled diffuse fraction (spread)
+  Dispersao dispersaoMedida;
+  std::array<Dispersao, 3> kModelo;    // modelled diffuse fraction (spread)
   std::array<Acumulador, 3> ek, ed, eb;  // errors: fraction, diffuse, direct normal
 };
 
@@ -89,7 +124,7 @@ std::string Num(double x, int casas) {
   char b[32];
   std::snprintf(b, sizeof b, "%+.*f", casas, x);
   std::string s = b;
-  if (s[0] == '+') s.erase(0, 1);
+  if (s[0] == '+' || s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);  // no "-0,000"
   for (char& c : s)
     if (c == '.') c = ',';
   return s;
@@ -101,11 +136,13 @@ int main(int argc, char** argv) {
   std::string caminho = std::string(QUORVANT_SOURCE_DIR) + "/../shared/data/sonda/CPA_2017_hourly.csv";
   double latitude = -22.69, longitude = -45.01;
   uint64_t semente = 1;
+  std::vector<std::string> gerados;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--latitude" && i + 1 < argc) latitude = std::stod(argv[++i]);
     else if (a == "--longitude" && i + 1 < argc) longitude = std::stod(argv[++i]);
     else if (a == "--semente" && i + 1 < argc) semente = std::stoull(argv[++i]);
+    else if (a == "--gerado" && i + 1 < argc) gerados.push_back(argv[++i]);
     else caminho = a;
   }
   std::ifstream in(caminho);
@@ -240,12 +277,13 @@ int main(int argc, char** argv) {
       alvo.push_back(&grupos[faixas.size() + 2]);
       for (Grupo* gr : alvo) {
         gr->k.Soma(kMedido);
+        gr->dispersaoMedida.Soma(kt, kMedido);
         gr->dhi.Soma(l.dhi);
         gr->dni.Soma(l.dni);
         for (int m = 0; m < 3; ++m) {
           const double dif = l.ghi * kModelo[m];
           const double dni = (l.ghi - dif) / g.cosZenital;
-          gr->kModelo[m].Soma(kModelo[m]);
+          gr->kModelo[m].Soma(kt, kModelo[m]);
           gr->ek[m].Soma(kModelo[m] - kMedido);
           gr->ed[m].Soma(dif - l.dhi);
           gr->eb[m].Soma(dni - l.dni);
@@ -299,7 +337,7 @@ int main(int argc, char** argv) {
   for (size_t g = 0; g < grupos.size(); ++g) {
     const Grupo& gr = grupos[g];
     std::cout << "| " << nomeGrupo(g) << " | " << gr.k.n << " | " << Num(gr.k.Media(), 3) << " | "
-              << Num(gr.k.Desvio(), 3) << " |";
+              << Num(gr.dispersaoMedida.Desvio(), 3) << " |";
     for (int m = 0; m < 3; ++m)
       std::cout << " " << Num(gr.ek[m].Media(), 3) << "; " << Num(gr.ek[m].Rms(), 3) << "; "
                 << Num(gr.kModelo[m].Desvio(), 3) << " |";
@@ -319,6 +357,49 @@ int main(int argc, char** argv) {
       std::cout << "\n";
     }
   }
+  // Generated years: the same classes, from the file's ETRH, GLO, DIF and CosTz.
+  for (const std::string& arquivo : gerados) {
+    std::ifstream g(arquivo);
+    if (!g) {
+      std::cerr << "Não foi possível abrir " << arquivo << "\n";
+      return 1;
+    }
+    std::vector<Acumulador> k(grupos.size());
+    std::vector<Dispersao> d(grupos.size());
+    std::string l;
+    std::getline(g, l);
+    std::getline(g, l);
+    while (std::getline(g, l)) {
+      std::stringstream ss(l);
+      std::vector<double> c;
+      for (std::string campo; std::getline(ss, campo, ',');) c.push_back(std::stod(campo));
+      if (c.size() < 12) continue;
+      const double etrh = c[4], glo = c[5], dif = c[7], cz = c[11];
+      if (etrh <= 0 || glo <= 5 || cz < 0.05) continue;
+      const double kt = glo / etrh, kd = dif / glo;
+      for (size_t f = 0; f < faixas.size(); ++f)
+        if (kt >= faixas[f].first && kt < faixas[f].second) {
+          k[f].Soma(kd);
+          d[f].Soma(kt, kd);
+        }
+      const bool solBaixo = cz <= 0.26;
+      for (size_t e : {solBaixo ? faixas.size() : size_t{99}, solBaixo && kt >= 0.4 && kt < 0.6 ? faixas.size() + 1 : size_t{99},
+                       faixas.size() + 2})
+        if (e < grupos.size()) {
+          k[e].Soma(kd);
+          d[e].Soma(kt, kd);
+        }
+    }
+    std::cout << "\n## Ano gerado: " << std::filesystem::path(arquivo).filename().string() << " ("
+              << arquivo << ")\n\n| classe | k medido | desvio medido | horas geradas | k gerado | viés | desvio gerado |\n"
+              << "|---|---|---|---|---|---|---|\n";
+    for (size_t e = 0; e < grupos.size(); ++e)
+      std::cout << "| " << nomeGrupo(e) << " | " << Num(grupos[e].k.Media(), 3) << " | "
+                << Num(grupos[e].dispersaoMedida.Desvio(), 3) << " | " << k[e].n << " | " << Num(k[e].Media(), 3) << " | "
+                << Num(k[e].Media() - grupos[e].k.Media(), 3) << " | "
+                << Num(d[e].ViesPonderado(grupos[e].dispersaoMedida), 3) << " | " << Num(d[e].Desvio(), 3) << " |\n";
+  }
+
   std::cout << "\n## Resíduo do logito medido em torno do BRL, por variabilidade horária de kt\n\n"
             << "| variabilidade até | horas | variabilidade média | resíduo: média; desvio | desvio do modelo |\n"
             << "|---|---|---|---|---|\n";
