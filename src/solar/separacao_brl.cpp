@@ -66,6 +66,19 @@ std::vector<SeparacaoHora> SeparaDiaBrl(std::span<const HoraSeparacao> dia, cons
   return s;
 }
 
+std::vector<SeparacaoHora> SeparaDiaBrlSolar(std::span<const double, 24> global, int16_t n, float phi,
+                                             const CoeficientesBrl& c) {
+  const double gama = AnguloDiario(n);
+  const double delta = Declinacao(gama), e0 = FatorExcentricidade(gama);
+  std::array<HoraSeparacao, 24> horas{};
+  for (int j = 0; j < 24; ++j) {
+    const float t = static_cast<float>(j) + 0.5f;
+    const double omega = AnguloHorario(t);
+    horas[j] = {global[j], IrradianciaExtraterrestre(delta, omega, e0, phi, true), t, CosZenital(delta, phi, omega)};
+  }
+  return SeparaDiaBrl(horas, c);
+}
+
 double DesvioLogitoBrl(double variabilidade) {
   if (!(variabilidade > kVariabilidades.front())) return kDesvios.front();
   for (size_t k = 1; k < kVariabilidades.size(); ++k)

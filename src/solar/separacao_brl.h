@@ -11,6 +11,7 @@
 // irradiance on the horizontal and its geometry at the hour's middle. An hour with no
 // extraterrestrial irradiance is night; the first and last daylight hours are the
 // sunrise and sunset hours of the persistence term.
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -50,6 +51,13 @@ double FracaoDifusaBrl(double kt, double horaSolar, double altitudeGraus, double
 // Separates a day (its hours in time order, usually 24). The daily clearness is the sum
 // of the global over the sum of the extraterrestrial irradiance of the daylight hours.
 std::vector<SeparacaoHora> SeparaDiaBrl(std::span<const HoraSeparacao> dia, const CoeficientesBrl& c = {});
+
+// Separates a day of 24 hourly global values (W/m2, hour j covering solar time j..j+1) of
+// day of the year n at latitude phi (radians): each hour's geometry at mid-hour, its
+// extraterrestrial irradiance as IrradianciaExtraterrestre gives it (0 near or below the
+// horizon: such hours are night). For measured global put on solar hours.
+std::vector<SeparacaoHora> SeparaDiaBrlSolar(std::span<const double, 24> global, int16_t n, float phi,
+                                             const CoeficientesBrl& c = {});
 
 // The spread of the logit of measured diffuse fractions about the model, as a function
 // of the hour's variability (mean |change of kt| to its neighbours): small on steady

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -71,6 +72,34 @@ TEST(SeparacaoBrl, ADayTakesItsClearnessAndTheNeighboursOfEachHour) {
   EXPECT_EQ(u[1].variabilidade, 0.0);
   EXPECT_GT(u[1].fracao, 0.99);
   EXPECT_TRUE(SeparaDiaBrl({}).empty());
+}
+
+TEST(SeparacaoBrl, ADayOfSolarHoursTakesTheProgramsGeometry) {
+  // A clear morning and a cloudy afternoon at 23 S in January, as measured global put on
+  // solar hours would come.
+  const float phi = static_cast<float>(-23 * kGrausParaRad);
+  const int16_t n = 15;
+  const double g = AnguloDiario(n), delta = Declinacao(g), e0 = FatorExcentricidade(g);
+  std::array<double, 24> global{};
+  std::vector<HoraSeparacao> horas(24);
+  for (int j = 0; j < 24; ++j) {
+    const double omega = AnguloHorario(static_cast<float>(j) + 0.5f);
+    const double i0 = IrradianciaExtraterrestre(delta, omega, e0, phi, true);
+    global[j] = i0 * (j < 12 ? 0.72 : 0.3);
+    horas[j] = {global[j], i0, j + 0.5, CosZenital(delta, phi, omega)};
+  }
+  const auto s = SeparaDiaBrlSolar(global, n, phi);
+  const auto esperado = SeparaDiaBrl(horas);
+  ASSERT_EQ(s.size(), 24u);
+  int luz = 0;
+  for (int j = 0; j < 24; ++j) {
+    EXPECT_EQ(s[j].dia, esperado[j].dia) << j;
+    EXPECT_EQ(s[j].fracao, esperado[j].fracao) << j;
+    luz += s[j].dia;
+  }
+  EXPECT_EQ(luz, 12);  // 06h..17h: the mid-hours of 05h and 18h lie within the horizon margin
+  EXPECT_LT(s[9].fracao, 0.3);   // clear morning
+  EXPECT_GT(s[15].fracao, 0.8);  // cloudy afternoon
 }
 
 TEST(SeparacaoBrl, TheDrawnFractionAveragesToTheModelAndSpreadsMoreOnBrokenCloud) {
