@@ -391,8 +391,8 @@ int main(int argc, char** argv) {
         }
     }
     std::cout << "\n## Ano gerado: " << std::filesystem::path(arquivo).filename().string() << " ("
-              << arquivo << ")\n\n| classe | k medido | desvio medido | horas geradas | k gerado | viés | desvio gerado |\n"
-              << "|---|---|---|---|---|---|---|\n";
+              << arquivo << ")\n\n| classe | k medido | desvio medido | horas geradas | k gerado | viés | viés a kt igual | desvio gerado |\n"
+              << "|---|---|---|---|---|---|---|---|\n";
     for (size_t e = 0; e < grupos.size(); ++e)
       std::cout << "| " << nomeGrupo(e) << " | " << Num(grupos[e].k.Media(), 3) << " | "
                 << Num(grupos[e].dispersaoMedida.Desvio(), 3) << " | " << k[e].n << " | " << Num(k[e].Media(), 3) << " | "
