@@ -89,6 +89,18 @@ BENCHMARK(BM_GeracaoModelos)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The whole chain of 10 years with each direct/diffuse split: range(0) 0 default, 1 BRL.
+void BM_GeracaoDifuso(benchmark::State& state) {
+  PastaBanco pasta;
+  PedidoGeracao p = Pedido(pasta.raiz(), 10);
+  p.modelos.difuso = state.range(0) ? ModeloDifuso::Brl : ModeloDifuso::Padrao;
+  for (auto _ : state) {
+    const ResultadoGeracao r = ExecutaGeracao(p);
+    if (!r.ok()) state.SkipWithError(r.mensagem.c_str());
+  }
+}
+BENCHMARK(BM_GeracaoDifuso)->Arg(0)->Arg(1)->ArgName("difuso")->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The two steps the models change, alone, for 10 years of days: the hourly split
 // (range(0) the hourly model) and the temperatures with the file (range(0) the
 // temperature model).
@@ -105,6 +117,18 @@ struct DiasBanco {
       kt.push_back(k);
       h.push_back(static_cast<int16_t>(k / 1000.0 * h0));
     }
+  }
+};
+
+// Hourly indices of 10 years for the components step.
+struct DiasBancoComponentes {
+  std::vector<int16_t> kth;
+  float phi = static_cast<float>(-30.05 * kGrausParaRad);
+  DiasBancoComponentes() {
+    const DiasBanco dias;
+    GeradorAleatorio g;
+    g.IniciaAleatorio(5);
+    kth = *SequenciaKtHoraria(dias.kt, dias.h, dias.phi, g);
   }
 };
 
@@ -166,6 +190,20 @@ void BM_ReorientaAnoClimatico(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReorientaAnoClimatico)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The step the split changes, alone: the hourly components of 10 years (range(0) as above).
+void BM_ComponentesHorarias(benchmark::State& state) {
+  PastaBanco pasta;
+  const PedidoGeracao p = Pedido(pasta.raiz(), 10);
+  const DiasBancoComponentes dias;
+  const ModeloDifuso difuso = state.range(0) ? ModeloDifuso::Brl : ModeloDifuso::Padrao;
+  for (auto _ : state) {
+    auto horas = ComponentesHorarias(dias.kth, dias.phi, 10, SuperficieColetora{0.5, 0, 0.2}, {}, p.pasta, {},
+                                     difuso, 3);
+    if (!horas) state.SkipWithError(horas.erro().c_str());
+  }
+}
+BENCHMARK(BM_ComponentesHorarias)->Arg(0)->Arg(1)->ArgName("difuso")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

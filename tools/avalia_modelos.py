@@ -186,7 +186,9 @@ def relatorio(resultados, reais):
                MINIMO_TEMP_DIARIA, TOLERANCIA_TMED),
            "entrada e amplitude diária média a até %d %% de Tmáx − Tmín em todo mês (modelo de temperatura" % round(
                TOLERANCIA_AMPLITUDE * 100),
-           "persistente). Valores por semente, separados por barras.", ""]
+           "persistente). Valores por semente, separados por barras.", "",
+           "A separação direta/difusa (`--modelo-difuso brl`) é comparada com a global, a direta e a difusa",
+           "medidas pelo SONDA em Cachoeira Paulista em [validacao_separacao.md](validacao_separacao.md).", ""]
     for nome, real in reais.items():
         r = resumo(real)
         out += ["## %s" % nome, "",

@@ -25,7 +25,7 @@ namespace {
 void AjudaGerar(std::ostream& out) {
   out << "Uso: quorvant-cli gerar LOCAL [--inclinacao 45] [--azimute 0] [--albedo 20] [--anos 1]\n"
          "       [--semente N] [--modelo-horario padrao|autorregressivo]\n"
-         "       [--modelo-temperatura padrao|persistente] [--home PASTA]\n\n"
+         "       [--modelo-temperatura padrao|persistente] [--modelo-difuso padrao|brl] [--home PASTA]\n\n"
          "LOCAL é uma destas três formas:\n"
          "  --latitude LAT --longitude LON --radiacao R1,...,R12 --tmax T1,...,T12 --tmed T1,...,T12\n"
          "      --tmin T1,...,T12 [--urel U1,...,U12] [--nome NOME]     (valores mensais digitados)\n"
@@ -55,6 +55,9 @@ void AjudaGerar(std::ostream& out) {
          "                      autorregressivo (resíduos horários que persistem de uma hora a outra)\n"
          "  --modelo-temperatura M  padrao (padrão) ou persistente (médias diárias que persistem de um\n"
          "                      dia a outro, com a média e a amplitude diária de cada mês mantidas)\n"
+         "  --modelo-difuso M   padrao (a fração difusa pelo índice de claridade horário, padrão) ou\n"
+         "                      brl (modelo logístico BRL: claridade horária e diária, altura do sol,\n"
+         "                      hora solar e persistência, com variabilidade sorteada)\n"
          "                      Com uma opção de modelo ou uma semente fixa, a escolha fica registrada\n"
          "                      em DadosClima.modelos, ao lado do ano\n"
          "  --home PASTA        pasta do programa\n"
@@ -220,6 +223,11 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
     if (!m) return R::falha("--modelo-temperatura deve ser padrao ou persistente: " + *texto);
     pedido.modelos.temperatura = *m;
   }
+  if (auto texto = a.Valor("--modelo-difuso")) {
+    const auto m = ModeloDifusoPorNome(*texto);
+    if (!m) return R::falha("--modelo-difuso deve ser padrao ou brl: " + *texto);
+    pedido.modelos.difuso = *m;
+  }
   if (auto texto = a.Valor("--semente")) {
     auto semente = InteiroUnico(*texto, "--semente");
     if (!semente || *semente < 0)
@@ -234,7 +242,8 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
 int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
   auto a = Argumentos::Interpreta(args, {"--latitude", "--longitude", "--radiacao", "--tmax", "--tmed", "--tmin", "--urel",
                                          "--nome", "--inclinacao", "--azimute", "--albedo", "--anos", "--semente",
-                                         "--home", "--estacao", "--fonte", "--modelo-horario", "--modelo-temperatura"});
+                                         "--home", "--estacao", "--fonte", "--modelo-horario", "--modelo-temperatura",
+                                         "--modelo-difuso"});
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;

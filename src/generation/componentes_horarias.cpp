@@ -5,13 +5,16 @@
 #include <cmath>
 #include <memory>
 
+#include "generation/aleatorio.h"
 #include "generation/arquivos_geracao.h"
+#include "generation/estatistica.h"
 #include "generation/formato_numerico.h"
 #include "generation/modificador_incidencia.h"
 #include "generation/parametros_geracao.h"
 #include "solar/geometria.h"
 #include "solar/inclinada_mensal.h"
 #include "solar/radiacao.h"
+#include "solar/separacao_brl.h"
 
 namespace quorvant {
 
@@ -49,9 +52,10 @@ AmostrasHora AmostrasExtremas(int j, double delta, double e0, float latitude) {
 // the samples like the extraterrestrial one (the hour's clearness index k, thousandths),
 // each sample through the hourly tilted-surface model, and the results summed. Fills
 // `lado` with the sums (components on the surface; extraterrestrial, beam and diffuse
-// on the horizontal) and returns the total on the surface.
+// on the horizontal) and returns the total on the surface. With `fracao` every sample
+// is split with that diffuse fraction (the hour's), else by the default model.
 double HoraExtremaInclinada(const AmostrasHora& a, int k, int16_t n, float latitude, double beta, double gama,
-                            double albedo, LadoInclinada& lado) {
+                            double albedo, LadoInclinada& lado, const double* fracao = nullptr) {
   std::array<double, 3> componentes{};
   double total = 0, direta = 0, difusa = 0;
   for (int i = 0; i < a.n; ++i) {
@@ -59,7 +63,10 @@ double HoraExtremaInclinada(const AmostrasHora& a, int k, int16_t n, float latit
     if (g <= 0) continue;
     LadoInclinada amostra;
     // The model takes an irradiance: the sample holds 1/20 of an hour.
-    total += RadiacaoInclinadaHoraria(a.t[i], g * 20.0, n, latitude, beta, gama, albedo, amostra) / 20.0;
+    total += (fracao ? RadiacaoInclinadaHorariaComFracao(a.t[i], g * 20.0, *fracao, n, latitude, beta, gama, albedo,
+                                                         amostra)
+                     : RadiacaoInclinadaHoraria(a.t[i], g * 20.0, n, latitude, beta, gama, albedo, amostra)) /
+             20.0;
     for (int c = 0; c < 3; ++c) componentes[c] += amostra.ComponentesInclinada[c] / 20.0;
     direta += amostra.UltimaDireta / 20.0;
     difusa += amostra.UltimaDifusa / 20.0;
@@ -78,11 +85,37 @@ void AnexaComponentes(std::string& linha, const LadoInclinada& lado) {
   }
 }
 
+// The BRL diffuse fractions of a day's 24 hours (1 where the sun is down), with their
+// drawn variability: each hour's global and extraterrestrial irradiation as the hour
+// loop computes them (a sunrise or sunset hour summed over its samples), at mid-hour
+// solar time, with the cosine of the zenith angle that makes the extraterrestrial
+// irradiance (the hour's mean for a sunrise or sunset hour).
+std::array<double, 24> FracoesBrlDia(const int16_t* kt, double delta, double e0, float ws, float latitude,
+                                     GeradorNormal& normal) {
+  std::array<HoraSeparacao, 24> horas{};
+  for (int j = 0; j < 24; ++j) {
+    const float tMeio = static_cast<float>(j) + 0.5f;
+    const float w = static_cast<float>(AnguloHorario(tMeio));
+    const float i0 = HoraDeNascerOuPor(w, ws) ? AmostrasExtremas(j, delta, e0, latitude).soma
+                                              : IrradianciaExtraterrestre(delta, w, e0, latitude, true);
+    HoraSeparacao& h = horas[j];
+    h.extraterrestre = i0;
+    h.global = std::clamp<int>(kt[j], 0, 1000) * static_cast<double>(i0) / 1000.0;
+    h.horaSolar = tMeio;
+    h.cosZenital = i0 / (kConstanteSolar * e0);
+  }
+  const std::vector<SeparacaoHora> s = SeparaDiaBrl(horas);
+  std::array<double, 24> fracoes;
+  for (int j = 0; j < 24; ++j) fracoes[j] = s[j].dia ? FracaoDifusaBrlVariavel(s[j], normal.Proximo()) : 1.0;
+  return fracoes;
+}
+
 }  // namespace
 
 Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorario, float latitude, int anos,
                                             const SuperficieColetora& superficie, const SuperficiesExtras& extras,
-                                            const PastaPrograma& pasta, const EtapaProgresso& etapa) {
+                                            const PastaPrograma& pasta, const EtapaProgresso& etapa,
+                                            ModeloDifuso difuso, uint64_t sementeDifusa) {
   using R = Resultado<HorasGeradas>;
   const size_t total = static_cast<size_t>(kHorasPorAno) * anos;
   if (KtHorario.size() < total) return R::falha("Sequência horária incompleta.");
@@ -119,6 +152,11 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
   for (auto* v : {&h.tiltDir, &h.tiltDif, &h.tiltAlb}) v->reserve(total);
 
   LadoInclinada lado;  // side results carry over between calls, as the model expects
+  const bool brl = difuso == ModeloDifuso::Brl;
+  GeradorAleatorio aleatorioDifuso;
+  aleatorioDifuso.IniciaAleatorio(sementeDifusa);
+  GeradorNormal normalDifuso(aleatorioDifuso);
+  std::array<double, 24> fracoes{};
   size_t r = 0;
   for (int ano = 1; ano <= anos; ++ano) {
     for (int mes = 1; mes <= 12; ++mes) {
@@ -129,6 +167,7 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
         const float delta = static_cast<float>(Declinacao(gama));
         const double e0 = FatorExcentricidade(gama);
         const float ws = AnguloPorDoSol(delta, latitude);
+        if (brl) fracoes = FracoesBrlDia(&KtHorario[r], delta, e0, ws, latitude, normalDifuso);
         for (int j = 0; j < 24; ++j, ++r) {
           // An hourly clearness index above 1 (possible in a sunrise or sunset hour,
           // whose index comes from sums that differ from these) counts as 1.
@@ -157,7 +196,11 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
           const bool somaAmostras = extrema && glo > 0;
           auto inclinada = [&](double beta, double azimute) {
             if (somaAmostras)
-              return HoraExtremaInclinada(amostras, k, n, latitude, beta, azimute, superficie.albedo, lado);
+              return HoraExtremaInclinada(amostras, k, n, latitude, beta, azimute, superficie.albedo, lado,
+                                          brl ? &fracoes[j] : nullptr);
+            if (brl)
+              return RadiacaoInclinadaHorariaComFracao(tMeio, glo, fracoes[j], n, latitude, beta, azimute,
+                                                       superficie.albedo, lado);
             return RadiacaoInclinadaHoraria(tMeio, glo, n, latitude, beta, azimute, superficie.albedo, lado);
           };
           lado.UltimaExtraterrestre = lado.UltimaDireta = lado.UltimaDifusa = 0;

@@ -8,6 +8,7 @@
 #include "core/resultado.h"
 #include "core/veltar_ini.h"
 #include "generation/controle_geracao.h"
+#include "generation/modelos_geracao.h"
 
 namespace quorvant {
 
@@ -33,8 +34,11 @@ struct HorasGeradas {
 // surface (Projeto/DadosClima), and returns the values written. KtHorario: 24 indices
 // per day for N years; latitude in radians. Fails when a file cannot be written or
 // when cancelled (then no file of this step replaces an existing one).
+// `difuso` chooses the direct/diffuse split; the BRL split draws its variability from
+// its own stream seeded with `sementeDifusa`, so the other steps' draws do not move.
 Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorario, float latitude, int anos,
                                             const SuperficieColetora& superficie, const SuperficiesExtras& extras,
-                                            const PastaPrograma& pasta, const EtapaProgresso& etapa = {});
+                                            const PastaPrograma& pasta, const EtapaProgresso& etapa = {},
+                                            ModeloDifuso difuso = ModeloDifuso::Padrao, uint64_t sementeDifusa = 0);
 
 }  // namespace quorvant

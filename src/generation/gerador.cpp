@@ -22,6 +22,8 @@ constexpr double kFimDiaria = 0.05;
 constexpr double kFimRadiacaoDiaria = 0.15;
 constexpr double kFimHoraria = 0.25;
 constexpr double kFimComponentes = 0.85;
+// Mixed into the run's seed to seed the diffuse split's draws.
+constexpr uint64_t kMisturaSementeDifusa = 0x9E3779B97F4A7C15ull;
 
 ResultadoGeracao Saida(SituacaoGeracao situacao, std::string mensagem, std::string titulo = "") {
   ResultadoGeracao r;
@@ -106,7 +108,10 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   const EtapaProgresso etapaComponentes(&controle, kFimHoraria, kFimComponentes);
   const SuperficieColetora superficie{v.InclinacaoSuperficie, AzimuteComSinal(v.AzimuteSuperficie, v.LatitudeLocal),
                                       v.AlbedoSolo};
-  auto horas = ComponentesHorarias(*horaria, phi, anos, superficie, pedido.extras, pasta, etapaComponentes);
+  // The split's own stream, derived from the run's seed: a year with the BRL split keeps
+  // the default chain's global irradiance and temperatures for the same seed.
+  auto horas = ComponentesHorarias(*horaria, phi, anos, superficie, pedido.extras, pasta, etapaComponentes,
+                                   pedido.modelos.difuso, semente ^ kMisturaSementeDifusa);
   if (!horas) return FalhaEtapa(etapaComponentes, horas.erro());
 
   const EtapaProgresso etapaArquivo(&controle, kFimComponentes, 1.0);

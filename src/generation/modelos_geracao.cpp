@@ -27,6 +27,8 @@ std::string_view SemFimDeLinha(std::string_view s) {
 std::string_view NomeModelo(ModeloHorario m) { return m == ModeloHorario::Autorregressivo ? "autorregressivo" : "padrao"; }
 std::string_view NomeModelo(ModeloTemperatura m) { return m == ModeloTemperatura::Persistente ? "persistente" : "padrao"; }
 
+std::string_view NomeModelo(ModeloDifuso m) { return m == ModeloDifuso::Brl ? "brl" : "padrao"; }
+
 std::optional<ModeloHorario> ModeloHorarioPorNome(std::string_view nome) {
   if (nome == "padrao") return ModeloHorario::Padrao;
   if (nome == "autorregressivo") return ModeloHorario::Autorregressivo;
@@ -36,6 +38,12 @@ std::optional<ModeloHorario> ModeloHorarioPorNome(std::string_view nome) {
 std::optional<ModeloTemperatura> ModeloTemperaturaPorNome(std::string_view nome) {
   if (nome == "padrao") return ModeloTemperatura::Padrao;
   if (nome == "persistente") return ModeloTemperatura::Persistente;
+  return std::nullopt;
+}
+
+std::optional<ModeloDifuso> ModeloDifusoPorNome(std::string_view nome) {
+  if (nome == "padrao") return ModeloDifuso::Padrao;
+  if (nome == "brl") return ModeloDifuso::Brl;
   return std::nullopt;
 }
 
@@ -70,6 +78,10 @@ Resultado<RegistroModelos> LeRegistroModelos(const std::filesystem::path& anoCli
       const auto m = ModeloTemperaturaPorNome(valor);
       if (!m) return R::falha(erro + "tem um modelo de temperatura desconhecido: " + DeLatin1(valor));
       r.modelos.temperatura = *m;
+    } else if (chave == "modelo_difuso") {
+      const auto m = ModeloDifusoPorNome(valor);
+      if (!m) return R::falha(erro + "tem um modelo difuso desconhecido: " + DeLatin1(valor));
+      r.modelos.difuso = *m;
     } else if (chave == "semente") {
       uint64_t s = 0;
       const auto [fim, e] = std::from_chars(valor.data(), valor.data() + valor.size(), s);
@@ -92,6 +104,8 @@ Status GravaRegistroModelos(const std::filesystem::path& anoClimatico, const Reg
   std::string texto = ParaLatin1(kTituloRegistro) + "\r\n";
   texto += "modelo_horario=" + std::string(NomeModelo(registro.modelos.horario)) + "\r\n";
   texto += "modelo_temperatura=" + std::string(NomeModelo(registro.modelos.temperatura)) + "\r\n";
+  if (registro.modelos.difuso != ModeloDifuso::Padrao)
+    texto += "modelo_difuso=" + std::string(NomeModelo(registro.modelos.difuso)) + "\r\n";
   if (registro.semente) texto += "semente=" + std::to_string(*registro.semente) + "\r\n";
   return EscreveArquivoAtomico(caminho, texto);
 }
@@ -109,6 +123,7 @@ std::string DescricaoModelos(const RegistroModelos& registro) {
                   std::string(registro.modelos.horario == ModeloHorario::Autorregressivo ? "autorregressivo" : "padrão") +
                   ", modelo de temperatura " +
                   std::string(registro.modelos.temperatura == ModeloTemperatura::Persistente ? "persistente" : "padrão");
+  if (registro.modelos.difuso == ModeloDifuso::Brl) s += ", modelo difuso BRL";
   if (registro.semente) s += ", semente " + std::to_string(*registro.semente);
   return s;
 }

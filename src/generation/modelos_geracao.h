@@ -8,8 +8,10 @@
 //   Quorvant 2 - modelos do ano climático
 //   modelo_horario=autorregressivo
 //   modelo_temperatura=padrao
+//   modelo_difuso=brl
 //   semente=42
-// "semente" is there only when the generation was given a fixed seed. Unknown keys are
+// "modelo_difuso" is there only when the split is not the default one, "semente" only
+// when the generation was given a fixed seed. Unknown keys are
 // ignored, so later versions may add lines.
 #include <cstdint>
 #include <filesystem>
@@ -33,20 +35,32 @@ enum class ModeloTemperatura {
   Persistente,  // day-to-day persistence, and the month's mean and diurnal range kept
 };
 
+// Direct/diffuse split of the hourly global irradiance.
+enum class ModeloDifuso {
+  Padrao,  // the diffuse fraction from the hourly clearness index alone (Erbs type)
+  Brl,     // the BRL logistic model (solar/separacao_brl.h) with drawn variability
+};
+
 struct OpcoesModelo {
   ModeloHorario horario = ModeloHorario::Padrao;
   ModeloTemperatura temperatura = ModeloTemperatura::Padrao;
+  ModeloDifuso difuso = ModeloDifuso::Padrao;
 
-  bool Padrao() const { return horario == ModeloHorario::Padrao && temperatura == ModeloTemperatura::Padrao; }
+  bool Padrao() const {
+    return horario == ModeloHorario::Padrao && temperatura == ModeloTemperatura::Padrao &&
+           difuso == ModeloDifuso::Padrao;
+  }
   bool operator==(const OpcoesModelo&) const = default;
 };
 
 // Names used on the command line and in the record: "padrao", "autorregressivo",
-// "persistente".
+// "persistente", "brl".
 std::string_view NomeModelo(ModeloHorario m);
 std::string_view NomeModelo(ModeloTemperatura m);
+std::string_view NomeModelo(ModeloDifuso m);
 std::optional<ModeloHorario> ModeloHorarioPorNome(std::string_view nome);
 std::optional<ModeloTemperatura> ModeloTemperaturaPorNome(std::string_view nome);
+std::optional<ModeloDifuso> ModeloDifusoPorNome(std::string_view nome);
 
 // What the record beside a year says.
 struct RegistroModelos {
@@ -75,7 +89,8 @@ Status GravaRegistroModelos(const std::filesystem::path& anoClimatico, const Reg
 Status CopiaRegistroModelos(const std::filesystem::path& origem, const std::filesystem::path& destino);
 
 // One line for people: "modelo horário autorregressivo, modelo de temperatura padrão,
-// semente 42" (the seed only when known).
+// modelo difuso BRL, semente 42" (the split only when not the default, the seed only
+// when known).
 std::string DescricaoModelos(const RegistroModelos& registro);
 
 }  // namespace quorvant

@@ -1,6 +1,7 @@
 #pragma once
 // The choice of the hourly models beside Confirm on the main window: the hourly split of
-// the radiation and the temperature model, the default chain unless chosen.
+// the radiation, the temperature model and the direct/diffuse split, the default chain
+// unless chosen.
 #include <QWidget>
 
 #include "generation/modelos_geracao.h"
@@ -18,10 +19,12 @@ class EscolhaModelos : public QWidget {
 
   QComboBox* cModeloHorario() const { return horario_; }
   QComboBox* cModeloTemperatura() const { return temperatura_; }
+  QComboBox* cModeloDifuso() const { return difuso_; }
 
  private:
   QComboBox* horario_;
   QComboBox* temperatura_;
+  QComboBox* difuso_;
 };
 
 }  // namespace quorvant::ui

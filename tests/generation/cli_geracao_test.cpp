@@ -61,10 +61,12 @@ TEST(CliGerar, ModelOptionsAreRecordedAndFollowARewrittenYear) {
   PastaTemporaria home;
   fixture::PreparaPasta(home.caminho());
   const Saida s = Executa(
-      Com(Gerar(home.caminho()), {"--modelo-horario", "autorregressivo", "--modelo-temperatura", "persistente"}));
+      Com(Gerar(home.caminho()), {"--modelo-horario", "autorregressivo", "--modelo-temperatura", "persistente",
+                                  "--modelo-difuso", "brl"}));
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
   const fs::path pastaClima = home.caminho() / "Projeto" / "DadosClima";
-  const RegistroModelos esperado{{ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente}, 77};
+  const RegistroModelos esperado{
+      {ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente, ModeloDifuso::Brl}, 77};
   EXPECT_EQ(*LeRegistroModelos(pastaClima / "DadosClima.met"), esperado);
 
   // A copy re-oriented into the program folder takes its record; a year without one
@@ -90,6 +92,7 @@ TEST(CliGerar, BadArgumentsWriteNothing) {
       Com(base, {"--azimute", "-181"}),  Com(base, {"--albedo", "x"}),      Com(base, {"--semente", "-1"}),
       Com(base, {"--urel", "1,2,3"}),    Com(base, {"--desconhecida", "1"}), {"gerar", "--latitude", "-30"},
       Com(base, {"--modelo-horario", "markov"}), Com(base, {"--modelo-temperatura", "autorregressivo"}),
+      Com(base, {"--modelo-difuso", "erbs"}),
   };
   Args semTmin = base;
   semTmin.erase(semTmin.begin() + 13, semTmin.begin() + 15);

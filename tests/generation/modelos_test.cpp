@@ -1,6 +1,7 @@
 // The optional hourly models and the record of a year's models beside the file.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -38,6 +39,8 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
   EXPECT_EQ(ModeloTemperaturaPorNome("persistente"), ModeloTemperatura::Persistente);
   EXPECT_EQ(ModeloHorarioPorNome("persistente"), std::nullopt);
   EXPECT_EQ(ModeloTemperaturaPorNome("Padrao"), std::nullopt);
+  EXPECT_EQ(ModeloDifusoPorNome("brl"), ModeloDifuso::Brl);
+  EXPECT_EQ(ModeloDifusoPorNome("BRL"), std::nullopt);
   EXPECT_EQ(CaminhoRegistroModelos("a/DadosClima.met"), fs::path("a/DadosClima.modelos"));
   EXPECT_EQ(CaminhoRegistroModelos("a/ano"), fs::path("a/ano.modelos"));
   EXPECT_EQ(CaminhoRegistroModelos("a/x.modelos"), fs::path("a/x.modelos.modelos"));
@@ -48,6 +51,7 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
       {{ModeloHorario::Autorregressivo, ModeloTemperatura::Padrao}, 42},
       {{ModeloHorario::Padrao, ModeloTemperatura::Persistente}, std::nullopt},
       {{}, 18446744073709551615ull},
+      {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Brl}, 3},
   };
   for (const RegistroModelos& r : casos) {
     ASSERT_TRUE(GravaRegistroModelos(ano, r));
@@ -55,10 +59,16 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
     ASSERT_TRUE(lido) << lido.erro();
     EXPECT_EQ(*lido, r) << DescricaoModelos(r);
   }
+  // The split has its own line, only when it is not the default one.
+  EXPECT_EQ(fixture::Le(pasta.caminho() / "Ano.modelos"),
+            "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
+            "modelo_difuso=brl\r\nsemente=3\r\n");
+  ASSERT_TRUE(GravaRegistroModelos(ano, casos[2]));
   EXPECT_EQ(fixture::Le(pasta.caminho() / "Ano.modelos"),
             "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
             "semente=18446744073709551615\r\n");
   EXPECT_EQ(DescricaoModelos(casos[0]), "modelo horário autorregressivo, modelo de temperatura padrão, semente 42");
+  EXPECT_EQ(DescricaoModelos(casos[3]), "modelo horário padrão, modelo de temperatura padrão, modelo difuso BRL, semente 3");
 
   // The default chain without a seed needs no record: an old one goes.
   ASSERT_TRUE(GravaRegistroModelos(ano, {}));
@@ -71,7 +81,8 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
 TEST(RegistroModelos, ABrokenRecordIsReportedAndCopiesFollowTheYear) {
   PastaTemporaria pasta;
   const fs::path ano = pasta.caminho() / "Ano.met";
-  for (const char* texto : {"modelo_horario=markov\r\n", "modelo_temperatura=\r\n", "semente=-1\r\n", "semente=12x\r\n"}) {
+  for (const char* texto : {"modelo_horario=markov\r\n", "modelo_temperatura=\r\n", "modelo_difuso=erbs\r\n", "semente=-1\r\n",
+                            "semente=12x\r\n"}) {
     fixture::Escreve(pasta.caminho() / "Ano.modelos", texto);
     const auto r = LeRegistroModelos(ano);
     EXPECT_FALSE(r) << texto;
@@ -151,6 +162,66 @@ TEST(ModelosGeracao, TheAutoregressiveModelStaysWithinOneAndKeepsTheMonthsIrradi
   const tRad local = fixture::Local();
   for (int m = 1; m <= 12; ++m) EXPECT_NEAR(q.meses[m - 1].glo, local.Rad(m), 0.02 * local.Rad(m)) << m;
   EXPECT_EQ(q.gloAcimaEtrh + q.ktAcimaDeUm + q.difAcimaGlo + q.somaComponentes, 0);
+}
+
+TEST(ModelosGeracao, TheBrlSplitSpreadsTheDiffuseAndKeepsEverythingElse) {
+  PastaTemporaria pasta;
+  fixture::PreparaPasta(pasta.caminho());
+  auto gera = [&](ModeloDifuso difuso) {
+    const ResultadoGeracao r = ExecutaGeracao(
+        Pedido(pasta.caminho(), {ModeloHorario::Padrao, ModeloTemperatura::Padrao, difuso}, 11));
+    EXPECT_TRUE(r.ok()) << r.mensagem;
+    auto registros = LeRegistrosClima(r.arquivo);
+    EXPECT_TRUE(registros) << registros.erro();
+    return std::pair{*registros, AvaliaAno(*registros)};
+  };
+  const auto [padrao, qPadrao] = gera(ModeloDifuso::Padrao);
+  const auto [brl, qBrl] = gera(ModeloDifuso::Brl);
+  // The split draws from its own stream: global, extraterrestrial and temperature as the
+  // default chain's with the same seed.
+  EXPECT_EQ(brl.glo, padrao.glo);
+  EXPECT_EQ(brl.etrh, padrao.etrh);
+  EXPECT_EQ(brl.temp, padrao.temp);
+  EXPECT_NE(brl.dif, padrao.dif);
+  EXPECT_EQ(qBrl.gloAcimaEtrh + qBrl.ktAcimaDeUm + qBrl.difAcimaGlo + qBrl.somaComponentes, 0);
+
+  // Diffuse fraction at kt 0.4-0.6: the default follows its curve nearly exactly (the
+  // spread pooled over bins 0.05 wide), and overstates the diffuse at low sun
+  // (extraterrestrial at most 0.26 of the constant).
+  struct Classe {
+    std::array<double, 4> soma{}, soma2{};
+    std::array<int, 4> n{};
+    double Media() const { return (soma[0] + soma[1] + soma[2] + soma[3]) / (n[0] + n[1] + n[2] + n[3]); }
+    int Horas() const { return n[0] + n[1] + n[2] + n[3]; }
+    double Desvio() const {
+      double q = 0;
+      for (int b = 0; b < 4; ++b)
+        if (n[b] > 0) q += soma2[b] - soma[b] * soma[b] / n[b];
+      return std::sqrt(q / Horas());
+    }
+  };
+  auto classes = [](const RegistrosClima& r) {
+    Classe meio, solBaixo;
+    for (size_t h = 0; h < r.Horas(); ++h) {
+      if (r.etrh[h] < 70 || r.glo[h] <= 0) continue;
+      const double kt = r.glo[h] / r.etrh[h], k = r.dif[h] / r.glo[h];
+      if (kt < 0.4 || kt >= 0.6) continue;
+      Classe& c = r.etrh[h] <= 0.26 * kConstanteSolar ? solBaixo : meio;
+      const int b = std::min(3, static_cast<int>((kt - 0.4) / 0.05));
+      c.soma[b] += k;
+      c.soma2[b] += k * k;
+      ++c.n[b];
+    }
+    return std::pair{meio, solBaixo};
+  };
+  const auto [meioPadrao, baixoPadrao] = classes(padrao);
+  const auto [meioBrl, baixoBrl] = classes(brl);
+  ASSERT_GT(meioBrl.Horas(), 300);
+  ASSERT_GT(baixoBrl.Horas(), 50);
+  EXPECT_LT(meioPadrao.Desvio(), 0.05);
+  EXPECT_GE(meioBrl.Desvio(), 0.10);
+  EXPECT_NEAR(meioBrl.Media(), meioPadrao.Media(), 0.06);
+  EXPECT_LT(baixoBrl.Media(), baixoPadrao.Media() - 0.04);
 }
 
 namespace {

@@ -19,10 +19,13 @@ TEST(PrincipalModelos, TheChosenModelsGoIntoTheGenerationAndItsRecord) {
   apoio::JanelaPrincipal j;
   auto* horario = j.Filho<QComboBox>("cModeloHorario");
   auto* temperatura = j.Filho<QComboBox>("cModeloTemperatura");
+  auto* difuso = j.Filho<QComboBox>("cModeloDifuso");
   EXPECT_EQ(horario->currentText(), "Padrão");
   EXPECT_EQ(temperatura->currentText(), "Padrão");
+  EXPECT_EQ(difuso->currentText(), "Padrão");
   horario->setCurrentIndex(horario->findText("Autorregressivo"));
   temperatura->setCurrentIndex(temperatura->findText("Persistente"));
+  difuso->setCurrentIndex(difuso->findText("BRL"));
 
   j.estado.LocalidadeAtual = SelecionaMapas(j.escolha()->matrizes(), -2350, 4663);
   j.estado.LocalidadeAtual.nome = "Teste";
@@ -35,8 +38,9 @@ TEST(PrincipalModelos, TheChosenModelsGoIntoTheGenerationAndItsRecord) {
   ASSERT_TRUE(fim.at(0).at(0).toBool()) << j.mensagens.Ultima().toStdString();
   auto registro = LeRegistroModelos(j.estado.ArquivoClimaPadrao());
   ASSERT_TRUE(registro) << registro.erro();
-  EXPECT_EQ(*registro, (RegistroModelos{{ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente},
-                                        j.contexto.sementeGeracao}));
+  EXPECT_EQ(*registro,
+            (RegistroModelos{{ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente, ModeloDifuso::Brl},
+                             j.contexto.sementeGeracao}));
 }
 
 TEST(PrincipalModelos, TheCompassFacesTheEquatorOnBothSidesOfIt) {
