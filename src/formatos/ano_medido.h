@@ -29,6 +29,7 @@ struct AnoMedido {
   FormatoArquivoClima formato = FormatoArquivoClima::Epw;
   std::string nome;    // site name as the file gives it (UTF-8, blanks trimmed; may be empty)
   std::string estado;  // state, province or region code when the file has one
+  std::string pais;    // country code when the file has one ("USA")
   std::optional<double> latitude;   // degrees, south negative
   std::optional<double> longitude;  // degrees, WEST POSITIVE (the program's convention)
   std::optional<double> fuso;       // hours from UTC of the file's clock (UTC−3: −3)
