@@ -11,26 +11,37 @@ struct Subcomando {
   std::string_view nome;
   int (*executa)(const Args&, std::ostream&, std::ostream&);
   std::string_view resumo;
+  std::string_view pagina;  // reference page of the command, in the source tree
 };
 
 constexpr Subcomando kSubcomandos[] = {
-    {"inclinada", ComandoInclinada, "radiação média mensal sobre a superfície inclinada"},
-    {"gerar", ComandoGerar, "gera o ano climático sintético (DadosClima.met)"},
-    {"reorientar", ComandoReorientar, "recalcula o ano carregado para outra inclinação e azimute"},
-    {"estacoes", ComandoEstacoes, "lista as estações do banco de dados"},
-    {"local", ComandoLocal, "dados mensais estimados para um ponto do mapa"},
-    {"exportar", ComandoExportar, "exporta as médias horárias e diárias de um ano climático"},
-    {"avaliar", ComandoAvaliar, "estatísticas de qualidade de um ano climático"},
-    {"converter", ComandoConverter, "grava um ano climático em EPW, SAM CSV ou CSV, na hora legal"},
-    {"importar", ComandoImportar, "grava no banco de dados a estação de um ano medido (EPW, SAM, TMY3)"},
-    {"verificar", ComandoVerificar, "controle de qualidade de um ano medido (INMET, EPW, SAM, TMY3)"},
-    {"anotipico", ComandoAnoTipico, "ano típico a partir de vários anos medidos de uma estação"},
+    {"inclinada", ComandoInclinada, "radiação média mensal sobre a superfície inclinada", "docs/comandos/gerar.md"},
+    {"gerar", ComandoGerar, "gera o ano climático sintético (DadosClima.met)", "docs/comandos/gerar.md"},
+    {"reorientar", ComandoReorientar, "recalcula o ano carregado para outra inclinação e azimute", "docs/comandos/gerar.md"},
+    {"estacoes", ComandoEstacoes, "lista as estações do banco de dados", "docs/comandos/dados.md"},
+    {"local", ComandoLocal, "dados mensais estimados para um ponto do mapa", "docs/comandos/dados.md"},
+    {"exportar", ComandoExportar, "exporta as médias horárias e diárias de um ano climático", "docs/comandos/exportar.md"},
+    {"avaliar", ComandoAvaliar, "estatísticas de qualidade de um ano climático", "docs/comandos/exportar.md"},
+    {"converter", ComandoConverter, "grava um ano climático em EPW, SAM CSV ou CSV, na hora legal", "docs/comandos/exportar.md"},
+    {"importar", ComandoImportar, "grava no banco de dados a estação de um ano medido (EPW, SAM, TMY3, INMET)", "docs/comandos/dados.md"},
+    {"verificar", ComandoVerificar, "controle de qualidade de um ano medido (INMET, EPW, SAM, TMY3)", "docs/comandos/medidos.md"},
+    {"anotipico", ComandoAnoTipico, "ano típico a partir de vários anos medidos de uma estação", "docs/comandos/medidos.md"},
 };
 
 void Ajuda(std::ostream& out) {
   out << "Uso: quorvant-cli COMANDO [OPÇÕES]\n\nComandos:\n";
   for (const auto& s : kSubcomandos) out << "  " << s.nome << std::string(12 - s.nome.size(), ' ') << s.resumo << "\n";
-  out << "\nUse \"quorvant-cli COMANDO --help\" para as opções de cada comando.\n";
+  out << "\nUse \"quorvant-cli COMANDO --help\" para as opções de cada comando.\n"
+         "Referência completa, no código-fonte do programa: docs/comandos/gerar.md (gerar, inclinada,\n"
+         "reorientar), docs/comandos/dados.md (estacoes, local, importar, pasta do programa),\n"
+         "docs/comandos/exportar.md (exportar, converter, avaliar), docs/formatos.md (formatos de arquivo)\n"
+         "e docs/janelas.md (as janelas).\n";
+}
+
+bool PedeAjuda(const Args& args) {
+  for (const auto& a : args)
+    if (a == "--help") return true;
+  return false;
 }
 
 }  // namespace
@@ -45,7 +56,12 @@ int ExecutaCli(const Args& args, std::ostream& out, std::ostream& err) {
     return kSaidaOk;
   }
   for (const auto& s : kSubcomandos) {
-    if (args[0] == s.nome) return s.executa(Args(args.begin() + 1, args.end()), out, err);
+    if (args[0] != s.nome) continue;
+    const Args resto(args.begin() + 1, args.end());
+    const int saida = s.executa(resto, out, err);
+    if (saida == kSaidaOk && PedeAjuda(resto))
+      out << "\nReferência completa: " << s.pagina << " (no código-fonte do programa)\n";
+    return saida;
   }
   err << "Comando desconhecido: " << args[0] << " (use --help)\n";
   return kSaidaUso;

@@ -118,6 +118,7 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
   int primeiroAno = 1;
   ResultadoLeitura leitura;
   std::optional<int> fuso = opcoes->fuso;
+  std::string paisArquivo;
   if (ReconheceFormatoDoArquivo(arquivo) != FormatoArquivoClima::AnoClimatico) {
     // A measured year: one year, on the clock of its file unless --fuso says otherwise.
     primeiroAno = opcoes->ano.value_or(1);
@@ -128,6 +129,7 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
       return kSaidaFalha;
     }
     if (!fuso && aberto->fuso && *aberto->fuso == std::round(*aberto->fuso)) fuso = static_cast<int>(*aberto->fuso);
+    paisArquivo = aberto->pais;
     leitura.deu_erro = false;
     leitura.rotulos = aberto->rotulos;
     anos.push_back(std::move(aberto->dados));
@@ -156,7 +158,7 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
     err << contornos.erro() << "\n";
     return kSaidaFalha;
   }
-  const auto local = LocalDoAno(leitura.rotulos, contornos ? &*contornos : nullptr, fuso);
+  const auto local = LocalDoAno(leitura.rotulos, contornos ? &*contornos : nullptr, fuso, paisArquivo);
   if (!local) {
     const bool fora = local.erro().find(kForaDosEstados) != std::string::npos;
     err << local.erro() << (fora ? " Informe-o com --fuso H." : "") << "\n";

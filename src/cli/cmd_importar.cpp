@@ -10,16 +10,22 @@
 #include "core/calendario.h"
 #include "core/pasta_programa.h"
 #include "formatos/estacao_medida.h"
+#include "sites/avisos_local.h"
 #include "sites/banco_estacoes.h"
+#include "sites/contornos_estados.h"
 
 namespace quorvant::cli {
 
 namespace {
 
 void AjudaImportar(std::ostream& out) {
-  out << "Uso: quorvant-cli importar (--arquivo ARQUIVO | --arquivos F1 F2 ...) [--nome NOME] [--substituir]\n"
-         "       [--home PASTA] [--latitude LAT --longitude LON]\n\n"
-         "Lê um ano medido (EPW, SAM CSV, TMY3, INMET ou o CSV deste programa, reconhecido pelo conteúdo), calcula\n"
+  out << "Uso: quorvant-cli importar (--arquivo ARQUIVO | --arquivos F1 F2 ...) [--nome NOME] [--substituir]
+"
+         "       [--home PASTA] [--latitude LAT --longitude LON] [--fora-do-brasil]
+
+"
+         "Lê um ano medido (EPW, SAM CSV, TMY3, INMET ou o CSV deste programa, reconhecido pelo conteúdo), calcula
+"
          "as doze médias mensais do registro de uma estação e a grava no banco de dados dados/pvdata2.db:\n"
          "  RAD   radiação global horizontal diária média (kWh/m² dia)\n"
          "  TMAX  média das temperaturas máximas diárias (°C)\n"
@@ -38,6 +44,8 @@ void AjudaImportar(std::ostream& out) {
          "  --substituir       troca uma estação de mesmo nome que já esteja no banco de dados\n"
          "                     (sem esta opção, um nome existente é recusado)\n"
          "  --latitude LAT, --longitude LON  posição de um CSV, que não a traz (graus)\n"
+         "  --fora-do-brasil   grava também um local fora do território brasileiro (sem esta opção,\n"
+         "                     ele é recusado: o banco de dados é de estações do Brasil)\n"
          "  --home PASTA       pasta do programa (padrão: QUORVANT_HOME ou a pasta do executável)\n"
          "  --help             mostra esta ajuda\n";
 }
@@ -58,7 +66,7 @@ int ComandoImportar(const Args& argumentos, std::ostream& out, std::ostream& err
     while (i + 1 < argumentos.size() && argumentos[i + 1].rfind("--", 0) != 0) arquivos.emplace_back(argumentos[++i]);
   }
   auto a = Argumentos::Interpreta(args, {"--home", "--arquivo", "--nome", "--latitude", "--longitude"},
-                                  {"--help", "--substituir"});
+                                  {"--help", "--substituir", "--fora-do-brasil"});
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;
@@ -124,11 +132,23 @@ int ComandoImportar(const Args& argumentos, std::ostream& out, std::ostream& err
         << (ano->nome.empty() && !nome ? " Informe-o com --nome." : "") << "\n";
     return kSaidaFalha;
   }
+  // A site outside Brazil is stored only when asked for by name.
+  const auto contornos = CarregaContornos(pasta, PastaPrograma::PastaDoExecutavel());
+  if (!contornos) {
+    err << contornos.erro() << "\n";
+    return kSaidaFalha;
+  }
+  const auto fora = AvisoEstacaoForaDoBrasil(*contornos, *registro);
+  if (fora && !a->Tem("--fora-do-brasil")) {
+    err << *fora << " Nada foi gravado; use --fora-do-brasil para gravá-la assim mesmo.\n";
+    return kSaidaFalha;
+  }
   if (Status s = IncluiEstacao(CaminhoBancoEstacoes(pasta), *registro, a->Tem("--substituir")); !s) {
     const bool existe = s.erro().rfind(kMensagemEstacaoExistente, 0) == 0;
     err << s.erro() << (existe ? " Use --substituir para trocá-la, ou --nome para outro nome." : "") << "\n";
     return kSaidaFalha;
   }
+  if (fora) err << "Aviso: " << *fora << "\n";
   if (ano->umidade.empty())
     err << "O arquivo não traz a umidade relativa: a umidade da estação ficou 0 (corrija-a na entrada manual).\n";
   EscreveRegistro(out, *registro);

@@ -163,6 +163,7 @@ Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& 
   AnoAberto aberto;
   aberto.formato = medido.formato;
   aberto.fuso = medido.fuso;
+  aberto.pais = medido.pais;
   RotulosCabecalho& rotulos = aberto.rotulos;
   rotulos.localidade = medido.nome + " (medido)";
   rotulos.latitude = GrausCabecalho(*latitude);

@@ -54,6 +54,7 @@ struct AnoAberto {
   FormatoArquivoClima formato = FormatoArquivoClima::AnoClimatico;
   std::string arquivo;  // the file's name without its folder (UTF-8)
   std::optional<double> fuso;  // hours from UTC of a measured file's clock
+  std::string pais;            // country code a measured file gives; empty when none
   bool Medido() const { return formato != FormatoArquivoClima::AnoClimatico; }
 };
 

@@ -32,6 +32,7 @@ struct AnoMedido {
   std::string estado;  // state, province or region code when the file has one
   std::string codigo;  // the station's code when the file has one ("A701")
   int anoCivil = 0;    // the calendar year of a station file's records (0 when unknown)
+  std::string pais;    // country code when the file has one ("USA")
   std::optional<double> latitude;   // degrees, south negative
   std::optional<double> longitude;  // degrees, WEST POSITIVE (the program's convention)
   std::optional<double> fuso;       // hours from UTC of the file's clock (UTC−3: −3)

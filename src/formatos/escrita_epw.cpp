@@ -56,7 +56,9 @@ std::string TextoEpw(std::span<const HoraLocal> horas, const LocalFormato& local
   std::string t;
   t.reserve(horas.size() * 150 + 1024);
   const std::string sigla = local.sigla.empty() ? "-" : local.sigla;
-  t += "LOCATION," + TextoAscii(local.nome) + "," + sigla + ",BRA," +
+  // The city without the measured year's mark (COMMENTS 1 names the site whole); the
+  // country from the position.
+  t += "LOCATION," + TextoAscii(CidadeDoLocal(local)) + "," + sigla + "," + TextoAscii(PaisDoLocal(local)) + "," +
        (opcoes.arquivoMedido.empty() ? kFonteAnoSintetico : kFonteAnoMedido) + ",-," +
        Graus(local.latitude) + "," + Graus(-local.longitude) + "," + TextoFixo(local.fuso, 1) + "," +
        TextoFixo(local.elevacao, 1) + kFimDeLinha;

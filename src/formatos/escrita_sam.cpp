@@ -11,8 +11,9 @@ std::string TextoSam(std::span<const HoraLocal> horas, const LocalFormato& local
   t.reserve(horas.size() * 40 + 512);
   const std::string fuso = std::to_string(local.fuso);
   t += "Source,Location ID,City,State,Country,Latitude,Longitude,Time Zone,Elevation,Local Time Zone\n";
-  t += std::string(opcoes.arquivoMedido.empty() ? kFonteAnoSintetico : kFonteAnoMedido) + ",-," + TextoAscii(local.nome) + "," +
-       (local.sigla.empty() ? std::string("-") : local.sigla) + ",BRA," + TextoFixo(local.latitude, 2) + "," +
+  t += std::string(opcoes.arquivoMedido.empty() ? kFonteAnoSintetico : kFonteAnoMedido) + ",-," +
+       TextoAscii(CidadeDoLocal(local)) + "," + (local.sigla.empty() ? std::string("-") : local.sigla) + "," +
+       TextoAscii(PaisDoLocal(local)) + "," + TextoFixo(local.latitude, 2) + "," +
        TextoFixo(-local.longitude, 2) + "," + fuso + "," + TextoInteiro(local.elevacao) + "," + fuso + "\n";
   t += opcoes.umidade ? "Year,Month,Day,Hour,Minute,GHI,DNI,DHI,Tdry,RH\n" : "Year,Month,Day,Hour,Minute,GHI,DNI,DHI,Tdry\n";
   for (const HoraLocal& h : horas) {

@@ -68,6 +68,7 @@ Status LeLocal(std::string_view linha, AnoMedido& ano) {
                             "e altitude), mas tem " + std::to_string(c.size()) + "."));
   ano.nome = TextoUtf8(c[1]);
   ano.estado = TextoUtf8(c[2]);
+  ano.pais = TextoUtf8(c[3]);
   const auto lat = NumeroCabecalho(c[6], 1, "latitude de LOCATION", -90, 90, "graus");
   if (!lat) return Falha(lat.erro());
   const auto lon = NumeroCabecalho(c[7], 1, "longitude de LOCATION", -180, 180, "graus");

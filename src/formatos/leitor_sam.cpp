@@ -59,6 +59,7 @@ Status LeMetadados(std::string_view nomes, std::string_view valores, AnoMedido& 
   if (auto cidade = Meta(m, {"city"})) ano.nome = TextoUtf8(*cidade);
   else if (auto id = Meta(m, {"location id"})) ano.nome = TextoUtf8(*id);
   if (auto estado = Meta(m, {"state"})) ano.estado = TextoUtf8(*estado);
+  if (auto pais = Meta(m, {"country"})) ano.pais = TextoUtf8(*pais);
   return Sucesso();
 }
 

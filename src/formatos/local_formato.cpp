@@ -21,8 +21,18 @@ Resultado<double> Coordenada(const std::string& texto, const char* nome, double 
 
 }  // namespace
 
+std::string PaisDoLocal(const LocalFormato& local) { return local.sigla.empty() ? local.paisArquivo : "BRA"; }
+
+std::string CidadeDoLocal(const LocalFormato& local) {
+  constexpr std::string_view kMarca = " (medido)";
+  const std::string& nome = local.nome;
+  if (nome.size() > kMarca.size() && nome.compare(nome.size() - kMarca.size(), kMarca.size(), kMarca) == 0)
+    return nome.substr(0, nome.size() - kMarca.size());
+  return nome;
+}
+
 Resultado<LocalFormato> LocalDoAno(const RotulosCabecalho& rotulos, const ContornosEstados* contornos,
-                                   std::optional<int> fuso) {
+                                   std::optional<int> fuso, std::string_view paisArquivo) {
   using R = Resultado<LocalFormato>;
   const auto latitude = Coordenada(rotulos.latitude, "latitude", 90);
   if (!latitude) return R::falha(latitude.erro());
@@ -37,6 +47,7 @@ Resultado<LocalFormato> LocalDoAno(const RotulosCabecalho& rotulos, const Contor
   local.longitude = *longitude;
   local.inclinacao = rotulos.inclinacao;
   local.azimute = rotulos.azimute;
+  local.paisArquivo = std::string(paisArquivo);
   const auto onde = contornos ? contornos->Localiza(local.latitude, local.longitude) : std::nullopt;
   if (onde) local.sigla = onde->unidade->sigla;
   if (fuso) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/resultado.h"
 #include "generation/ano_climatico.h"
@@ -22,7 +23,16 @@ struct LocalFormato {
   double elevacao = 0;      // metres; 0 when unknown
   std::string inclinacao;   // the surface of the year, as in the file's header
   std::string azimute;
+  std::string paisArquivo;  // country code a measured year's file gives ("USA"); empty when none
 };
+
+// Country code of the files' location: "BRA" for a site in a Brazilian unit, else the
+// country the measured year's file gave, else empty.
+std::string PaisDoLocal(const LocalFormato& local);
+
+// The site name for the files' city field: the header's name without the " (medido)"
+// mark of a measured year (which the comments carry instead).
+std::string CidadeDoLocal(const LocalFormato& local);
 
 // How a generated year was made, when known: written into the files' comments.
 struct InfoGeracao {
@@ -49,8 +59,9 @@ inline constexpr const char* kForaDosEstados = "está fora de todos os estados d
 // `contornos` (nullptr: none available). The zone is `fuso` when given, else the unit's
 // official zone; a site outside every unit without `fuso` fails, and so does a
 // latitude or longitude that is not a number in range.
+// `paisArquivo`: the country a measured year's file gives (LocalFormato::paisArquivo).
 Resultado<LocalFormato> LocalDoAno(const RotulosCabecalho& rotulos, const ContornosEstados* contornos,
-                                   std::optional<int> fuso);
+                                   std::optional<int> fuso, std::string_view paisArquivo = {});
 
 // Accepted range of a time zone given by the user, hours.
 inline constexpr int kFusoMinimo = -12;

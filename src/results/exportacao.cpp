@@ -1,5 +1,7 @@
 #include "results/exportacao.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "core/arquivo_atomico.h"
@@ -22,8 +24,21 @@ void Cabecalho(std::string& s, const char* titulo, const RotulosCabecalho& rotul
 }  // namespace
 
 std::string LinhaLocalizacao(const RotulosCabecalho& rotulos) {
-  return "Cidade: " + rotulos.localidade + "Azimute: " + rotulos.azimute + "Inclinação: " + rotulos.inclinacao +
-         "Latitude: " + rotulos.latitude + "Longitude: " + rotulos.longitude;
+  return "Cidade: " + rotulos.localidade + "; Azimute: " + rotulos.azimute + "; Inclinação: " + rotulos.inclinacao +
+         "; Latitude: " + rotulos.latitude + "; Longitude: " + rotulos.longitude;
+}
+
+std::string NomeComExtensaoExportacao(const std::string& nome) {
+  const std::string arquivo = std::filesystem::path(nome).filename().string();
+  const size_t ponto = arquivo.rfind('.');
+  if (ponto != std::string::npos && ponto > 0) {
+    const std::string extensao = arquivo.substr(ponto + 1);
+    const bool propria = !extensao.empty() && extensao.size() <= 4 &&
+                         std::all_of(extensao.begin(), extensao.end(),
+                                     [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (propria) return nome;
+  }
+  return nome + kExtensaoExportacao;
 }
 
 std::string TextoExportacaoHoraria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos) {

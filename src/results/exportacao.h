@@ -12,13 +12,24 @@
 namespace quorvant {
 
 inline constexpr const char* kTituloExportacaoHoraria = "Arquivo exportado pelo Programa QUORVANT 2 - Irradiâncias Médias (W/m²)";
-inline constexpr const char* kColunasExportacaoHoraria = "Mês,Hora,Global,Direta,Difusa,Inclinada";
+// Direct and diffuse are always those on the collector surface; every column names its plane.
+inline constexpr const char* kColunasExportacaoHoraria =
+    "Mês,Hora,Global horizontal,Direta inclinada,Difusa inclinada,Total inclinada";
 inline constexpr const char* kTituloExportacaoDiaria = "Arquivo exportado pelo Programa QUORVANT 2 - Irradiação Média (kWh/m²/dia)";
-inline constexpr const char* kColunasExportacaoDiaria = "Mês,Global,Direta,Difusa,Inclinada";
+inline constexpr const char* kColunasExportacaoDiaria =
+    "Mês,Global horizontal,Direta inclinada,Difusa inclinada,Total inclinada";
 
-// "Cidade: <localidade>Azimute: <azimute>Inclinação: <inclinação>Latitude: <latitude>Longitude: <longitude>"
-// (the results window's label captions, joined without separators).
+// "Cidade: <localidade>; Azimute: <azimute>; Inclinação: <inclinação>; Latitude: <latitude>;
+// Longitude: <longitude>" (the results window's label captions). The parts are parted by
+// semicolons, so a reader of the comma-separated lines can still tell them apart.
 std::string LinhaLocalizacao(const RotulosCabecalho& rotulos);
+
+// Extension of the export files, named by the file dialogs' filter.
+inline constexpr const char* kExtensaoExportacao = ".dat";
+// The name typed in an export dialog with ".dat" added when it has no extension of its
+// own (a final dot followed by one to four letters or digits): "Horaria - S. Paulo"
+// becomes "Horaria - S. Paulo.dat", "medias.txt" stays.
+std::string NomeComExtensaoExportacao(const std::string& nome);
 
 // Whole file texts, UTF-8, every line ended by CR LF: 3 + 12 × 18 lines and 3 + 12 lines.
 std::string TextoExportacaoHoraria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos);

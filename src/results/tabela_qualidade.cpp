@@ -141,6 +141,146 @@ SecaoQualidade Limites(const QualidadeAno& q) {
   return s;
 }
 
+// Units of the columns, by section and column key.
+struct UnidadeColuna {
+  const char* secao;
+  const char* coluna;
+  const char* titulo;
+};
+constexpr UnidadeColuna kUnidades[] = {
+    {"mensal", "glo", "GLO (kWh/m² dia)"},
+    {"mensal", "glo_entrada", "GLO ent. (kWh/m² dia)"},
+    {"mensal", "tmed", "Tméd (°C)"},
+    {"mensal", "tmed_entrada", "Tméd ent. (°C)"},
+    {"mensal", "tmax", "Tmáx (°C)"},
+    {"mensal", "tmax_entrada", "Tmáx ent. (°C)"},
+    {"mensal", "tmin", "Tmín (°C)"},
+    {"mensal", "tmin_entrada", "Tmín ent. (°C)"},
+    {"mensal", "amplitude", "Ampl. (°C)"},
+    {"mensal", "amplitude_entrada", "Ampl. ent. (°C)"},
+    {"mensal", "desvio_diario", "Desvio diário (°C)"},
+    {"kt_diario", "dias", "Dias (contagem)"},
+    {"kt_diario", "fracao", "Fração (% dos dias)"},
+    {"persistencia", "valor", "Valor (adimensional)"},
+    {"difusa", "horas", "Horas (contagem)"},
+    {"difusa", "fracao_difusa", "DIF/GLO (fração)"},
+    {"temperatura", "valor", "Valor (unidade na linha)"},
+    {"limites", "horas", "Horas (contagem)"},
+};
+
+// Units of the rows of the temperature section that do not name one.
+constexpr std::pair<const char*, const char*> kUnidadesLinhasTemperatura[] = {
+    {"passos_grandes", " (passos)"}, {"dias_oscilacao", " (dias)"}, {"dias_oscilacao_pct", " (%)"}};
+
+// Bands of the measured typical years of the validation data (Miami, TMY2; Greensboro,
+// TMY3): lag-1 of the daily clearness 0.273-0.293, of the daily mean temperature
+// 0.612-0.663, of the hourly residual 0.512-0.517; largest hourly temperature step
+// 6.7-11.1 °C. The bands the models are held to: hourly residual 0.35-0.55, daily
+// mean temperature at least 0.55.
+constexpr double kKtDiarioMedidoMin = 0.27, kKtDiarioMedidoMax = 0.30;
+constexpr double kTempDiariaMin = 0.55;
+constexpr double kResiduoMin = 0.35, kResiduoMax = 0.55;
+constexpr double kMaiorPassoMedido = 11.1;
+// Monthly means against the site's inputs.
+constexpr double kToleranciaGlo = 0.03;        // fraction of the input
+constexpr double kToleranciaTmed = 0.5;        // °C
+constexpr double kToleranciaAmplitude = 0.10;  // fraction of the input
+// Diffuse fraction of a band against the correlation of Erbs, Klein and Duffie (1982).
+constexpr double kToleranciaDifusa = 0.10;
+
+std::string Virgula(double v, int casas) {
+  std::string t = TextoFixo(v, casas);
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
+}
+
+std::string NaFaixa(double v, double minimo, double maximo, const std::string& faixa) {
+  if (!std::isfinite(v)) return "";
+  if (v < minimo) return "abaixo: " + faixa;
+  if (v > maximo) return "acima: " + faixa;
+  return "dentro: " + faixa;
+}
+
+// Diffuse fraction of the hourly clearness kt (Erbs, Klein and Duffie, 1982).
+double FracaoDifusaErbs(double kt) {
+  if (kt <= 0.22) return 1.0 - 0.09 * kt;
+  if (kt <= 0.80) return 0.9511 - 0.1604 * kt + 4.388 * kt * kt - 16.638 * kt * kt * kt + 12.336 * kt * kt * kt * kt;
+  return 0.165;
+}
+
+std::optional<double> Valor(const LinhaQualidade& l, size_t coluna) {
+  if (coluna >= l.valores.size() || !l.valores[coluna] || !std::isfinite(*l.valores[coluna])) return std::nullopt;
+  return l.valores[coluna];
+}
+
+std::string ReferenciaMes(const MesQualidade& mq, const EntradasMensais& e, int m) {
+  if (!e.radiacao && !e.tmed && !(e.tmax && e.tmin)) return "sem as médias do local";
+  std::vector<std::string> fora;
+  if (e.radiacao && (*e.radiacao)[m] > 0) {
+    const double desvio = (mq.glo - (*e.radiacao)[m]) / (*e.radiacao)[m];
+    if (std::fabs(desvio) > kToleranciaGlo) fora.push_back("GLO " + Virgula(100 * desvio, 1) + " %");
+  }
+  if (e.tmed) {
+    const double desvio = mq.tmed - (*e.tmed)[m];
+    if (std::fabs(desvio) > kToleranciaTmed) fora.push_back("Tméd " + Virgula(desvio, 2) + " °C");
+  }
+  if (e.tmax && e.tmin) {
+    const double entrada = (*e.tmax)[m] - (*e.tmin)[m];
+    if (entrada > 0 && std::fabs(mq.amplitude - entrada) / entrada > kToleranciaAmplitude)
+      fora.push_back("Ampl. " + Virgula(100 * (mq.amplitude - entrada) / entrada, 0) + " %");
+  }
+  const std::string faixa = "GLO ±3 %, Tméd ±0,5 °C, Ampl. ±10 % da entrada";
+  if (fora.empty()) return "dentro: " + faixa;
+  std::string texto = "fora: ";
+  for (size_t i = 0; i < fora.size(); ++i) texto += (i ? ", " : "") + fora[i];
+  return texto + " (" + faixa + ")";
+}
+
+// Units in the captions and the reference of each row.
+void CompletaTabela(TabelaQualidade& t, const QualidadeAno& q, const EntradasMensais& e) {
+  for (SecaoQualidade& s : t.secoes) {
+    for (ColunaQualidade& c : s.colunas)
+      for (const UnidadeColuna& u : kUnidades)
+        if (s.chave == u.secao && c.chave == u.coluna) c.titulo = u.titulo;
+    if (s.chave == "kt_diario") s.tituloRotulos = "Kt diário (adimensional)";
+    if (s.chave == "difusa") s.tituloRotulos = "kt horário (adimensional)";
+    for (size_t i = 0; i < s.linhas.size(); ++i) {
+      LinhaQualidade& l = s.linhas[i];
+      const auto v = Valor(l, 0);
+      if (s.chave == "mensal" && i < 12) {
+        l.referencia = ReferenciaMes(q.meses[i], e, static_cast<int>(i));
+      } else if (s.chave == "persistencia" && v) {
+        if (l.chave == "kt_diario")
+          l.referencia = NaFaixa(*v, kKtDiarioMedidoMin, kKtDiarioMedidoMax, "0,27 a 0,30 (medido 0,273 e 0,293)");
+        else if (l.chave == "temp_diaria")
+          l.referencia = NaFaixa(*v, kTempDiariaMin, 1.0, "0,55 ou mais (medido 0,61 a 0,66)");
+        else if (l.chave == "residuo_horario")
+          l.referencia = NaFaixa(*v, kResiduoMin, kResiduoMax, "0,35 a 0,55 (medido 0,51 a 0,52)");
+      } else if (s.chave == "difusa" && i < q.difusaPorFaixa.size() && q.difusaPorFaixa[i].horas > 0) {
+        const FaixaDifusa& f = q.difusaPorFaixa[i];
+        const double meio = f.ktMax >= 1.0 ? f.ktMin + 0.05 : (f.ktMin + f.ktMax) / 2;
+        const double erbs = FracaoDifusaErbs(meio);
+        l.referencia = NaFaixa(f.fracaoMedia, erbs - kToleranciaDifusa, erbs + kToleranciaDifusa,
+                               "Erbs et al. (1982) " + Virgula(erbs, 2) + " ± 0,10");
+      } else if (s.chave == "temperatura" && v) {
+        for (const auto& [chave, unidade] : kUnidadesLinhasTemperatura)
+          if (l.chave == chave) l.rotulo += unidade;
+        if (l.chave == "maior_passo")
+          l.referencia = NaFaixa(*v, 0, kMaiorPassoMedido, "até 11,1 °C (medido 6,7 a 11,1 °C)");
+        if (l.chave == "amplitude_media" && e.tmax && e.tmin) {
+          double soma = 0;
+          for (int m = 0; m < 12; ++m) soma += ((*e.tmax)[m] - (*e.tmin)[m]) * DiasNoMes(m + 1);
+          const double entrada = soma / kDiasPorAno;
+          l.referencia = NaFaixa(*v, entrada * (1 - kToleranciaAmplitude), entrada * (1 + kToleranciaAmplitude),
+                                 "Tmáx − Tmín de entrada ± 10 %");
+        }
+      } else if (s.chave == "limites") {
+        l.referencia = !v ? "sem Tmáx e Tmín de entrada" : (*v == 0 ? "dentro: deve ser 0" : "fora: deve ser 0");
+      }
+    }
+  }
+}
+
 std::string Preenche(const std::string& texto, size_t largura, bool direita) {
   // Width in characters: UTF-8 continuation bytes take no column.
   size_t colunas = 0;
@@ -196,6 +336,7 @@ TabelaQualidade MontaTabelaQualidade(const QualidadeAno& q, const EntradasMensai
   t.nome = nome;
   t.anos = q.anos;
   t.secoes = {Mensal(q, entradas), DistribuicaoKt(q), Persistencia(q), Difusa(q), Temperatura(q, entradas), Limites(q)};
+  CompletaTabela(t, q, entradas);
   return t;
 }
 
@@ -219,6 +360,11 @@ std::string TextoQualidade(const TabelaQualidade& t) {
     size_t larguraRotulo = Largura(s.tituloRotulos);
     std::vector<size_t> larguras;
     for (const ColunaQualidade& c : s.colunas) larguras.push_back(Largura(c.titulo));
+    // The reference column, left-aligned, as wide as its longest text.
+    size_t larguraReferencia = 0;
+    for (const LinhaQualidade& l : s.linhas) larguraReferencia = std::max(larguraReferencia, Largura(l.referencia));
+    const bool comReferencia = larguraReferencia > 0;
+    if (comReferencia) larguraReferencia = std::max(larguraReferencia, Largura(kTituloReferencia));
     for (const LinhaQualidade& l : s.linhas) {
       larguraRotulo = std::max(larguraRotulo, Largura(l.rotulo));
       std::vector<std::string> linha;
@@ -231,10 +377,12 @@ std::string TextoQualidade(const TabelaQualidade& t) {
     out += "\n" + s.titulo + "\n";
     out += Preenche(s.tituloRotulos, larguraRotulo, false);
     for (size_t c = 0; c < s.colunas.size(); ++c) out += "  " + Preenche(s.colunas[c].titulo, larguras[c], true);
+    if (comReferencia) out += "  " + Preenche(kTituloReferencia, larguraReferencia, false);
     out += "\n";
     for (size_t l = 0; l < s.linhas.size(); ++l) {
       out += Preenche(s.linhas[l].rotulo, larguraRotulo, false);
       for (size_t c = 0; c < s.colunas.size(); ++c) out += "  " + Preenche(celulas[l][c], larguras[c], true);
+      if (comReferencia) out += "  " + Preenche(s.linhas[l].referencia, larguraReferencia, false);
       out += "\n";
     }
   }

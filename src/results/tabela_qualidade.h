@@ -21,6 +21,9 @@ struct LinhaQualidade {
   std::string rotulo;  // caption: "Jan", "Maior passo horário (°C)"
   std::vector<std::optional<double>> valores;  // one per column; absent: no value (input not given)
   std::optional<int> casas;                    // decimals of this row, instead of the columns'
+  // What the row's figure should be and whether it is: "dentro: 0,35 a 0,55", "deve ser 0";
+  // empty when there is no reference for it.
+  std::string referencia;
 };
 
 struct SecaoQualidade {
@@ -38,7 +41,8 @@ struct TabelaQualidade {
 };
 
 // The sections: monthly means against the inputs, daily clearness distribution,
-// persistence, diffuse fraction by band, temperature course, physical bounds.
+// persistence, diffuse fraction by band, temperature course, physical bounds. Every
+// column caption carries its unit, and the rows their reference band or verdict.
 TabelaQualidade MontaTabelaQualidade(const QualidadeAno& q, const EntradasMensais& entradas, const std::string& nome);
 
 // A cell as text with `casas` decimals and the given separator; "-" when absent.
@@ -46,7 +50,11 @@ std::string TextoCelula(const std::optional<double>& valor, int casas, char sepa
 // Decimals of a cell: the row's when it has its own, else the column's.
 int CasasCelula(const SecaoQualidade& s, const LinhaQualidade& l, size_t coluna);
 
-// Aligned text: a title line per section, a header line, one line per row.
+// Caption of the reference column of the text and of the results window.
+inline constexpr const char* kTituloReferencia = "Referência";
+
+// Aligned text: a title line per section, a header line, one line per row, the
+// reference last.
 std::string TextoQualidade(const TabelaQualidade& t);
 // Long form: a header "secao,item,coluna,valor" and one line per cell (absent cells
 // left out); periods as decimal separators.

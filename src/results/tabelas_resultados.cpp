@@ -7,13 +7,22 @@
 namespace quorvant {
 
 namespace {
-constexpr SerieRadiacao kSeriesTabela[kColunasValores] = {SerieRadiacao::Global, SerieRadiacao::DiretaInclinada,
-                                                          SerieRadiacao::DifusaInclinada, SerieRadiacao::Inclinada};
+constexpr SerieRadiacao kSeriesInclinado[kColunasValores] = {SerieRadiacao::Global, SerieRadiacao::DiretaInclinada,
+                                                             SerieRadiacao::DifusaInclinada, SerieRadiacao::Inclinada};
+constexpr SerieRadiacao kSeriesHorizontal[kColunasValores] = {SerieRadiacao::Global, SerieRadiacao::DiretaHorizontal,
+                                                              SerieRadiacao::DifusaHorizontal, SerieRadiacao::Inclinada};
 }  // namespace
 
-TabelasResultados CalculaTabelas(const DadosAnoClimatico& dados) {
+std::array<const char*, kColunasValores> NomesColunasValores(PlanoComponentes plano) {
+  if (plano == PlanoComponentes::Horizontal)
+    return {"Global horizontal", "Direta horizontal", "Difusa horizontal", "Total inclinada"};
+  return {"Global horizontal", "Direta inclinada", "Difusa inclinada", "Total inclinada"};
+}
+
+TabelasResultados CalculaTabelas(const DadosAnoClimatico& dados, PlanoComponentes plano) {
+  const SerieRadiacao* series = plano == PlanoComponentes::Horizontal ? kSeriesHorizontal : kSeriesInclinado;
   SomasAno somas[kColunasValores];
-  for (int c = 0; c < kColunasValores; ++c) somas[c] = SomaAno(dados, kSeriesTabela[c]);
+  for (int c = 0; c < kColunasValores; ++c) somas[c] = SomaAno(dados, series[c]);
 
   TabelasResultados t;
   t.horaria.reserve(12 * kHorasTabela);

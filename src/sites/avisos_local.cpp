@@ -26,6 +26,20 @@ bool ForaDoTerritorio(const ContornosEstados& contornos, double latitudeGraus, d
   return !contornos.Localiza(latitudeGraus, longitudeGraus).has_value();
 }
 
+std::optional<std::string> AvisoEstacaoForaDoBrasil(const ContornosEstados& contornos, const tRad& estacao) {
+  const double latitude = estacao.latitude / 100.0, longitude = estacao.longitude / 100.0;
+  if (!ForaDoTerritorio(contornos, latitude, longitude)) return std::nullopt;
+  auto graus = [](double v) {
+    std::string t = TextoFixo(v, 2);
+    for (char& c : t)
+      if (c == '.') c = ',';
+    return t;
+  };
+  return "A estação " + estacao.nome + " (latitude " + graus(latitude) + ", longitude " + graus(longitude) +
+         ", positiva a oeste) fica fora do território brasileiro. O banco de dados é de estações do Brasil: os "
+         "mapas não a mostram no lugar dela, e a interpolação a usaria para pontos do Brasil.";
+}
+
 double DistanciaKm(double lat1, double lon1, double lat2, double lon2) {
   const double p1 = lat1 * kGrausParaRadDuplo, p2 = lat2 * kGrausParaRadDuplo;
   const double dp = p2 - p1, dl = (lon2 - lon1) * kGrausParaRadDuplo;

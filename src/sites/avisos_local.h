@@ -19,6 +19,11 @@ inline constexpr const char* kMensagemForaDoBrasil = "O ponto escolhido está fo
 // A point that no state outline holds (nor lies within the outlines' tolerance of one).
 bool ForaDoTerritorio(const ContornosEstados& contornos, double latitudeGraus, double longitudeGraus);
 
+// The warning of a station record whose position lies outside Brazil (the database
+// holds Brazilian stations, and the maps would draw it where it is not): a text naming
+// the station and its position. Nothing for a station inside.
+std::optional<std::string> AvisoEstacaoForaDoBrasil(const ContornosEstados& contornos, const tRad& estacao);
+
 // Great-circle distance in km between two points in degrees (mean Earth radius).
 double DistanciaKm(double latitude1, double longitude1, double latitude2, double longitude2);
 

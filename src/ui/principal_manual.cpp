@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "formatos/estacao_medida.h"
+#include "sites/avisos_local.h"
+#include "sites/contornos_estados.h"
 #include "sites/entrada_manual.h"
 #include "sites/estimativa.h"
 #include "sites/matrizes.h"
@@ -66,6 +68,15 @@ void Principal::ImportaArquivo() {
     contexto_.mensagens.Informa(fmanual_, "Importar arquivo", QString::fromStdString(registro.erro()),
                                 IconeMensagem::Informacao);
     return;
+  }
+  // The database holds Brazil's stations: one from elsewhere is taken only knowingly.
+  if (const auto contornos = CarregaContornos(estado_.pasta, contexto_.pastaExecutaveis)) {
+    if (const auto fora = AvisoEstacaoForaDoBrasil(*contornos, *registro)) {
+      const QString pergunta = QString::fromStdString(*fora) +
+                               "\n\nPreencher a entrada manual com este local assim mesmo? \"Incluir\" o gravaria "
+                               "no banco de dados.";
+      if (!contexto_.mensagens.Pergunta(fmanual_, "Importar arquivo", pergunta, IconeMensagem::Informacao)) return;
+    }
   }
   fmanual_->PreencheRegistro(*registro);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 
 #include "cli/argumentos.h"
@@ -14,6 +18,55 @@ TEST(Cli, UnknownCommandAndHelp) {
   std::ostringstream out2, err2;
   EXPECT_EQ(ExecutaCli({"--help"}, out2, err2), kSaidaOk);
   EXPECT_NE(out2.str().find("inclinada"), std::string::npos);
+}
+
+// The general help and each command's help name the reference page of the source tree,
+// and every page named exists.
+TEST(Cli, HelpNamesTheReferencePages) {
+  std::ostringstream geral, err;
+  ASSERT_EQ(ExecutaCli({"--help"}, geral, err), kSaidaOk);
+  const std::filesystem::path fonte = QUORVANT_SOURCE_DIR;
+  for (const char* pagina : {"docs/comandos/gerar.md", "docs/comandos/dados.md", "docs/comandos/exportar.md",
+                             "docs/formatos.md", "docs/janelas.md"}) {
+    EXPECT_NE(geral.str().find(pagina), std::string::npos) << pagina;
+    EXPECT_TRUE(std::filesystem::is_regular_file(fonte / pagina)) << pagina;
+  }
+  const std::pair<const char*, const char*> comandos[] = {
+      {"gerar", "docs/comandos/gerar.md"},       {"inclinada", "docs/comandos/gerar.md"},
+      {"reorientar", "docs/comandos/gerar.md"},  {"estacoes", "docs/comandos/dados.md"},
+      {"local", "docs/comandos/dados.md"},       {"importar", "docs/comandos/dados.md"},
+      {"exportar", "docs/comandos/exportar.md"}, {"converter", "docs/comandos/exportar.md"},
+      {"avaliar", "docs/comandos/exportar.md"}};
+  for (const auto& [comando, pagina] : comandos) {
+    std::ostringstream out, erro;
+    ASSERT_EQ(ExecutaCli({comando, "--help"}, out, erro), kSaidaOk) << comando;
+    EXPECT_NE(out.str().find(std::string("Referência completa: ") + pagina), std::string::npos) << comando;
+  }
+  // A refused command line prints no reference.
+  std::ostringstream out, erro;
+  EXPECT_EQ(ExecutaCli({"gerar", "--help", "--nada"}, out, erro), kSaidaUso);
+  EXPECT_EQ(out.str().find("Referência completa"), std::string::npos);
+}
+
+// Every relative link and picture of the README and of docs/ points to a file that exists.
+TEST(Documentacao, LinksRelativosResolvem) {
+  const std::filesystem::path fonte = QUORVANT_SOURCE_DIR;
+  std::vector<std::filesystem::path> paginas = {fonte / "README.md"};
+  for (const auto& e : std::filesystem::recursive_directory_iterator(fonte / "docs"))
+    if (e.path().extension() == ".md") paginas.push_back(e.path());
+  const std::regex link(R"(\]\(([^)\s#]*)(#[^)\s]*)?\))");
+  int vistos = 0;
+  for (const auto& pagina : paginas) {
+    std::ifstream in(pagina);
+    const std::string texto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (std::sregex_iterator i(texto.begin(), texto.end(), link), fim; i != fim; ++i) {
+      const std::string alvo = (*i)[1];
+      if (alvo.empty() || alvo.find("://") != std::string::npos || alvo.rfind("mailto:", 0) == 0) continue;
+      ++vistos;
+      EXPECT_TRUE(std::filesystem::exists(pagina.parent_path() / alvo)) << pagina << ": " << alvo;
+    }
+  }
+  EXPECT_GT(vistos, 20);
 }
 
 TEST(Argumentos, OptionsValuesAndErrors) {

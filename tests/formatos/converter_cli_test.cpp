@@ -128,6 +128,7 @@ TEST_F(Converter, SiteOutsideEveryStateNeedsTheZone) {
   const auto e = leitores::LeEpw(leitores::LeArquivo(saida));
   ASSERT_TRUE(e.erro.empty()) << e.erro;
   EXPECT_EQ(e.estado, "-");
+  EXPECT_EQ(e.pais, "");  // off every Brazilian outline, and no file to say otherwise
   EXPECT_DOUBLE_EQ(e.fuso, -3);
 
   // A file that is not a climate year.
@@ -175,6 +176,11 @@ TEST_F(Converter, TheEpwSaysHowTheYearWasMadeOrThatItWasMeasured) {
   const auto epw = leitores::LeEpw(leitores::LeArquivo(saida));
   ASSERT_TRUE(epw.erro.empty()) << epw.erro;
   EXPECT_EQ(epw.fonte, "Quorvant 2 (ano medido)");
-  EXPECT_NE(epw.cabecalho.at(5).find("Ano medido do arquivo m.epw"), std::string::npos) << epw.cabecalho.at(5);
+  // "(medido)" belongs to the comments, not to the city; the country comes from the position.
+  EXPECT_EQ(epw.cidade, "PORTO ALEGRE");
+  EXPECT_EQ(epw.pais, "BRA");
+  EXPECT_NE(epw.cabecalho.at(5).find("Ano medido do arquivo m.epw"), std::string::npos);
+  EXPECT_NE(epw.cabecalho.at(5).find("para PORTO ALEGRE (medido);"), std::string::npos)
+      << epw.cabecalho.at(5);
   EXPECT_NE(epw.cabecalho.at(6).find("nenhuma (ano medido)"), std::string::npos) << epw.cabecalho.at(6);
 }

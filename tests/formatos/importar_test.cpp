@@ -154,6 +154,32 @@ TEST_F(Importar, AnExistingNameIsRefusedUnlessReplacedAndNothingChanges) {
   EXPECT_FLOAT_EQ(it->TMed(7), 30.0f);
 }
 
+// A site outside Brazil's outlines is refused unless asked for by name; stored, it is
+// still pointed out.
+TEST_F(Importar, ASiteOutsideBrazilNeedsItsFlag) {
+  const std::string antes = LeBytes(Banco());
+  const std::string eua = Grava("eua.epw", fx::TrocaCampo(fx::TrocaCampo(fx::Epw(), 1, 6, "36.10"), 1, 7, "-79.94"));
+  Saida s = Executa({"importar", "--home", H(), "--arquivo", eua});
+  EXPECT_EQ(s.codigo, kSaidaFalha);
+  EXPECT_NE(s.err.find("A estação Fazenda Teste (latitude 36,10, longitude 79,94, positiva a oeste) fica fora do "
+                       "território brasileiro"),
+            std::string::npos)
+      << s.err;
+  EXPECT_NE(s.err.find("--fora-do-brasil"), std::string::npos);
+  EXPECT_TRUE(s.out.empty());
+  EXPECT_EQ(LeBytes(Banco()), antes);
+
+  s = Executa({"importar", "--home", H(), "--arquivo", eua, "--fora-do-brasil"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_NE(s.err.find("Aviso: A estação Fazenda Teste"), std::string::npos) << s.err;
+  const auto estacoes = Estacoes();
+  EXPECT_TRUE(std::any_of(estacoes.begin(), estacoes.end(), [](const tRad& e) { return e.latitude == 3610; }));
+  // A site inside needs no flag and gets no warning.
+  s = Executa({"importar", "--home", H(), "--arquivo", Grava("poa.epw", fx::Epw()), "--nome", "Dentro"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_EQ(s.err.find("fora do território"), std::string::npos);
+}
+
 TEST_F(Importar, MalformedFilesAndBadArgumentsChangeNothing) {
   const std::string antes = LeBytes(Banco());
   const struct {

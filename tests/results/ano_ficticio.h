@@ -86,7 +86,7 @@ inline long long GlobalHorariaEsperada(int m, int h) {
 // The export files of this year, UTF-8, for the location line `local`.
 inline std::string HorariaEsperada(const std::string& local) {
   std::string s = "Arquivo exportado pelo Programa QUORVANT 2 - Irradiâncias Médias (W/m²)\r\n" + local +
-                  "\r\nMês,Hora,Global,Direta,Difusa,Inclinada\r\n";
+                  "\r\nMês,Hora,Global horizontal,Direta inclinada,Difusa inclinada,Total inclinada\r\n";
   for (int m = 1; m <= 12; ++m)
     for (int h = 4; h <= 21; ++h)
       s += std::to_string(m) + "," + std::to_string(h) + "," + std::to_string(GlobalHorariaEsperada(m, h)) + "," +
@@ -101,7 +101,7 @@ inline std::string HorariaEsperada(const std::string& local) {
 inline std::string DiariaEsperada(const std::string& local) {
   return "Arquivo exportado pelo Programa QUORVANT 2 - Irradiação Média (kWh/m²/dia)\r\n" + local +
          "\r\n"
-         "Mês,Global,Direta,Difusa,Inclinada\r\n"
+         "Mês,Global horizontal,Direta inclinada,Difusa inclinada,Total inclinada\r\n"
          "1,2.6,.5,.62,.12\r\n"
          "2,2.62,1,.62,.38\r\n"
          "3,2.62,1.5,.62,.62\r\n"
@@ -117,6 +117,6 @@ inline std::string DiariaEsperada(const std::string& local) {
 }
 
 // Location line of the file written by EscreveArquivo with its default header.
-inline const char* kLocalizacaoPadrao = "Cidade: São ToméAzimute: 0Inclinação: 25Latitude: -23.5Longitude: 46.62";
+inline const char* kLocalizacaoPadrao = "Cidade: São Tomé; Azimute: 0; Inclinação: 25; Latitude: -23.5; Longitude: 46.62";
 
 }  // namespace ficticio

@@ -27,7 +27,22 @@ size_t Linhas(const std::string& s) {
   return n;
 }
 
-TEST(Exportacao, LinhaDeLocalizacaoSemSeparadores) { EXPECT_EQ(LinhaLocalizacao(Rotulos()), kLocalizacao); }
+// The parts of the location line are parted, so "São Tomé" and "Azimute" do not run together.
+TEST(Exportacao, LinhaDeLocalizacaoComSeparadores) {
+  EXPECT_EQ(LinhaLocalizacao(Rotulos()), "Cidade: São Tomé; Azimute: 0; Inclinação: 25; Latitude: -23.5; Longitude: 46.62");
+}
+
+TEST(Exportacao, ExtensaoDatQuandoONomeNaoTemUma) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"/p/Horaria - São Tomé", "/p/Horaria - São Tomé.dat"},
+      {"/p/Horaria - S. Paulo", "/p/Horaria - S. Paulo.dat"},  // ". Paulo" is no extension
+      {"/p/medias.dat", "/p/medias.dat"},
+      {"/p/medias.txt", "/p/medias.txt"},
+      {"/p/medias.", "/p/medias..dat"},
+      {"/pasta.v2/medias", "/pasta.v2/medias.dat"},  // a dot in the folder is not the file's
+  };
+  for (const auto& [nome, esperado] : casos) EXPECT_EQ(NomeComExtensaoExportacao(nome), esperado) << nome;
+}
 
 TEST(Exportacao, ArquivosByteAByteEmLatin1) {
   PastaTemporaria pasta;

@@ -50,7 +50,7 @@ TEST(CliExportar, ArquivoEscolhido) {
   const auto h = pasta.caminho() / "h.csv", d = pasta.caminho() / "d.csv";
   const auto r = Executa({"exportar", "--arquivo", met.string(), "--horaria", h.string(), "--diaria", d.string()});
   ASSERT_EQ(r.codigo, 0) << r.err;
-  EXPECT_NE(Le(d).find("Cidade: NatalAzimute: 0Inclina\xE7\xE3o: 25Latitude: -5.79Longitude: 35.21\r\n"), std::string::npos);
+  EXPECT_NE(Le(d).find("Cidade: Natal; Azimute: 0; Inclina\xE7\xE3o: 25; Latitude: -5.79; Longitude: 35.21\r\n"), std::string::npos);
 }
 
 TEST(CliExportar, FalhaDeLeituraNaoGravaNada) {

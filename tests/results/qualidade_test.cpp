@@ -213,7 +213,15 @@ TEST(TabelaQualidade, TheThreeFormsCarryTheSameCells) {
     EXPECT_EQ(n, largura) << linha;
     pos = fim + 1;
   }
-  EXPECT_NE(texto.find("  4.800     4.500  15.00          -"), std::string::npos) << texto;
+  // Right-aligned under captions with their units ("GLO (kWh/m² dia)", "GLO ent. (kWh/m² dia)",
+  // "Tméd (°C)", "Tméd ent. (°C)").
+  const std::string celulas = "  " + std::string(11, ' ') + "4.800" + "  " + std::string(16, ' ') + "4.500" + "  " +
+                              std::string(4, ' ') + "15.00" + "  " + std::string(13, ' ') + "-";
+  EXPECT_NE(texto.find(celulas), std::string::npos) << texto;
+  // Each month ends with its reference: the calm year's GLO is 6.7 % above the input.
+  EXPECT_NE(texto.find("  fora: GLO 6,7 % (GLO ±3 %, Tméd ±0,5 °C, Ampl. ±10 % da entrada)"), std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("dentro: deve ser 0"), std::string::npos);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 #include "ui/ajuda.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include "ui/figura_svg.h"
 
 using quorvant::ui::FiguraSvg;
 using quorvant::ui::FrmAjuda;
+using quorvant::ui::TextoAjudaBuscaEModelos;
+using quorvant::ui::TextoAjudaResultados;
 
 TEST(Ajuda, ShowsTheWholePicture) {
   FrmAjuda ajuda;
@@ -17,4 +20,22 @@ TEST(Ajuda, ShowsTheWholePicture) {
   EXPECT_EQ(figura->size(), QSize(720, 540));
   EXPECT_GE(ajuda.width(), 720);
   EXPECT_GE(ajuda.height(), 540 + ajuda.bCancela()->height());
+}
+
+// Beside the main window's steps, the help explains the results window and what the
+// picture leaves out; the results window opens it on its own page.
+TEST(Ajuda, CoversTheResultsWindowTheSearchAndTheModels) {
+  const QString resultados = QString::fromUtf8(TextoAjudaResultados());
+  for (const char* trecho : {"Ferramentas do gráfico", "ler valores", "Orientação", "Abrir", "EPW, SAM CSV, TMY3",
+                             "Exportar ano", "fuso", "Qualidade", "Mensal", "Tabelas"})
+    EXPECT_TRUE(resultados.contains(QString::fromUtf8(trecho))) << trecho;
+  const QString outros = QString::fromUtf8(TextoAjudaBuscaEModelos());
+  for (const char* trecho : {"caixa de busca", "Modelo horário", "Autorregressivo", "Persistente"})
+    EXPECT_TRUE(outros.contains(QString::fromUtf8(trecho))) << trecho;
+
+  FrmAjuda principal;
+  EXPECT_EQ(principal.paginas()->count(), 3);
+  EXPECT_EQ(principal.paginas()->currentIndex(), 0);
+  FrmAjuda deResultados(nullptr, FrmAjuda::Pagina::Resultados);
+  EXPECT_EQ(deResultados.paginas()->currentWidget()->objectName(), "ajudaResultados");
 }

@@ -278,6 +278,25 @@ TEST(PrincipalManual, ANegativeLongitudeInBrazilsSpanAsksWhetherWestWasMeant) {
   EXPECT_EQ(nao->longitude, -4793);
 }
 
+// A measured file from outside Brazil is taken only when the user says so.
+TEST(PrincipalManual, ImportingASiteOutsideBrazilAsksFirst) {
+  EntradaNova j;
+  const fs::path eua = fs::path(j.estado.pasta.Caminho(".")) / "eua.epw";
+  std::ofstream(eua, std::ios::binary) << fixtures::TrocaCampo(fixtures::TrocaCampo(fixtures::Epw(), 1, 6, "36.10"), 1, 7,
+                                                               "-79.94");
+  j.mensagens.arquivos = {QString::fromStdString(eua.string()), QString::fromStdString(eua.string())};
+  j.mensagens.respostas = {false, true};
+  QTest::mouseClick(j.m->bImportarArquivo(), Qt::LeftButton);
+  ASSERT_FALSE(j.mensagens.vistas.empty());
+  EXPECT_TRUE(j.mensagens.vistas.back().pergunta);
+  EXPECT_TRUE(j.mensagens.Ultima().contains("fica fora do território brasileiro")) << j.mensagens.Ultima().toStdString();
+  EXPECT_TRUE(j.m->tNome()->text().isEmpty());  // refused: nothing filled
+
+  QTest::mouseClick(j.m->bImportarArquivo(), Qt::LeftButton);
+  EXPECT_EQ(j.m->tNome()->text(), "Fazenda Teste");
+  EXPECT_EQ(j.m->tLatitude()->text(), QLocale::system().toString(36.1, 'g', 7));
+}
+
 // After the return to the country map the site has no name: the entry opens for a new
 // station (never to alter or delete a station without a name).
 TEST(PrincipalManual, AfterTheReturnTheEntryOpensForANewStation) {

@@ -41,6 +41,13 @@ class ServicosTeste : public ServicosDialogo {
     pedidos.push_back({titulo, pasta, nome, filtro});
     return Proxima();
   }
+  std::optional<int> PedeFuso(QWidget*, const QString& titulo, const QString& texto, int sugerido) override {
+    pedidosFuso.push_back({titulo, texto, sugerido});
+    if (fusos.empty()) return std::nullopt;
+    auto f = fusos.front();
+    fusos.pop_front();
+    return f;
+  }
   int ExecutaModal(QDialog& janela) override {
     modais.push_back(janela.objectName());
     if (aoExecutar) return aoExecutar(janela);
@@ -51,6 +58,12 @@ class ServicosTeste : public ServicosDialogo {
   std::vector<Pedido> pedidos;
   std::deque<std::optional<QString>> respostas;  // answers of the file dialogs, in order
   std::vector<QString> modais;                   // object names of the windows shown modally
+  struct PedidoFuso {
+    QString titulo, texto;
+    int sugerido;
+  };
+  std::vector<PedidoFuso> pedidosFuso;
+  std::deque<std::optional<int>> fusos;  // answers of the zone requests, in order (none: cancel)
   std::function<int(QDialog&)> aoExecutar;
 
  private:

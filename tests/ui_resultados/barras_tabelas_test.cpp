@@ -159,11 +159,14 @@ TEST_F(BarrasTeste, FixarEscala) {
 
 TEST_F(BarrasTeste, ExportaOsDoisArquivos) {
   frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
-  const auto horaria = p.Caminho("Horaria - São Tomé"), diaria = p.Caminho("Diaria - São Tomé");
-  p.servicos->respostas = {Q(horaria), Q(diaria)};
+  // Names typed without an extension get the ".dat" of the dialogs' filter.
+  const auto horaria = p.Caminho("Horaria - São Tomé.dat"), diaria = p.Caminho("Diaria - São Tomé.dat");
+  p.servicos->respostas = {Q(p.Caminho("Horaria - São Tomé")), Q(diaria)};
   janela.findChild<QToolButton*>("cmd_exportar")->click();
   ASSERT_EQ(p.servicos->pedidos.size(), 2u);
-  EXPECT_EQ(p.servicos->pedidos[0].titulo, "Escolha um nome para o arquivo da Irradição Horária Média ...");
+  EXPECT_EQ(p.servicos->pedidos[0].filtro, "Arqs. DAT(*.dat);;Todos Arqs. (*.*)");
+  EXPECT_FALSE(std::filesystem::exists(p.Caminho("Horaria - São Tomé")));
+  EXPECT_EQ(p.servicos->pedidos[0].titulo, "Escolha um nome para o arquivo da Irradiação Horária Média ...");
   EXPECT_EQ(p.servicos->pedidos[0].nome, "Horaria - São Tomé");
   EXPECT_EQ(p.servicos->pedidos[1].titulo, "Escolha um nome para o arquivo da Irradiação Diária em Média Mensal ...");
   EXPECT_EQ(p.servicos->pedidos[1].nome, "Diaria - São Tomé");
@@ -222,6 +225,32 @@ TEST_F(BarrasTeste, TabelasAbertasPeloBotao) {
 
 // The window opens at its laid-out size, which is also its least; grown, it gives the
 // room to the chart and keeps the buttons below it.
+// The tables show direct and diffuse on the plane the bars show, and say which.
+TEST_F(BarrasTeste, TabelasSeguemOPlanoDasBarras) {
+  frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
+  QStringList vistas;
+  p.servicos->aoExecutar = [&](QDialog& d) {
+    auto& t = static_cast<frm_grid_valores&>(d);
+    vistas << QStringList{t.grid_diario()->horizontalHeaderItem(2)->text(), t.grid_diario()->item(0, 2)->text(),
+                          t.grid_diario()->horizontalHeaderItem(3)->text(), t.grid_diario()->item(0, 3)->text(),
+                          t.grid_horario()->horizontalHeaderItem(3)->text(), t.grid_horario()->item(3, 3)->text()}
+                  .join('|');
+    return QDialog::Rejected;
+  };
+  auto* tabelas = janela.findChild<QToolButton*>("cmd_grid");
+  tabelas->click();  // as opened: the surface
+  janela.MudouMes(0);
+  EXPECT_EQ(janela.PlanoMostrado(), PlanoComponentes::Horizontal);
+  tabelas->click();  // the monthly view of the list: the horizontal, as the bars (January 0,3)
+  janela.MudouMes(1);
+  tabelas->click();  // the hourly view: the surface
+  ASSERT_EQ(vistas.size(), 3);
+  EXPECT_EQ(vistas[0], "Direta\ninclinada|0,5|Difusa\ninclinada|0,62|Direta\ninclinada|50");
+  EXPECT_EQ(vistas[1], "Direta\nhorizontal|0,3|Difusa\nhorizontal|0,38|Direta\nhorizontal|30");
+  EXPECT_EQ(vistas[2], vistas[0]);
+  EsperaValores({janela.Valores(2)[3]}, {50});
+}
+
 TEST_F(BarrasTeste, JanelaCresceComOGrafico) {
   frm_graficobarras janela(dados, kRotulos, p.estado.pasta, p.servicos);
   janela.show();
@@ -254,7 +283,12 @@ TEST(Tabelas, CelulasCabecalhosELarguras) {
   ASSERT_EQ(h->rowCount(), 216);
   ASSERT_EQ(h->columnCount(), 6);
   EXPECT_EQ(d->horizontalHeaderItem(0)->text(), "Mês");
-  EXPECT_EQ(h->horizontalHeaderItem(5)->text(), "Inclinada");
+  // Every value column names its plane.
+  const QStringList colunas = {"Global\nhorizontal", "Direta\ninclinada", "Difusa\ninclinada", "Total\ninclinada"};
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(d->horizontalHeaderItem(c + 1)->text(), colunas[c]);
+    EXPECT_EQ(h->horizontalHeaderItem(c + 2)->text(), colunas[c]);
+  }
   EXPECT_EQ(d->columnWidth(2), 112);
   EXPECT_EQ(h->columnWidth(2), 93);
   EXPECT_EQ(d->horizontalHeader()->height(), 33);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "apoio_resultados.h"
+#include "fixtures_medidos.h"
 #include "sites/contornos_estados.h"
 #include "ui/resultados/aguaquente.h"
 
@@ -91,19 +92,59 @@ TEST_F(ExportarAnoTeste, UmidadeDoLocalQuandoOAnoAcabouDeSerGerado) {
   EXPECT_EQ(Campo(LeArquivo(saida), 8, 9), "999");
 }
 
-TEST_F(ExportarAnoTeste, ErrosEDesistencia) {
-  // A site out at sea: no zone, nothing written.
+// A site outside every state has no official zone: the window asks it, offering the
+// zone of the longitude; cancelled, nothing is written.
+TEST_F(ExportarAnoTeste, ForaDoBrasilPedeOFuso) {
   ficticio::EscreveArquivo(p.estado.ArquivoClimaPadrao(), "Alto mar", "-25.5", "40");
   Aguaquente w(p.estado, nullptr, p.servicos);
   const auto saida = p.Caminho("mar.epw");
-  p.servicos->respostas = {Q(saida), std::nullopt};
-  w.ExportarAno(FormatoAno::Epw);
-  ASSERT_EQ(p.servicos->mensagens.size(), 1u);
-  EXPECT_EQ(p.servicos->mensagens[0].icone, ServicosDialogo::Icone::Erro);
-  EXPECT_NE(p.servicos->mensagens[0].texto.indexOf("fora de todos os estados"), -1);
+  p.servicos->respostas = {Q(saida), Q(saida)};
+  p.servicos->fusos = {std::nullopt, -2};
+  w.ExportarAno(FormatoAno::Epw);  // the zone request cancelled
+  ASSERT_EQ(p.servicos->pedidosFuso.size(), 1u);
+  EXPECT_EQ(p.servicos->pedidosFuso[0].sugerido, -3);  // 40° W
+  EXPECT_NE(p.servicos->pedidosFuso[0].texto.indexOf("fora de todos os estados"), -1);
+  EXPECT_TRUE(p.servicos->mensagens.empty());
   EXPECT_FALSE(std::filesystem::exists(saida));
+
+  w.ExportarAno(FormatoAno::Epw);
+  const std::string epw = LeArquivo(saida);
+  // No state and no country outside Brazil; the zone given.
+  EXPECT_EQ(epw.substr(0, epw.find("\r\n")), "LOCATION,Alto mar,-,,Quorvant 2 (ano sintetico),-,-25.50,-40.00,-2.0,0.0");
+  ASSERT_EQ(p.servicos->mensagens.size(), 1u);
+  EXPECT_NE(p.servicos->mensagens[0].texto.indexOf("UTC-2."), -1) << p.servicos->mensagens[0].texto.toStdString();
+}
+
+// An opened measured year: the city without "(medido)", which the comments keep, and the
+// country of the file when the site is outside Brazil.
+TEST_F(ExportarAnoTeste, AnoMedidoDeForaDoBrasil) {
+  std::string usa = fixtures::Epw();
+  for (auto [campo, valor] : {std::pair<int, const char*>{1, "GREENSBORO"}, {3, "USA"}, {6, "36.10"}, {7, "-79.94"},
+                              {8, "-5.0"}})
+    usa = fixtures::TrocaCampo(usa, 1, campo, valor);
+  const auto arquivo = p.Caminho("greensboro.epw");
+  std::ofstream(arquivo, std::ios::binary) << usa;
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  p.servicos->respostas = {Q(arquivo)};
+  w.AbrirArquivo();
+  ASSERT_FALSE(w.deu_erro());
+  const auto saida = p.Caminho("saida.epw");
+  p.servicos->respostas = {Q(saida)};
+  w.ExportarAno(FormatoAno::Epw);
+  EXPECT_TRUE(p.servicos->pedidosFuso.empty());  // the file's own zone
+  const std::string epw = LeArquivo(saida);
+  EXPECT_EQ(Campo(epw, 0, 2), "GREENSBORO");
+  EXPECT_EQ(Campo(epw, 0, 4), "USA");
+  EXPECT_EQ(Campo(epw, 0, 5), "Quorvant 2 (ano medido)");
+  EXPECT_NE(epw.find("COMMENTS 1,Ano medido do arquivo greensboro.epw"), std::string::npos);
+  EXPECT_NE(epw.find("para GREENSBORO (medido); superficie"), std::string::npos)
+      << epw.substr(0, 600);
+}
+
+TEST_F(ExportarAnoTeste, ErrosEDesistencia) {
+  Aguaquente w(p.estado, nullptr, p.servicos);
   w.ExportarAno(FormatoAno::Sam);  // cancelled: no message
-  EXPECT_EQ(p.servicos->mensagens.size(), 1u);
+  EXPECT_TRUE(p.servicos->mensagens.empty());
 
   // Nothing loaded.
   std::ofstream(p.estado.ArquivoClimaPadrao()) << "nada";

@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QValueAxis>
 
 #include "apoio_resultados.h"
 #include "ui/resultados/aguaquente.h"
@@ -58,7 +59,7 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
   ASSERT_NE(mensal, nullptr);
   EXPECT_EQ(mensal->rowCount(), 12);
   EXPECT_EQ(mensal->verticalHeaderItem(0)->text(), "Jan");
-  EXPECT_EQ(mensal->horizontalHeaderItem(1)->text(), "GLO ent.");
+  EXPECT_EQ(mensal->horizontalHeaderItem(1)->text(), "GLO ent. (kWh/m² dia)");
   EXPECT_EQ(mensal->item(0, 1)->text(), "2,500");
   // January of the test year: 100 + 10h + 1 Wh/m² at h = 6..17 and 7 Wh/m² at 23 h.
   EXPECT_EQ(mensal->item(0, 0)->text(), "2,599");
@@ -72,12 +73,48 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
   EXPECT_EQ(mensais[0]->count(), 12);
   EXPECT_DOUBLE_EQ(mensais[1]->at(6), 2.5);
   EXPECT_EQ(Linhas(janela.grafico_mensal()), 2);
+  // Generated and input temperature in different colours.
+  std::vector<QColor> cores;
+  for (QAbstractSeries* s : janela.grafico_mensal()->series())
+    if (auto* l = qobject_cast<QLineSeries*>(s)) cores.push_back(l->pen().color());
+  ASSERT_EQ(cores.size(), 2u);
+  EXPECT_NE(cores[0], cores[1]);
   const auto kt = Barras(janela.grafico_kt());
   ASSERT_EQ(kt.size(), 1u);
   ASSERT_EQ(kt[0]->count(), kClassesKtDiario);
   double soma = 0;
   for (int i = 0; i < kt[0]->count(); ++i) soma += kt[0]->at(i);
   EXPECT_NEAR(soma, 100.0, 1e-9);
+}
+
+// Every header says its unit, every table has the reference of its rows beside them
+// (a figure outside its band says so), and no bar reaches the top of its axis.
+TEST(Qualidade, UnitsReferencesAndRoomAboveTheBars) {
+  const EntradasMensais entradas = EntradasDoLocal(Local("São Tomé"), Rotulos());
+  frm_qualidade janela(ficticio::Dados(), Rotulos(), entradas, nullptr);
+  for (int s = 0; s < 6; ++s) {
+    if (s == 1) continue;  // the distribution of the daily clearness has no band per bin
+    QTableWidget* t = janela.TabelaDaSecao(s);
+    ASSERT_NE(t, nullptr);
+    const int ultima = t->columnCount() - 1;
+    EXPECT_EQ(t->horizontalHeaderItem(ultima)->text(), "Referência") << s;
+    for (int c = 0; c < ultima; ++c) EXPECT_TRUE(t->horizontalHeaderItem(c)->text().contains('(')) << s << " " << c;
+  }
+  // The test year's GLO is 4 % above the input of 2,5 and its mean temperature far from 20 °C.
+  QTableWidget* mensal = janela.TabelaDaSecao(0);
+  const QString janeiro = mensal->item(0, mensal->columnCount() - 1)->text();
+  EXPECT_TRUE(janeiro.startsWith("fora: GLO 4,0 %")) << janeiro.toStdString();
+  QTableWidget* limites = janela.TabelaDaSecao(5);
+  EXPECT_EQ(limites->item(4, limites->columnCount() - 1)->text(), "dentro: deve ser 0");
+
+  for (QChart* g : {janela.grafico_mensal(), janela.grafico_kt()}) {
+    double maior = 0;
+    for (QBarSet* c : Barras(g))
+      for (int i = 0; i < c->count(); ++i) maior = std::max(maior, c->at(i));
+    auto* eixo = qobject_cast<QValueAxis*>(g->axes(Qt::Vertical).first());
+    ASSERT_NE(eixo, nullptr);
+    EXPECT_GE(eixo->max(), 1.05 * maior);
+  }
 }
 
 TEST(Qualidade, AnOpenedYearOfAnotherSiteShowsItsOwnValuesOnly) {

@@ -109,6 +109,7 @@ class Aguaquente : public QMainWindow {
   std::unique_ptr<DadosAnoClimatico> dados_;
   RotulosCabecalho rotulos_;
   std::optional<double> fusoArquivo_;  // the clock of a measured year's file, hours from UTC
+  std::string paisArquivo_;            // the country a measured year's file gives
   bool deu_erro_ = true;
 
   // Colours of the five series as the decimal text of their colour values.

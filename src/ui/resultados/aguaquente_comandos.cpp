@@ -111,7 +111,7 @@ void Aguaquente::Qualidade() {
 }
 
 void Aguaquente::MostraAjuda() {
-  FrmAjuda ajuda(this);
+  FrmAjuda ajuda(this, FrmAjuda::Pagina::Resultados);
   servicos_->ExecutaModal(ajuda);
 }
 

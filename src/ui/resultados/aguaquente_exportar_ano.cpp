@@ -3,10 +3,12 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/pasta_programa.h"
 #include "formatos/local_formato.h"
+#include "generation/formato_numerico.h"
 #include "sites/contornos_estados.h"
 #include "ui/cursor_ocupado.h"
 #include "ui/resultados/aguaquente.h"
@@ -76,11 +78,22 @@ void Aguaquente::ExportarAno(FormatoAno formato) {
   // A measured year keeps the clock of its file when that is a whole-hour zone.
   std::optional<int> fusoDoArquivo;
   if (fusoArquivo_ && *fusoArquivo_ == std::round(*fusoArquivo_)) fusoDoArquivo = static_cast<int>(*fusoArquivo_);
-  const auto local = LocalDoAno(rotulos_, &*contornos, fusoDoArquivo);
-  if (!local) {
-    const bool fora = local.erro().find(kForaDosEstados) != std::string::npos;
-    return erro(local.erro() + (fora ? " Use o comando \"quorvant-cli converter\" com --fuso para escolher o fuso." : ""));
+  auto local = LocalDoAno(rotulos_, &*contornos, fusoDoArquivo, paisArquivo_);
+  if (!local && local.erro().find(kForaDosEstados) != std::string::npos) {
+    // Outside Brazil no state gives the zone: the user does, offered the one of the
+    // longitude (15° an hour).
+    const auto longitude = LeCampoNumerico(rotulos_.longitude);
+    const int sugerido =
+        longitude ? std::clamp(-static_cast<int>(std::lround(*longitude / 15.0)), kFusoMinimo, kFusoMaximo) : 0;
+    const auto fuso = servicos_->PedeFuso(
+        this, kTituloExportarAno,
+        QString::fromStdString(local.erro() + "\n\nEscolha o fuso horário da hora legal do arquivo, em horas em "
+                                              "relação a UTC (negativo a oeste de Greenwich):"),
+        sugerido);
+    if (!fuso) return;
+    local = LocalDoAno(rotulos_, &*contornos, *fuso, paisArquivo_);
   }
+  if (!local) return erro(local.erro());
 
   PedidoExportacao pedido;
   pedido.formato = formato;

@@ -33,6 +33,7 @@ void Aguaquente::ler_dados_veltar() {
     // The data set stays as it was; nothing of it is shown.
     rotulos_ = RotulosCabecalho{kRotuloErroDados, "", "", "", ""};
     fusoArquivo_.reset();
+    paisArquivo_.clear();
     setWindowTitle("Quorvant 2");
     MostraRotulos(rotulos_.localidade);
     for (const char* nome : kCurvasAnoClimatico) graficogeral_->RemoveGraphData(QString::fromLatin1(nome));
@@ -49,6 +50,7 @@ void Aguaquente::MostraAno(AnoAberto&& aberto) {
   *dados_ = std::move(aberto.dados);
   rotulos_ = aberto.rotulos;
   fusoArquivo_ = aberto.fuso;
+  paisArquivo_ = aberto.pais;
   // A measured year shows its file and "medido" in the title and the header.
   setWindowTitle(QString::fromStdString(TituloJanelaResultados(aberto)));
   MostraRotulos(RotuloLocalidade(aberto));

@@ -208,6 +208,7 @@ std::vector<double> frm_graficobarras::ValoresComponente(int serie, int mes, boo
 
 void frm_graficobarras::Preenche(const std::vector<int>& componentes, bool superficie) {
   const int mes = std::max(0, combo_mes_->currentIndex());
+  plano_ = mes == 0 && !superficie ? PlanoComponentes::Horizontal : PlanoComponentes::Inclinado;
   barras_->clear();
   for (int serie : componentes) {
     const Componente& c = kComponentes[serie - 1];

@@ -10,6 +10,7 @@
 
 #include "core/pasta_programa.h"
 #include "generation/ano_climatico.h"
+#include "results/tabelas_resultados.h"
 #include "ui/resultados/servicos_dialogo.h"
 
 class QBarCategoryAxis;
@@ -60,6 +61,8 @@ class frm_graficobarras : public QDialog {
   FiguraSvg* eixo_radiacao() const { return eixo_radiacao_; }
   FiguraSvg* eixo_radiacao2() const { return eixo_radiacao2_; }
   QChart* grafico() const { return grafico_; }
+  // The plane of the direct and diffuse bars shown (and of the tables' columns).
+  PlanoComponentes PlanoMostrado() const { return plano_; }
 
  private:
   void CriaControles();
@@ -86,6 +89,7 @@ class frm_graficobarras : public QDialog {
   QToolButton* cmd_difusa_ = nullptr;
   const char* dicaDireta_ = "";
   const char* dicaDifusa_ = "";
+  PlanoComponentes plano_ = PlanoComponentes::Inclinado;
 };
 
 }  // namespace quorvant::ui

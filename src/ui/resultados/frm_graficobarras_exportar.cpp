@@ -12,7 +12,8 @@
 namespace quorvant::ui {
 
 void frm_graficobarras::MostraTabelas() {
-  frm_grid_valores tabelas(dados_, this);
+  // The tables show direct and diffuse on the plane the bars show.
+  frm_grid_valores tabelas(dados_, plano_, this);
   servicos_->ExecutaModal(tabelas);
 }
 
@@ -20,12 +21,18 @@ void frm_graficobarras::Exportar() {
   const QString pasta = PastaInicialDialogos(QString::fromStdString(pasta_.Caminho("Projeto/DadosClima").string()));
   const QString local = QString::fromUtf8(rotulos_.localidade);
   const QString filtro = QString::fromLatin1(kFiltroArquivosDat);
-  const auto horaria = servicos_->Salvar(this, "Escolha um nome para o arquivo da Irradição Horária Média ...", pasta,
-                                         "Horaria - " + local, filtro);
+  // A name typed without an extension gets the ".dat" the filter names.
+  const auto comExtensao = [](const std::optional<QString>& nome) -> std::optional<QString> {
+    if (!nome) return std::nullopt;
+    return QString::fromStdString(NomeComExtensaoExportacao(nome->toStdString()));
+  };
+  const auto horaria = comExtensao(servicos_->Salvar(
+      this, "Escolha um nome para o arquivo da Irradiação Horária Média ...", pasta, "Horaria - " + local, filtro));
   if (!horaria) return;
   LembraPastaDialogos(*horaria);
-  const auto diaria = servicos_->Salvar(this, "Escolha um nome para o arquivo da Irradiação Diária em Média Mensal ...",
-                                        PastaInicialDialogos(pasta), "Diaria - " + local, filtro);
+  const auto diaria =
+      comExtensao(servicos_->Salvar(this, "Escolha um nome para o arquivo da Irradiação Diária em Média Mensal ...",
+                                    PastaInicialDialogos(pasta), "Diaria - " + local, filtro));
   if (!diaria) return;
   LembraPastaDialogos(*diaria);
   Status gravado = Falha("");

@@ -58,7 +58,7 @@ void GradeValores::keyPressEvent(QKeyEvent* evento) {
   QTableWidget::keyPressEvent(evento);
 }
 
-frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, QWidget* parent)
+frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, PlanoComponentes plano, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("frm_grid_valores");
   setWindowTitle("Tabela de Dados");
@@ -75,7 +75,10 @@ frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, QWidget* pare
   sol->move(548, 4);
   ancoras->Ancora(sol, kAncoraDireita);
 
-  grid_diario_ = CriaGrade(fundo, "grid_diario", QString("Mês,Global,Direta,Difusa,Inclinada").split(','), 12, 1680);
+  // Captions on two lines ("Direta" over "inclinada"): the columns keep their widths.
+  QStringList colunasValores;
+  for (const char* nome : NomesColunasValores(plano)) colunasValores << QString::fromUtf8(nome).replace(' ', '\n');
+  grid_diario_ = CriaGrade(fundo, "grid_diario", QStringList{"Mês"} + colunasValores, 12, 1680);
   PoeEmTwips(grid_diario_, 293, 720, 8715, 3135);
   // The twelve months are all in view: the daily table takes the height of its rows, and
   // the hourly table, with its title, the rest.
@@ -93,12 +96,12 @@ frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, QWidget* pare
   auto* tituloHorario = Titulo(fundo, "Irradiação horária média de cada mês (Wh/m²)", topoHorario - 24);
   ancoras->Ancora(tituloHorario, centro);
   grid_horario_ =
-      CriaGrade(fundo, "grid_horario", QString("Mês,Hora,Global,Direta,Difusa,Inclinada").split(','), 216, 1400);
+      CriaGrade(fundo, "grid_horario", QStringList{"Mês", "Hora"} + colunasValores, 216, 1400);
   grid_horario_->move(Px(293), topoHorario);
   grid_horario_->setFixedSize(Px(8715), projeto.height() - 10 - topoHorario);
   ancoras->Ancora(grid_horario_, {0.5, 0, 0, 1});
 
-  const TabelasResultados t = CalculaTabelas(dados);
+  const TabelasResultados t = CalculaTabelas(dados, plano);
   for (int r = 0; r < static_cast<int>(t.horaria.size()); ++r) {
     const auto& linha = t.horaria[r];
     Celula(grid_horario_, r, 0, QString::number(linha.mes));

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "generation/ano_climatico.h"
+#include "results/tabelas_resultados.h"
 
 namespace quorvant::ui {
 
@@ -22,8 +23,10 @@ class GradeValores : public QTableWidget {
 class frm_grid_valores : public QDialog {
   Q_OBJECT
  public:
-  // Fills both tables from the data set as it is now.
-  explicit frm_grid_valores(const DadosAnoClimatico& dados, QWidget* parent = nullptr);
+  // Fills both tables from the data set as it is now, with direct and diffuse on `plano`;
+  // every value column's caption names its plane.
+  explicit frm_grid_valores(const DadosAnoClimatico& dados, PlanoComponentes plano = PlanoComponentes::Inclinado,
+                            QWidget* parent = nullptr);
 
   GradeValores* grid_diario() const { return grid_diario_; }
   GradeValores* grid_horario() const { return grid_horario_; }

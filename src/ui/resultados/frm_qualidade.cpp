@@ -114,11 +114,16 @@ QWidget* frm_qualidade::CriaTabelas() {
     auto* titulo = new QLabel(QString::fromStdString(s.titulo), conteudo);
     titulo->setStyleSheet("font-weight: bold;");
     coluna->addWidget(titulo);
-    auto* t = new QTableWidget(static_cast<int>(s.linhas.size()), static_cast<int>(s.colunas.size()), conteudo);
+    // The reference band or verdict of each row goes in a last column.
+    bool comReferencia = false;
+    for (const LinhaQualidade& l : s.linhas) comReferencia = comReferencia || !l.referencia.empty();
+    const int colunas = static_cast<int>(s.colunas.size()) + (comReferencia ? 1 : 0);
+    auto* t = new QTableWidget(static_cast<int>(s.linhas.size()), colunas, conteudo);
     t->setObjectName(QString::fromStdString("tabela_" + s.chave));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList cabecalhos;
     for (const ColunaQualidade& c : s.colunas) cabecalhos << QString::fromStdString(c.titulo);
+    if (comReferencia) cabecalhos << QString::fromUtf8(kTituloReferencia);
     t->setHorizontalHeaderLabels(cabecalhos);
     QStringList rotulos;
     for (const LinhaQualidade& l : s.linhas) rotulos << QString::fromStdString(l.rotulo);
@@ -129,6 +134,15 @@ QWidget* frm_qualidade::CriaTabelas() {
         auto* item = new QTableWidgetItem(QString::fromStdString(TextoCelula(valor, CasasCelula(s, s.linhas[l], c), ',')));
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->setItem(static_cast<int>(l), static_cast<int>(c), item);
+      }
+    if (comReferencia)
+      for (size_t l = 0; l < s.linhas.size(); ++l) {
+        const std::string& r = s.linhas[l].referencia;
+        auto* item = new QTableWidgetItem(QString::fromStdString(r));
+        // A figure outside its band stands out.
+        if (r.rfind("fora", 0) == 0 || r.rfind("abaixo", 0) == 0 || r.rfind("acima", 0) == 0)
+          item->setForeground(QColor(180, 30, 30));
+        t->setItem(static_cast<int>(l), colunas - 1, item);
       }
     t->resizeColumnsToContents();
     t->horizontalHeader()->setStretchLastSection(true);
@@ -154,7 +168,7 @@ QChartView* frm_qualidade::CriaGraficoMensal(const QualidadeAno& q, const Entrad
   for (const MesQualidade& m : q.meses) *gerada << m.glo;
   barras->append(gerada);
   if (entradas.radiacao) {
-    auto* entrada = new QBarSet(QString::fromUtf8("GLO de entrada"));
+    auto* entrada = new QBarSet(QString::fromUtf8("GLO de entrada (kWh/m² dia)"));
     entrada->setColor(QColor(144, 238, 144));
     for (double v : *entradas.radiacao) *entrada << v;
     barras->append(entrada);
@@ -163,14 +177,16 @@ QChartView* frm_qualidade::CriaGraficoMensal(const QualidadeAno& q, const Entrad
 
   auto* tGerada = new QLineSeries;
   tGerada->setName(QString::fromUtf8("T média gerada (°C)"));
-  tGerada->setColor(QColor(200, 30, 30));
+  tGerada->setColor(kCorTemperaturaGerada);
   for (int m = 0; m < 12; ++m) tGerada->append(m, q.meses[m].tmed);
   grafico_mensal_->addSeries(tGerada);
   QLineSeries* tEntrada = nullptr;
   if (entradas.tmed) {
     tEntrada = new QLineSeries;
-    tEntrada->setName(QString::fromUtf8("T média de entrada"));
-    QPen caneta(QColor(200, 30, 30));
+    tEntrada->setName(QString::fromUtf8("T média de entrada (°C)"));
+    // Another colour than the generated temperature, and dashed.
+    QPen caneta(kCorTemperaturaEntrada);
+    caneta.setWidth(2);
     caneta.setStyle(Qt::DashLine);
     tEntrada->setPen(caneta);
     for (int m = 0; m < 12; ++m) tEntrada->append(m, (*entradas.tmed)[m]);
@@ -201,7 +217,11 @@ QChartView* frm_qualidade::CriaGraficoMensal(const QualidadeAno& q, const Entrad
     }
   }
   eixoT->setRange(std::floor(tMin - 2), std::ceil(tMax + 2));
-  eixoGlo->setMin(0);
+  // Room above the tallest bar: the top of the axis is the next half unit above 1.1 × it.
+  double gloMax = 0;
+  for (QBarSet* conjunto : barras->barSets())
+    for (int i = 0; i < conjunto->count(); ++i) gloMax = std::max(gloMax, conjunto->at(i));
+  eixoGlo->setRange(0, std::max(1.0, std::ceil(gloMax * 1.1 * 2) / 2));
 
   auto* vista = new QChartView(grafico_mensal_);
   vista->setObjectName("grafico_mensal");
@@ -233,6 +253,10 @@ QChartView* frm_qualidade::CriaGraficoKt(const QualidadeAno& q) {
   grafico_kt_->addAxis(eixo, Qt::AlignLeft);
   barras->attachAxis(classes);
   barras->attachAxis(eixo);
+  // Room above the tallest bar, at a whole 5 %.
+  double maximo = 0;
+  for (int i = 0; i < conjunto->count(); ++i) maximo = std::max(maximo, conjunto->at(i));
+  eixo->setRange(0, std::max(5.0, std::ceil(maximo * 1.1 / 5) * 5));
   grafico_kt_->legend()->hide();
   auto* vista = new QChartView(grafico_kt_);
   vista->setObjectName("grafico_kt");

@@ -2,6 +2,7 @@
 // The "Qualidade" view of the results window: the quality statistics of the loaded year
 // (the table of quorvant-cli avaliar) and two plots, the generated monthly means beside
 // the site's inputs and the distribution of the daily clearness index.
+#include <QColor>
 #include <QDialog>
 #include <memory>
 
@@ -21,6 +22,10 @@ namespace quorvant::ui {
 // The site's monthly inputs to compare a loaded year with: those of `local` when the
 // year's header names that site and it has radiation in every month, else none.
 EntradasMensais EntradasDoLocal(const tRad& local, const RotulosCabecalho& rotulos);
+
+// Colours of the generated and the input mean temperature of the monthly plot.
+inline const QColor kCorTemperaturaGerada{200, 30, 30};
+inline const QColor kCorTemperaturaEntrada{30, 90, 200};
 
 class frm_qualidade : public QDialog {
   Q_OBJECT

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+
+#include "formatos/local_formato.h"
 
 #include "ui/mensagens.h"
 #include "ui/preferencias.h"
@@ -32,6 +35,13 @@ std::optional<QString> ServicosDialogo::Salvar(QWidget* pai, const QString& titu
   dialogo.selectFile(QDir(pasta).filePath(nomeProposto));
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
   return dialogo.selectedFiles().first();
+}
+
+std::optional<int> ServicosDialogo::PedeFuso(QWidget* pai, const QString& titulo, const QString& texto, int sugerido) {
+  bool ok = false;
+  const int fuso = QInputDialog::getInt(pai, titulo, texto, sugerido, kFusoMinimo, kFusoMaximo, 1, &ok);
+  if (!ok) return std::nullopt;
+  return fuso;
 }
 
 int ServicosDialogo::ExecutaModal(QDialog& janela) { return janela.exec(); }

@@ -23,6 +23,9 @@ class ServicosDialogo {
   virtual std::optional<QString> Abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro);
   virtual std::optional<QString> Salvar(QWidget* pai, const QString& titulo, const QString& pasta,
                                         const QString& nomeProposto, const QString& filtro);
+  // Asks a whole-hour time zone (kFusoMinimo..kFusoMaximo hours from UTC), offering
+  // `sugerido`; nothing when the user cancels.
+  virtual std::optional<int> PedeFuso(QWidget* pai, const QString& titulo, const QString& texto, int sugerido);
   // Shows `janela` modally and returns its result once it closed.
   virtual int ExecutaModal(QDialog& janela);
 };
