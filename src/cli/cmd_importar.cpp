@@ -19,13 +19,9 @@ namespace quorvant::cli {
 namespace {
 
 void AjudaImportar(std::ostream& out) {
-  out << "Uso: quorvant-cli importar (--arquivo ARQUIVO | --arquivos F1 F2 ...) [--nome NOME] [--substituir]
-"
-         "       [--home PASTA] [--latitude LAT --longitude LON] [--fora-do-brasil]
-
-"
-         "Lê um ano medido (EPW, SAM CSV, TMY3, INMET ou o CSV deste programa, reconhecido pelo conteúdo), calcula
-"
+  out << "Uso: quorvant-cli importar (--arquivo ARQUIVO | --arquivos F1 F2 ...) [--nome NOME] [--substituir]\n"
+         "       [--home PASTA] [--latitude LAT --longitude LON] [--fora-do-brasil]\n\n"
+         "Lê um ano medido (EPW, SAM CSV, TMY3, INMET ou o CSV deste programa, reconhecido pelo conteúdo), calcula\n"
          "as doze médias mensais do registro de uma estação e a grava no banco de dados dados/pvdata2.db:\n"
          "  RAD   radiação global horizontal diária média (kWh/m² dia)\n"
          "  TMAX  média das temperaturas máximas diárias (°C)\n"
