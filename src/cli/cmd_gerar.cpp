@@ -25,7 +25,8 @@ namespace {
 void AjudaGerar(std::ostream& out) {
   out << "Uso: quorvant-cli gerar LOCAL [--inclinacao 45] [--azimute 0] [--albedo 20] [--anos 1]\n"
          "       [--semente N] [--modelo-horario padrao|autorregressivo]\n"
-         "       [--modelo-temperatura padrao|persistente] [--home PASTA]\n\n"
+         "       [--modelo-temperatura padrao|persistente] [--variabilidade-interanual]\n"
+         "       [--modelos projeto|recomendados] [--home PASTA]\n\n"
          "LOCAL é uma destas três formas:\n"
          "  --latitude LAT --longitude LON --radiacao R1,...,R12 --tmax T1,...,T12 --tmed T1,...,T12\n"
          "      --tmin T1,...,T12 [--urel U1,...,U12] [--nome NOME]     (valores mensais digitados)\n"
@@ -55,6 +56,12 @@ void AjudaGerar(std::ostream& out) {
          "                      autorregressivo (resíduos horários que persistem de uma hora a outra)\n"
          "  --modelo-temperatura M  padrao (padrão) ou persistente (médias diárias que persistem de um\n"
          "                      dia a outro, com a média e a amplitude diária de cada mês mantidas)\n"
+         "  --variabilidade-interanual  anos que variam entre si como os anos medidos (anomalias\n"
+         "                      mensais da claridade e da temperatura, em parte comuns aos meses do\n"
+         "                      ano); a média dos anos mantém as médias mensais de entrada\n"
+         "  --modelos CONJUNTO  projeto (a cadeia do projeto, padrão) ou recomendados (todos os\n"
+         "                      modelos melhores: autorregressivo, persistente e variabilidade\n"
+         "                      interanual); as opções de cada modelo, quando dadas, prevalecem\n"
          "                      Com uma opção de modelo ou uma semente fixa, a escolha fica registrada\n"
          "                      em DadosClima.modelos, ao lado do ano\n"
          "  --home PASTA        pasta do programa\n"
@@ -210,6 +217,11 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
     if (*anos < kMinAnos || *anos > kMaxAnos) return R::falha("--anos deve estar entre 1 e 20: " + *texto);
     pedido.textoAnos = std::to_string(*anos);
   }
+  if (auto texto = a.Valor("--modelos")) {
+    const auto conjunto = ConjuntoModelosPorNome(*texto);
+    if (!conjunto) return R::falha("--modelos deve ser projeto ou recomendados: " + *texto);
+    pedido.modelos = ModelosDoConjunto(*conjunto);
+  }
   if (auto texto = a.Valor("--modelo-horario")) {
     const auto m = ModeloHorarioPorNome(*texto);
     if (!m) return R::falha("--modelo-horario deve ser padrao ou autorregressivo: " + *texto);
@@ -220,6 +232,7 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
     if (!m) return R::falha("--modelo-temperatura deve ser padrao ou persistente: " + *texto);
     pedido.modelos.temperatura = *m;
   }
+  if (a.Tem("--variabilidade-interanual")) pedido.modelos.interanual = true;
   if (auto texto = a.Valor("--semente")) {
     auto semente = InteiroUnico(*texto, "--semente");
     if (!semente || *semente < 0)
@@ -234,7 +247,9 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
 int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
   auto a = Argumentos::Interpreta(args, {"--latitude", "--longitude", "--radiacao", "--tmax", "--tmed", "--tmin", "--urel",
                                          "--nome", "--inclinacao", "--azimute", "--albedo", "--anos", "--semente",
-                                         "--home", "--estacao", "--fonte", "--modelo-horario", "--modelo-temperatura"});
+                                         "--home", "--estacao", "--fonte", "--modelo-horario", "--modelo-temperatura",
+                                         "--modelos"},
+                                  {"--help", "--variabilidade-interanual"});
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;

@@ -47,6 +47,7 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
   const RegistroModelos casos[] = {
       {{ModeloHorario::Autorregressivo, ModeloTemperatura::Padrao}, 42},
       {{ModeloHorario::Padrao, ModeloTemperatura::Persistente}, std::nullopt},
+      {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, true}, 3},
       {{}, 18446744073709551615ull},
   };
   for (const RegistroModelos& r : casos) {
@@ -59,6 +60,8 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
             "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
             "semente=18446744073709551615\r\n");
   EXPECT_EQ(DescricaoModelos(casos[0]), "modelo horário autorregressivo, modelo de temperatura padrão, semente 42");
+  EXPECT_EQ(DescricaoModelos(casos[2]),
+            "modelo horário padrão, modelo de temperatura padrão, variabilidade interanual, semente 3");
 
   // The default chain without a seed needs no record: an old one goes.
   ASSERT_TRUE(GravaRegistroModelos(ano, {}));
@@ -71,7 +74,8 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
 TEST(RegistroModelos, ABrokenRecordIsReportedAndCopiesFollowTheYear) {
   PastaTemporaria pasta;
   const fs::path ano = pasta.caminho() / "Ano.met";
-  for (const char* texto : {"modelo_horario=markov\r\n", "modelo_temperatura=\r\n", "semente=-1\r\n", "semente=12x\r\n"}) {
+  for (const char* texto : {"modelo_horario=markov\r\n", "modelo_temperatura=\r\n", "semente=-1\r\n", "semente=12x\r\n",
+                            "variabilidade_interanual=talvez\r\n"}) {
     fixture::Escreve(pasta.caminho() / "Ano.modelos", texto);
     const auto r = LeRegistroModelos(ano);
     EXPECT_FALSE(r) << texto;
@@ -217,4 +221,17 @@ TEST(ModelosGeracao, TheOptionsMeetTheirBandsWithTheMeasuredSitesInputs) {
     EXPECT_LE(q.maiorPasso, kPassoTemperaturaGrande) << s.nome;
     EXPECT_EQ(q.diasComOscilacao, 0) << s.nome;
   }
+}
+
+TEST(ModelosGeracao, PresetsNameTheirModels) {
+  EXPECT_TRUE(ModelosDoConjunto(ConjuntoModelos::Projeto).Padrao());
+  const OpcoesModelo r = ModelosDoConjunto(ConjuntoModelos::Recomendados);
+  EXPECT_EQ(r.horario, ModeloHorario::Autorregressivo);
+  EXPECT_EQ(r.temperatura, ModeloTemperatura::Persistente);
+  EXPECT_TRUE(r.interanual);
+  EXPECT_EQ(ConjuntoModelosPorNome("recomendados"), ConjuntoModelos::Recomendados);
+  EXPECT_EQ(ConjuntoModelosPorNome("Recomendados"), std::nullopt);
+  EXPECT_EQ(ConjuntoDasOpcoes(r), ConjuntoModelos::Recomendados);
+  EXPECT_EQ(ConjuntoDasOpcoes({}), ConjuntoModelos::Projeto);
+  EXPECT_EQ(ConjuntoDasOpcoes(kAmbos), std::nullopt);  // a mix of the two
 }
