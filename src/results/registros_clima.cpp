@@ -96,6 +96,7 @@ Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo)
     r.dir.push_back(v[6]);
     r.dif.push_back(v[7]);
     r.temp.push_back(v[12] / 10.0);
+    r.inclinada.push_back(v[8]);
   }
   if (in.bad()) return R::falha("Erro de leitura no arquivo de ano climático: " + arquivo.string());
   if (r.Horas() == 0 || r.Horas() % kHorasPorAno != 0) return R::falha(kMensagemRegistrosIncompletos);
@@ -110,6 +111,7 @@ RegistrosClima RegistrosDoAno(const DadosAnoClimatico& dados, const RotulosCabec
   r.glo = dados.serie_glo;
   r.dir = dados.serie_dir;
   r.dif = dados.serie_dif;
+  r.inclinada = dados.serie_tiltrad;
   r.temp.reserve(dados.serie_temp10.size());
   for (float t10 : dados.serie_temp10) r.temp.push_back(t10 / 10.0);
   return r;

@@ -18,6 +18,7 @@ struct RegistrosClima {
   std::optional<double> latitude;  // degrees, south negative, when the header has one
   std::vector<double> etrh, glo, dir, dif;  // Wh/m² on the horizontal
   std::vector<double> temp;                 // °C
+  std::vector<double> inclinada;            // Wh/m² on the surface (TiltRad); zeros when there is none
 
   size_t Horas() const { return glo.size(); }
   int Anos() const { return static_cast<int>(glo.size() / kHorasPorAno); }
