@@ -43,7 +43,7 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
 
   // The persistent model draws the daily means of the whole run first.
   std::vector<float> mediasDiarias;
-  if (modelo == ModeloTemperatura::Persistente) mediasDiarias = MediasDiariasPersistentes(TMed, TMin, anos, aleatorio);
+  if (modelo == ModeloTemperatura::Persistente) mediasDiarias = MediasDiariasPersistentes(TMed, TMin, TMax, anos, aleatorio);
 
   MesTemperatura mes;
   classLinha linha;
