@@ -1,5 +1,6 @@
 #include "ui/escolha_modelos.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +9,13 @@ namespace quorvant::ui {
 
 EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
   setObjectName("escolhaModelos");
+  conjunto_ = new QComboBox(this);
+  conjunto_->setObjectName("cConjuntoModelos");
+  conjunto_->addItem("do projeto", static_cast<int>(ConjuntoModelos::Projeto));
+  conjunto_->addItem("recomendados", static_cast<int>(ConjuntoModelos::Recomendados));
+  conjunto_->setToolTip(
+      "Modelos do projeto (a cadeia original) ou todos os modelos recomendados pela comparação com anos "
+      "medidos; cada modelo ainda pode ser trocado ao lado");
   horario_ = new QComboBox(this);
   horario_->setObjectName("cModeloHorario");
   horario_->addItem("Padrão", static_cast<int>(ModeloHorario::Padrao));
@@ -23,19 +31,50 @@ EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
       "Modelo de temperatura: Padrão ou Persistente (médias diárias que persistem de um dia para o "
       "outro; mantém a média e a amplitude diária de cada mês)");
 
+  interanual_ = new QCheckBox("Anos variados", this);
+  interanual_->setObjectName("cVariabilidadeInteranual");
+  interanual_->setToolTip(
+      "Variabilidade interanual: anos que variam entre si como os anos medidos (vale para mais de um "
+      "ano); a média dos anos mantém as médias mensais de entrada");
+
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel("Modelos:", this));
+  layout->addWidget(conjunto_);
+  layout->addSpacing(8);
   layout->addWidget(new QLabel("Modelo horário:", this));
   layout->addWidget(horario_);
   layout->addSpacing(8);
   layout->addWidget(new QLabel("Temperatura:", this));
   layout->addWidget(temperatura_);
+  layout->addSpacing(8);
+  layout->addWidget(interanual_);
+
+  connect(conjunto_, &QComboBox::activated, this, [this](int indice) {
+    MostraOpcoes(ModelosDoConjunto(static_cast<ConjuntoModelos>(conjunto_->itemData(indice).toInt())));
+  });
+  connect(horario_, &QComboBox::currentIndexChanged, this, [this] { MostraConjunto(); });
+  connect(temperatura_, &QComboBox::currentIndexChanged, this, [this] { MostraConjunto(); });
+  connect(interanual_, &QCheckBox::toggled, this, [this] { MostraConjunto(); });
+}
+
+void EscolhaModelos::MostraOpcoes(const OpcoesModelo& o) {
+  horario_->setCurrentIndex(horario_->findData(static_cast<int>(o.horario)));
+  temperatura_->setCurrentIndex(temperatura_->findData(static_cast<int>(o.temperatura)));
+  interanual_->setChecked(o.interanual);
+  MostraConjunto();
+}
+
+void EscolhaModelos::MostraConjunto() {
+  const auto conjunto = ConjuntoDasOpcoes(Opcoes());
+  conjunto_->setCurrentIndex(conjunto ? conjunto_->findData(static_cast<int>(*conjunto)) : -1);
 }
 
 OpcoesModelo EscolhaModelos::Opcoes() const {
   OpcoesModelo o;
   o.horario = static_cast<ModeloHorario>(horario_->currentData().toInt());
   o.temperatura = static_cast<ModeloTemperatura>(temperatura_->currentData().toInt());
+  o.interanual = interanual_->isChecked();
   return o;
 }
 
