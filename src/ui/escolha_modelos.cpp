@@ -31,7 +31,7 @@ EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
       "Modelo de temperatura: Padrão ou Persistente (médias diárias que persistem de um dia para o "
       "outro; mantém a média e a amplitude diária de cada mês)");
 
-  interanual_ = new QCheckBox("Anos variados", this);
+  interanual_ = new QCheckBox("Interanual", this);
   interanual_->setObjectName("cVariabilidadeInteranual");
   interanual_->setToolTip(
       "Variabilidade interanual: anos que variam entre si como os anos medidos (vale para mais de um "
@@ -39,15 +39,14 @@ EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);  // the row beside Confirm keeps the window's usual width
   layout->addWidget(new QLabel("Modelos:", this));
   layout->addWidget(conjunto_);
-  layout->addSpacing(8);
   layout->addWidget(new QLabel("Modelo horário:", this));
   layout->addWidget(horario_);
   layout->addSpacing(8);
   layout->addWidget(new QLabel("Temperatura:", this));
   layout->addWidget(temperatura_);
-  layout->addSpacing(8);
   layout->addWidget(interanual_);
 
   connect(conjunto_, &QComboBox::activated, this, [this](int indice) {
