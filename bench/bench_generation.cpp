@@ -72,20 +72,22 @@ void BM_GeracaoCompleta(benchmark::State& state) {
 BENCHMARK(BM_GeracaoCompleta)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole chain of 10 years with each model: range(0) the hourly model (0 default,
-// 1 autoregressive), range(1) the temperature model (0 default, 1 persistent).
+// 1 autoregressive), range(1) the temperature model (0 default, 1 persistent), range(2)
+// years that differ (0 off, 1 on). Each option may cost at most 30 % over the default.
 void BM_GeracaoModelos(benchmark::State& state) {
   PastaBanco pasta;
   PedidoGeracao p = Pedido(pasta.raiz(), 10);
   p.modelos.horario = state.range(0) ? ModeloHorario::Autorregressivo : ModeloHorario::Padrao;
   p.modelos.temperatura = state.range(1) ? ModeloTemperatura::Persistente : ModeloTemperatura::Padrao;
+  p.modelos.interanual = state.range(2) != 0;
   for (auto _ : state) {
     const ResultadoGeracao r = ExecutaGeracao(p);
     if (!r.ok()) state.SkipWithError(r.mensagem.c_str());
   }
 }
 BENCHMARK(BM_GeracaoModelos)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"horario", "temperatura"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"horario", "temperatura", "interanual"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -20,14 +20,18 @@ With --fixture FILE it also writes the monthly inputs of the two real files (CSV
 fixture the generation tests use when ../shared is absent.
 
 Only the command line computes statistics; this tool reads its CSV output.
+With --curto it runs one seed and 2-year runs and leaves the report in a temporary
+folder: the CI check that the tool still runs on the real files.
+
 Usage:
-  tools/avalia_modelos.sh [--cli build/bin/quorvant-cli] [--fixture F] [--estacoes]
+  tools/avalia_modelos.sh [--cli build/bin/quorvant-cli] [--fixture F] [--estacoes] [--curto]
 """
 import argparse
 import csv
 import io
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -105,9 +109,15 @@ def escreve_met(real, caminho):
               % (real["nome"], real["lat"], real["lon"]),
               "Year,Month,Day,Hour,ETRH,GLO,DIR,DIF,TiltRad,Modif,CosAng,CosTz,Temp*10,TiltDIR,TiltDIF,TiltAlb"]
     for h in sorted(real["horas"], key=lambda h: (h["mes"], h["dia"], h["hora"])):
-        glo, dif = int(h["ghi"]), int(h["dhi"])
+        # Real files hold hours a climate-year file cannot: diffuse above global (110
+        # hours of the Miami file), missing values written as negative numbers. Global and
+        # diffuse are clipped to 0..2000 W/m2 and the diffuse to the global, so the direct
+        # part is never negative.
+        glo = min(max(int(h["ghi"]), 0), 2000)
+        dif = min(max(int(h["dhi"]), 0), glo)
         linhas.append("1,%d,%d,%d,%d,%d,%d,%d,0,0,0,0,%d,0,0,0" % (
-            h["mes"], h["dia"], h["hora"], int(h["etr"]), glo, glo - dif, dif, round(h["t"] * 10)))
+            h["mes"], h["dia"], h["hora"], min(max(int(h["etr"]), 0), 2000), glo, glo - dif, dif,
+            round(h["t"] * 10)))
     with open(caminho, "w", encoding="latin-1", newline="") as f:
         f.write("\r\n".join(linhas) + "\r\n")
 
@@ -317,12 +327,21 @@ def main():
     p.add_argument("--docs", default=os.path.join(raiz, "docs"))
     p.add_argument("--fixture", help="writes the monthly inputs of the real files to this CSV")
     p.add_argument("--estacoes", action="store_true", help="the temperature of four stations instead")
+    p.add_argument("--curto", action="store_true",
+                   help="one seed and 2-year runs, the report left in a temporary folder (the CI check)")
     a = p.parse_args()
+    global SEMENTES, ANOS
+    if a.curto:
+        SEMENTES, ANOS = [1], 2
     cli = os.path.abspath(a.cli)
     if not os.access(cli, os.X_OK):
         sys.exit("avalia_modelos: %s não existe (compile com cmake --build build)" % cli)
 
-    with tempfile.TemporaryDirectory() as home:
+    with tempfile.TemporaryDirectory() as temporaria:
+        # A copy of the shipped program folder: the generation needs its VELTAR.ini,
+        # station database and matrices.
+        home = os.path.join(temporaria, "programa")
+        shutil.copytree(os.path.join(raiz, "programa"), home)
         if a.estacoes:
             estacoes(cli, home)
             return
@@ -347,9 +366,24 @@ def main():
                 fixture.append([nome, "%.2f" % real["lat"], "%.2f" % real["lon"], m + 1] +
                                ["%.4f" % medias[k][m] for k in ("radiacao", "tmax", "tmed", "tmin")])
 
+        if a.curto:
+            a.docs = os.path.join(home, "docs")
+            escreve_documentos(a, reais, resultados, fixture)
+            return
+    escreve_documentos(a, reais, resultados, fixture)
+
+
+def escreve_documentos(a, reais, resultados, fixture):
     os.makedirs(os.path.join(a.docs, "validacao"), exist_ok=True)
     with open(os.path.join(a.docs, "validacao_modelos.md"), "w", encoding="utf-8") as f:
         f.write(relatorio(resultados, reais) + "\n")
+    try:
+        import matplotlib  # noqa: F401
+    except ImportError:
+        if a.curto:  # the short check measures the statistics; the figures need matplotlib
+            print("avalia_modelos: matplotlib ausente; figuras omitidas")
+            return
+        raise
     for nome, real in reais.items():
         figura(nome, real, resultados, os.path.join(a.docs, "validacao", nome_arquivo(nome) + ".svg"))
     if a.fixture:

@@ -57,6 +57,13 @@ Resultado<EntradasMensais> EntradasDasOpcoes(const Argumentos& a) {
   return R::ok(e);
 }
 
+// What a measured file's figures mean beside a generated year's.
+constexpr const char* kNotaAnoMedido =
+    "Ano medido: as horas seguem o relógio do arquivo (hora padrão local, valor ao fim de cada hora), e não\n"
+    "as horas solares do ano gerado, e a ETRH é a calculada pelo programa para essas horas. O resíduo horário\n"
+    "lag-1 e as horas com GLO > ETRH não se comparam diretamente com os de um ano gerado, nem com os de\n"
+    "tools/avalia_modelos.py, que regrava o arquivo como ano climático com a ETR do próprio arquivo.";
+
 }  // namespace
 
 int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err) {
@@ -91,7 +98,8 @@ int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err) {
   }
   // The program's own file with all its years; a measured year alone.
   Resultado<RegistrosClima> registros = Resultado<RegistrosClima>::falha("");
-  if (ReconheceFormatoDoArquivo(arquivo) == FormatoArquivoClima::AnoClimatico) {
+  const bool medido = ReconheceFormatoDoArquivo(arquivo) != FormatoArquivoClima::AnoClimatico;
+  if (!medido) {
     registros = LeRegistrosClima(arquivo);
   } else if (auto aberto = AbreAnoClimatico(arquivo, *abertura)) {
     registros = Resultado<RegistrosClima>::ok(RegistrosDoAno(aberto->dados, aberto->rotulos));
@@ -110,6 +118,7 @@ int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err) {
     // The models the year was made with, when its record says so.
     if (auto registro = LeRegistroModelos(arquivo); registro && registro->Necessario())
       out << "\nModelos: " << DescricaoModelos(*registro) << "\n";
+    if (medido) out << "\n" << kNotaAnoMedido << "\n";
   }
   return kSaidaOk;
 }

@@ -25,7 +25,8 @@ namespace {
 void AjudaGerar(std::ostream& out) {
   out << "Uso: quorvant-cli gerar LOCAL [--inclinacao 45] [--azimute 0] [--albedo 20] [--anos 1]\n"
          "       [--semente N] [--modelo-horario padrao|autorregressivo]\n"
-         "       [--modelo-temperatura padrao|persistente] [--modelo-difuso padrao|brl] [--home PASTA]\n\n"
+         "       [--modelo-temperatura padrao|persistente] [--modelo-difuso padrao|brl]\n"
+         "       [--variabilidade-interanual] [--modelos projeto|recomendados] [--home PASTA]\n\n"
          "LOCAL é uma destas três formas:\n"
          "  --latitude LAT --longitude LON --radiacao R1,...,R12 --tmax T1,...,T12 --tmed T1,...,T12\n"
          "      --tmin T1,...,T12 [--urel U1,...,U12] [--nome NOME]     (valores mensais digitados)\n"
@@ -58,6 +59,13 @@ void AjudaGerar(std::ostream& out) {
          "  --modelo-difuso M   padrao (a fração difusa pelo índice de claridade horário, padrão) ou\n"
          "                      brl (modelo logístico BRL: claridade horária e diária, altura do sol,\n"
          "                      hora solar e persistência, com variabilidade sorteada)\n"
+         "  --variabilidade-interanual  anos que variam entre si como os anos medidos (anomalias\n"
+         "                      mensais da claridade e da temperatura, em parte comuns aos meses do\n"
+         "                      ano); a média dos anos mantém as médias mensais de entrada\n"
+         "  --modelos CONJUNTO  projeto (a cadeia do projeto, padrão) ou recomendados (todos os\n"
+         "                      modelos melhores: autorregressivo, persistente, difuso brl e\n"
+         "                      variabilidade interanual); as opções de cada modelo, quando dadas,\n"
+         "                      prevalecem\n"
          "                      Com uma opção de modelo ou uma semente fixa, a escolha fica registrada\n"
          "                      em DadosClima.modelos, ao lado do ano\n"
          "  --home PASTA        pasta do programa\n"
@@ -213,6 +221,11 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
     if (*anos < kMinAnos || *anos > kMaxAnos) return R::falha("--anos deve estar entre 1 e 20: " + *texto);
     pedido.textoAnos = std::to_string(*anos);
   }
+  if (auto texto = a.Valor("--modelos")) {
+    const auto conjunto = ConjuntoModelosPorNome(*texto);
+    if (!conjunto) return R::falha("--modelos deve ser projeto ou recomendados: " + *texto);
+    pedido.modelos = ModelosDoConjunto(*conjunto);
+  }
   if (auto texto = a.Valor("--modelo-horario")) {
     const auto m = ModeloHorarioPorNome(*texto);
     if (!m) return R::falha("--modelo-horario deve ser padrao ou autorregressivo: " + *texto);
@@ -228,6 +241,7 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
     if (!m) return R::falha("--modelo-difuso deve ser padrao ou brl: " + *texto);
     pedido.modelos.difuso = *m;
   }
+  if (a.Tem("--variabilidade-interanual")) pedido.modelos.interanual = true;
   if (auto texto = a.Valor("--semente")) {
     auto semente = InteiroUnico(*texto, "--semente");
     if (!semente || *semente < 0)
@@ -243,7 +257,8 @@ int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
   auto a = Argumentos::Interpreta(args, {"--latitude", "--longitude", "--radiacao", "--tmax", "--tmed", "--tmin", "--urel",
                                          "--nome", "--inclinacao", "--azimute", "--albedo", "--anos", "--semente",
                                          "--home", "--estacao", "--fonte", "--modelo-horario", "--modelo-temperatura",
-                                         "--modelo-difuso"});
+                                         "--modelo-difuso", "--modelos"},
+                                  {"--help", "--variabilidade-interanual"});
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;

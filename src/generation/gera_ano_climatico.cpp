@@ -29,7 +29,8 @@ ResultadoGeracao Desfecho(SituacaoGeracao situacao, std::string titulo, std::str
 ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimples& TMed, const MensaisSimples& TMin,
                                   const MensaisSimples& TMax, float latitude, const CabecalhoGerado& cabecalho,
                                   const std::filesystem::path& destino, FonteAleatoria& aleatorio,
-                                  const EtapaProgresso& etapa, ModeloTemperatura modelo) {
+                                  const EtapaProgresso& etapa, ModeloTemperatura modelo,
+                                  const std::vector<std::array<double, 12>>& anomaliasTemperatura) {
   const int anos = cabecalho.anos;
   if (horas.glo.size() < static_cast<size_t>(kHorasPorAno) * anos)
     return Desfecho(SituacaoGeracao::Erro, "", "Dados horários incompletos para gerar o ano climático.");
@@ -42,12 +43,21 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
 
   // The persistent model draws the daily means of the whole run first.
   std::vector<float> mediasDiarias;
-  if (modelo == ModeloTemperatura::Persistente) mediasDiarias = MediasDiariasPersistentes(TMed, TMin, anos, aleatorio);
+  if (modelo == ModeloTemperatura::Persistente) mediasDiarias = MediasDiariasPersistentes(TMed, TMin, TMax, anos, aleatorio);
 
   MesTemperatura mes;
   classLinha linha;
   size_t r = 0;
   for (int ano = 1; ano <= anos; ++ano) {
+    // The year's own monthly temperatures, when the years differ.
+    MensaisSimples tmedAno = TMed, tminAno = TMin, tmaxAno = TMax;
+    std::array<double, 12> desvioAno{};
+    if (static_cast<size_t>(ano) <= anomaliasTemperatura.size()) desvioAno = anomaliasTemperatura[ano - 1];
+    for (int k = 0; k < 12; ++k) {
+      tmedAno[k] += static_cast<float>(desvioAno[k]);
+      tminAno[k] += static_cast<float>(desvioAno[k]);
+      tmaxAno[k] += static_cast<float>(desvioAno[k]);
+    }
     for (int m = 1; m <= 12; ++m) {
       const int dias = DiasNoMes(m);
       const size_t inicioMes = r;
@@ -58,10 +68,11 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
           pico = std::max(pico, mes.GloMes[t][d]);
         }
         mes.PicoDiario[d] = pico;
-        if (!mediasDiarias.empty()) mes.TMedDia[d] = mediasDiarias[r / 24 + static_cast<size_t>(d - 1)];
+        if (!mediasDiarias.empty())
+          mes.TMedDia[d] = mediasDiarias[r / 24 + static_cast<size_t>(d - 1)] + static_cast<float>(desvioAno[m - 1]);
       }
 
-      switch (TemperaturasHorarias(m, TMed, TMin, TMax, latitude, anos, mes, aleatorio, etapa, modelo)) {
+      switch (TemperaturasHorarias(m, tmedAno, tminAno, tmaxAno, latitude, anos, mes, aleatorio, etapa, modelo)) {
         case DesfechoTemperatura::Concluido:
           break;
         case DesfechoTemperatura::Desistiu:

@@ -1,6 +1,8 @@
 #pragma once
 // The climate-year writer: hourly temperatures month by month and the generated
 // variant of DadosClima.met.
+#include <array>
+#include <vector>
 #include <string>
 
 #include "core/pasta_programa.h"
@@ -27,11 +29,13 @@ struct CabecalhoGerado {
 // of ComponentesHorarias and the site's monthly temperatures (months 1..12 at index
 // 0..11, °C); latitude in degrees. The file replaces the old one only when every
 // month was written: a give-up, a failed month test or a cancellation leave the old
-// file as it was.
+// file as it was. `anomaliasTemperatura`, when not empty, holds for each year the °C
+// added to the twelve months' temperatures (years that differ from each other).
 ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimples& TMed, const MensaisSimples& TMin,
                                   const MensaisSimples& TMax, float latitude, const CabecalhoGerado& cabecalho,
                                   const std::filesystem::path& destino, FonteAleatoria& aleatorio,
                                   const EtapaProgresso& etapa = {},
-                                  ModeloTemperatura modelo = ModeloTemperatura::Padrao);
+                                  ModeloTemperatura modelo = ModeloTemperatura::Padrao,
+                                  const std::vector<std::array<double, 12>>& anomaliasTemperatura = {});
 
 }  // namespace quorvant

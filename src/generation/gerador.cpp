@@ -11,6 +11,7 @@
 #include "generation/parametros_geracao.h"
 #include "generation/sequencia_kt_diaria.h"
 #include "generation/sequencia_kt_horaria.h"
+#include "generation/variabilidade_interanual.h"
 #include "solar/inclinada_mensal.h"
 
 namespace quorvant {
@@ -92,6 +93,16 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   if (etapaDiaria.Cancelado()) return Saida(SituacaoGeracao::Cancelada, kMensagemCancelada);
   auto diaria = SequenciaKtDiaria(rad, phi, anos, *biblioteca, aleatorio, etapaDiaria);
   if (!diaria) return FalhaEtapa(etapaDiaria, diaria.erro());
+  AnomaliasAnuais anomalias;
+  if (pedido.modelos.interanual) {
+    anomalias = SorteiaAnomaliasAnuais(anos, semente);
+    std::array<float, 13> ktMin{}, ktMax{};
+    for (int m = 1; m <= 12; ++m) {
+      ktMin[m] = biblioteca->KtMinMatriz[diaria->Classe[m]];
+      ktMax[m] = biblioteca->KtMaxMatriz[diaria->Classe[m]];
+    }
+    AplicaAnomaliasKt(diaria->KtDiario, anos, anomalias, ktMin, ktMax);
+  }
   if (auto st = EscreveSequenciaKtDiaria(pasta, *diaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
 
   const EtapaProgresso etapaRadiacao(&controle, kFimDiaria, kFimRadiacaoDiaria);
@@ -124,7 +135,7 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   cabecalho.longitudeCentesimos = v.LongitudeLocal;
   ResultadoGeracao r = GeraAnoClimatico(*horas, tmed, tmin, tmax, v.LatitudeLocal, cabecalho,
                                         pasta.Caminho(kArquivoClimaRelativo), aleatorio, etapaArquivo,
-                                        pedido.modelos.temperatura);
+                                        pedido.modelos.temperatura, anomalias.temperatura);
   r.semente = semente;
   if (!r.ok()) return r;
   if (auto st = GravaRegistroModelos(r.arquivo, {pedido.modelos, pedido.semente}); !st) {

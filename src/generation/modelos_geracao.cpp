@@ -47,6 +47,29 @@ std::optional<ModeloDifuso> ModeloDifusoPorNome(std::string_view nome) {
   return std::nullopt;
 }
 
+OpcoesModelo ModelosDoConjunto(ConjuntoModelos conjunto) {
+  OpcoesModelo o;
+  if (conjunto == ConjuntoModelos::Projeto) return o;
+  // The recommended models, one line each; a model added as an option joins here.
+  o.horario = ModeloHorario::Autorregressivo;
+  o.temperatura = ModeloTemperatura::Persistente;
+  o.difuso = ModeloDifuso::Brl;
+  o.interanual = true;
+  return o;
+}
+
+std::optional<ConjuntoModelos> ConjuntoModelosPorNome(std::string_view nome) {
+  if (nome == "projeto") return ConjuntoModelos::Projeto;
+  if (nome == "recomendados") return ConjuntoModelos::Recomendados;
+  return std::nullopt;
+}
+
+std::optional<ConjuntoModelos> ConjuntoDasOpcoes(const OpcoesModelo& opcoes) {
+  for (ConjuntoModelos c : {ConjuntoModelos::Projeto, ConjuntoModelos::Recomendados})
+    if (ModelosDoConjunto(c) == opcoes) return c;
+  return std::nullopt;
+}
+
 std::filesystem::path CaminhoRegistroModelos(const std::filesystem::path& anoClimatico) {
   std::filesystem::path p = anoClimatico;
   if (p.extension() == kExtensaoRegistro) return p += kExtensaoRegistro;  // never the year itself
@@ -82,6 +105,10 @@ Resultado<RegistroModelos> LeRegistroModelos(const std::filesystem::path& anoCli
       const auto m = ModeloDifusoPorNome(valor);
       if (!m) return R::falha(erro + "tem um modelo difuso desconhecido: " + DeLatin1(valor));
       r.modelos.difuso = *m;
+    } else if (chave == "variabilidade_interanual") {
+      if (valor != "sim" && valor != "nao")
+        return R::falha(erro + "tem um valor inválido de variabilidade_interanual (sim ou nao): " + DeLatin1(valor));
+      r.modelos.interanual = valor == "sim";
     } else if (chave == "semente") {
       uint64_t s = 0;
       const auto [fim, e] = std::from_chars(valor.data(), valor.data() + valor.size(), s);
@@ -106,6 +133,7 @@ Status GravaRegistroModelos(const std::filesystem::path& anoClimatico, const Reg
   texto += "modelo_temperatura=" + std::string(NomeModelo(registro.modelos.temperatura)) + "\r\n";
   if (registro.modelos.difuso != ModeloDifuso::Padrao)
     texto += "modelo_difuso=" + std::string(NomeModelo(registro.modelos.difuso)) + "\r\n";
+  if (registro.modelos.interanual) texto += "variabilidade_interanual=sim\r\n";
   if (registro.semente) texto += "semente=" + std::to_string(*registro.semente) + "\r\n";
   return EscreveArquivoAtomico(caminho, texto);
 }
@@ -124,6 +152,7 @@ std::string DescricaoModelos(const RegistroModelos& registro) {
                   ", modelo de temperatura " +
                   std::string(registro.modelos.temperatura == ModeloTemperatura::Persistente ? "persistente" : "padrão");
   if (registro.modelos.difuso == ModeloDifuso::Brl) s += ", modelo difuso BRL";
+  if (registro.modelos.interanual) s += ", variabilidade interanual";
   if (registro.semente) s += ", semente " + std::to_string(*registro.semente);
   return s;
 }

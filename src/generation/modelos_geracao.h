@@ -9,9 +9,11 @@
 //   modelo_horario=autorregressivo
 //   modelo_temperatura=padrao
 //   modelo_difuso=brl
+//   variabilidade_interanual=sim
 //   semente=42
-// "modelo_difuso" is there only when the split is not the default one, "semente" only
-// when the generation was given a fixed seed. Unknown keys are
+// "modelo_difuso" is there only when the split is not the default one,
+// "variabilidade_interanual" only when the option was on, "semente" only when the
+// generation was given a fixed seed. Unknown keys are
 // ignored, so later versions may add lines.
 #include <cstdint>
 #include <filesystem>
@@ -45,13 +47,25 @@ struct OpcoesModelo {
   ModeloHorario horario = ModeloHorario::Padrao;
   ModeloTemperatura temperatura = ModeloTemperatura::Padrao;
   ModeloDifuso difuso = ModeloDifuso::Padrao;
+  // Years of a multi-year run that differ as real years do (generation/variabilidade_interanual.h).
+  bool interanual = false;
 
   bool Padrao() const {
     return horario == ModeloHorario::Padrao && temperatura == ModeloTemperatura::Padrao &&
-           difuso == ModeloDifuso::Padrao;
+           difuso == ModeloDifuso::Padrao && !interanual;
   }
   bool operator==(const OpcoesModelo&) const = default;
 };
+
+// The two sets of models offered as one choice: the project's chain (the default), and
+// every better model recommended by the comparison with measured years. The individual
+// options still change either.
+enum class ConjuntoModelos { Projeto, Recomendados };
+OpcoesModelo ModelosDoConjunto(ConjuntoModelos conjunto);
+// "projeto" or "recomendados".
+std::optional<ConjuntoModelos> ConjuntoModelosPorNome(std::string_view nome);
+// The set `opcoes` is, when it is one of them.
+std::optional<ConjuntoModelos> ConjuntoDasOpcoes(const OpcoesModelo& opcoes);
 
 // Names used on the command line and in the record: "padrao", "autorregressivo",
 // "persistente", "brl".

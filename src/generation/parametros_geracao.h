@@ -85,6 +85,10 @@ inline constexpr double kPersistenciaDiaria = 0.75;
 // measures 2.5 and 0.5 °C in January and July at Miami (3.9 and 1.0 in the TMY2 file),
 // 6.0 and 1.6 °C at Greensboro (5.1 and 2.8 in the TMY3 file).
 inline constexpr double kEscalaDesvioDiario = 1.5;
+// The scatter of the daily means is at most this share of the month's Tmax - Tmin: a
+// spread of 5.0 °C for Greensboro's January (5.1 in the TMY3 file), 3.2 °C for a cold
+// maritime month of range 6 °C (about 2.8 measured), and no change in warm months.
+inline constexpr double kDesvioPorAmplitude = 0.35;
 inline constexpr double kToleranciaDiaPersistente = 0.005;
 inline constexpr int kVarreduraMediasMensais = 40;
 // P̄ (mean of the month's daily peaks) is single precision, summed in double.

@@ -31,7 +31,11 @@ void Amplitudes(MesTemperatura& mes, int dias, float ax, float ao, float picoMed
                 float tx, float latitude, FonteAleatoria& aleatorio) {
   const double limiteAmplitude = 22.1 + 0.97 * tn - 0.054 * tn * tn;
   const double limiteLatitude = 35.0 + 0.17 * std::fabs(latitude);
-  const double limiteMaxima = 4.3 * tx - 24.3 - 0.071 * tx * tx;
+  // The fitted cap of the day's maximum falls below the month's mean maximum in cold
+  // months (mean maximum below about 9 °C) and below zero under about 6 °C, where it
+  // would turn the sun's heating into cooling; like the day's bounds, it never comes
+  // closer than one mean diurnal range above the month's mean maximum.
+  const double limiteMaxima = std::max(4.3 * tx - 24.3 - 0.071 * tx * tx, static_cast<double>(tx) + (tx - tn));
   const double espalhamento = picoMaximo - picoMedio;
   for (int d = 1; d <= dias; ++d) {
     const double inclinacao = espalhamento != 0 ? (mes.PicoDiario[d] - picoMedio) * (ax - ao) / espalhamento : 0.0;

@@ -64,12 +64,14 @@ std::vector<double> AjustaMedias(const LinhaPorMeios& linha, const std::vector<i
 
 }  // namespace
 
-double DesvioDiario(float tn) {
-  return kEscalaDesvioDiario * std::max(0.1, 4.2 - 0.15 * static_cast<double>(tn));
+double DesvioDiario(float tn, float tx) {
+  const double porMinima = 4.2 - 0.15 * static_cast<double>(tn);
+  const double porAmplitude = kDesvioPorAmplitude * (static_cast<double>(tx) - tn);
+  return kEscalaDesvioDiario * std::max(0.1, std::min(porMinima, porAmplitude));
 }
 
-std::vector<float> MediasDiariasPersistentes(const MensaisSimples& TMed, const MensaisSimples& TMin, int anos,
-                                             FonteAleatoria& aleatorio) {
+std::vector<float> MediasDiariasPersistentes(const MensaisSimples& TMed, const MensaisSimples& TMin,
+                                             const MensaisSimples& TMax, int anos, FonteAleatoria& aleatorio) {
   // Months of the whole run as periods, with a month of each neighbour year before the
   // first and after the last so the lines bend at both ends as inside the run.
   const int meses = 12 * anos + 2;
@@ -82,7 +84,7 @@ std::vector<float> MediasDiariasPersistentes(const MensaisSimples& TMed, const M
     duracao[k] = DiasNoMes(m);
     meios[k] = dia + (duracao[k] - 1) / 2.0;
     alvo[k] = TMed[m - 1];
-    desvio[k] = DesvioDiario(TMin[m - 1]);
+    desvio[k] = DesvioDiario(TMin[m - 1], TMax[m - 1]);
     dia += duracao[k];
   }
   const LinhaPorMeios linha(meios);
@@ -145,10 +147,37 @@ void AjustaAmplitudesMes(MesTemperatura& mes, int dias, float tn, float tx, floa
   const double alvo = static_cast<double>(tx) - tn;
   const double fator = amplitude > 0 && alvo > 0 ? alvo / amplitude : 1.0;
   auto limita = [&](double t) { return std::max(limites.inferior, std::min(t, limites.superior)); };
+  // The line through the days' means, at the middle of each day (11.5 h); held at the
+  // month's first and last day's mean beyond them.
+  auto referencia = [&](int d, int t) {
+    const double x = d + (t - 11.5) / 24.0;
+    const int i = std::clamp(static_cast<int>(std::floor(x)), 1, dias);
+    const int j = std::min(i + 1, dias);
+    const double w = std::clamp(x - i, 0.0, 1.0);
+    return mediaDia[i] * (1 - w) + mediaDia[j] * w;
+  };
+  for (int d = 1; d <= dias; ++d) {
+    std::array<double, 24> dia{};
+    double somaDia = 0;
+    for (int t = 0; t < 24; ++t) {
+      const double r = referencia(d, t);
+      dia[t] = r + fator * (mes.TempMes[t][d] - r);
+      somaDia += dia[t];
+    }
+    // The line's mean over a day is not quite the day's mean: the day keeps its own.
+    const double corrige = mediaDia[d] - somaDia / 24.0;
+    for (int t = 0; t < 24; ++t) mes.TempMes[t][d] = dia[t] + corrige;
+  }
+  // The first night continues the month before with the night's own step.
+  if (mes.TUltimaHoraAnterior) {
+    const double diferenca = *mes.TUltimaHoraAnterior + (mes.TempMes[1][1] - mes.TempMes[0][1]) - mes.TempMes[0][1];
+    for (int t = 0; t < kHorasMinimasTransicao; ++t)
+      mes.TempMes[t][1] += diferenca * (1.0 - static_cast<double>(t) / kHorasMinimasTransicao);
+  }
   double soma = 0;
   for (int d = 1; d <= dias; ++d)
     for (int t = 0; t < 24; ++t) {
-      mes.TempMes[t][d] = limita(mediaDia[d] + fator * (mes.TempMes[t][d] - mediaDia[d]));
+      mes.TempMes[t][d] = limita(mes.TempMes[t][d]);
       soma += mes.TempMes[t][d];
     }
   const double deslocamento = tm - soma / (24.0 * dias);

@@ -64,6 +64,7 @@ constexpr double kFaixasKt[] = {0.0, 0.2, 0.35, 0.5, 0.65, 0.8};
 QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entradas) {
   QualidadeAno q;
   q.anos = reg.Anos();
+  q.totaisAnuais = CalculaTotaisAnuais(reg);
   const long dias = static_cast<long>(reg.Horas() / 24);
   q.dias = dias;
   if (dias == 0) return q;

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "results/anos_p50_p90.h"
 #include "results/registros_clima.h"
 
 namespace quorvant {
@@ -96,6 +97,9 @@ struct QualidadeAno {
   // TiltRad above GLO plus it (0.5 Wh/m² allowed for the file's whole numbers).
   long inclinadaAcimaDoSol = 0;
   std::optional<long> tempForaLimites;  // hours outside the day bounds (needs TMax, TMin and the latitude)
+
+  // Each year's totals, and their P50 and P90.
+  TotaisAnuais totaisAnuais;
 };
 
 // Statistics of every year in `registros` (whole years). Monthly figures pool the years.

@@ -279,6 +279,32 @@ void CompletaTabela(TabelaQualidade& t, const QualidadeAno& q, const EntradasMen
       }
     }
   }
+// Each year's totals and their P50 and P90, empirical and normal; the number of years,
+// and a caution row when they are too few for a P90.
+SecaoQualidade Anos(const TotaisAnuais& t) {
+  SecaoQualidade s;
+  s.chave = "anos";
+  s.titulo = "Totais anuais, P50 e P90 (kWh/m²)";
+  s.tituloRotulos = "Ano";
+  s.colunas = {{"glo", "GLO", 1}, {"inclinada", "Inclinada", 1}};
+  auto valor = [](const std::vector<double>& v, size_t i) -> std::optional<double> {
+    if (i < v.size()) return v[i];
+    return std::nullopt;
+  };
+  for (size_t y = 0; y < t.glo.size(); ++y)
+    s.linhas.push_back(
+        Linha(std::to_string(y + 1), "Ano " + std::to_string(y + 1), {valor(t.glo, y), valor(t.inclinada, y)}));
+  s.linhas.push_back(Linha("p50", "P50 (mediana dos anos)", {t.pGlo.p50, t.pInclinada.p50}));
+  s.linhas.push_back(Linha("p90", "P90 empírico", {t.pGlo.p90, t.pInclinada.p90}));
+  s.linhas.push_back(Linha("p50_normal", "P50 (lei normal: média)", {t.pGlo.p50Normal, t.pInclinada.p50Normal}));
+  s.linhas.push_back(Linha("p90_normal", "P90 (lei normal)", {t.pGlo.p90Normal, t.pInclinada.p90Normal}));
+  s.linhas.push_back(Linha("numero_anos", "Número de anos", {static_cast<double>(t.anos), std::nullopt}, 0));
+  if (t.poucosAnos())
+    s.linhas.push_back(Linha("poucos_anos",
+                             "Atenção: menos de " + std::to_string(kAnosMinimosP90) +
+                                 " anos; o P90 é pouco confiável (gere mais anos)",
+                             {static_cast<double>(t.anos), std::nullopt}, 0));
+  return s;
 }
 
 std::string Preenche(const std::string& texto, size_t largura, bool direita) {
@@ -335,7 +361,8 @@ TabelaQualidade MontaTabelaQualidade(const QualidadeAno& q, const EntradasMensai
   TabelaQualidade t;
   t.nome = nome;
   t.anos = q.anos;
-  t.secoes = {Mensal(q, entradas), DistribuicaoKt(q), Persistencia(q), Difusa(q), Temperatura(q, entradas), Limites(q)};
+  t.secoes = {Mensal(q, entradas), DistribuicaoKt(q), Persistencia(q), Difusa(q), Temperatura(q, entradas), Limites(q),
+              Anos(q.totaisAnuais)};
   CompletaTabela(t, q, entradas);
   return t;
 }

@@ -1,5 +1,6 @@
 #include "ui/escolha_modelos.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +9,13 @@ namespace quorvant::ui {
 
 EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
   setObjectName("escolhaModelos");
+  conjunto_ = new QComboBox(this);
+  conjunto_->setObjectName("cConjuntoModelos");
+  conjunto_->addItem("do projeto", static_cast<int>(ConjuntoModelos::Projeto));
+  conjunto_->addItem("recomendados", static_cast<int>(ConjuntoModelos::Recomendados));
+  conjunto_->setToolTip(
+      "Modelos do projeto (a cadeia original) ou todos os modelos recomendados pela comparação com anos "
+      "medidos; cada modelo ainda pode ser trocado ao lado");
   horario_ = new QComboBox(this);
   horario_->setObjectName("cModeloHorario");
   horario_->addItem("Padrão", static_cast<int>(ModeloHorario::Padrao));
@@ -30,8 +38,17 @@ EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
       "Separação entre radiação direta e difusa: Padrão (pelo índice de claridade horário) ou BRL "
       "(também pela altura do sol, a claridade do dia e a das horas vizinhas, com variabilidade)");
 
+  interanual_ = new QCheckBox("Interanual", this);
+  interanual_->setObjectName("cVariabilidadeInteranual");
+  interanual_->setToolTip(
+      "Variabilidade interanual: anos que variam entre si como os anos medidos (vale para mais de um "
+      "ano); a média dos anos mantém as médias mensais de entrada");
+
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);  // the row beside Confirm keeps the window's usual width
+  layout->addWidget(new QLabel("Modelos:", this));
+  layout->addWidget(conjunto_);
   layout->addWidget(new QLabel("Modelo horário:", this));
   layout->addWidget(horario_);
   layout->addSpacing(8);
@@ -40,6 +57,28 @@ EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
   layout->addSpacing(8);
   layout->addWidget(new QLabel("Difusa:", this));
   layout->addWidget(difuso_);
+  layout->addWidget(interanual_);
+
+  connect(conjunto_, &QComboBox::activated, this, [this](int indice) {
+    MostraOpcoes(ModelosDoConjunto(static_cast<ConjuntoModelos>(conjunto_->itemData(indice).toInt())));
+  });
+  connect(horario_, &QComboBox::currentIndexChanged, this, [this] { MostraConjunto(); });
+  connect(temperatura_, &QComboBox::currentIndexChanged, this, [this] { MostraConjunto(); });
+  connect(difuso_, &QComboBox::currentIndexChanged, this, [this] { MostraConjunto(); });
+  connect(interanual_, &QCheckBox::toggled, this, [this] { MostraConjunto(); });
+}
+
+void EscolhaModelos::MostraOpcoes(const OpcoesModelo& o) {
+  horario_->setCurrentIndex(horario_->findData(static_cast<int>(o.horario)));
+  temperatura_->setCurrentIndex(temperatura_->findData(static_cast<int>(o.temperatura)));
+  difuso_->setCurrentIndex(difuso_->findData(static_cast<int>(o.difuso)));
+  interanual_->setChecked(o.interanual);
+  MostraConjunto();
+}
+
+void EscolhaModelos::MostraConjunto() {
+  const auto conjunto = ConjuntoDasOpcoes(Opcoes());
+  conjunto_->setCurrentIndex(conjunto ? conjunto_->findData(static_cast<int>(*conjunto)) : -1);
 }
 
 OpcoesModelo EscolhaModelos::Opcoes() const {
@@ -47,6 +86,7 @@ OpcoesModelo EscolhaModelos::Opcoes() const {
   o.horario = static_cast<ModeloHorario>(horario_->currentData().toInt());
   o.temperatura = static_cast<ModeloTemperatura>(temperatura_->currentData().toInt());
   o.difuso = static_cast<ModeloDifuso>(difuso_->currentData().toInt());
+  o.interanual = interanual_->isChecked();
   return o;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The choice of the hourly models beside Confirm on the main window: the hourly split of
-// the radiation, the temperature model and the direct/diffuse split, the default chain
-// unless chosen.
+// the radiation, the temperature model, the direct/diffuse split and years that differ,
+// the default chain unless chosen; "Modelos" sets them all at once to the project's chain
+// or to the recommended models, and shows which of the two they are (blank for a mix).
 #include <QWidget>
 
 #include "generation/modelos_geracao.h"
 
+class QCheckBox;
 class QComboBox;
 
 namespace quorvant::ui {
@@ -20,11 +22,18 @@ class EscolhaModelos : public QWidget {
   QComboBox* cModeloHorario() const { return horario_; }
   QComboBox* cModeloTemperatura() const { return temperatura_; }
   QComboBox* cModeloDifuso() const { return difuso_; }
+  QComboBox* cConjuntoModelos() const { return conjunto_; }
+  QCheckBox* cVariabilidadeInteranual() const { return interanual_; }
 
  private:
+  void MostraOpcoes(const OpcoesModelo& o);
+  void MostraConjunto();
+
+  QComboBox* conjunto_;
   QComboBox* horario_;
   QComboBox* temperatura_;
   QComboBox* difuso_;
+  QCheckBox* interanual_;
 };
 
 }  // namespace quorvant::ui

@@ -83,6 +83,22 @@ TEST(CliGerar, ModelOptionsAreRecordedAndFollowARewrittenYear) {
   EXPECT_FALSE(fs::exists(pastaClima / "DadosClima.modelos"));
 }
 
+TEST(CliGerar, ThePresetOfRecommendedModelsYieldsToEachModelsOption) {
+  PastaTemporaria home;
+  fixture::PreparaPasta(home.caminho());
+  const fs::path met = home.caminho() / "Projeto" / "DadosClima" / "DadosClima.met";
+  ASSERT_EQ(Executa(Com(Gerar(home.caminho()), {"--modelos", "recomendados"})).codigo, kSaidaOk);
+  EXPECT_EQ(LeRegistroModelos(met)->modelos, ModelosDoConjunto(ConjuntoModelos::Recomendados));
+  ASSERT_EQ(Executa(Com(Gerar(home.caminho()), {"--modelos", "recomendados", "--modelo-horario", "padrao"})).codigo,
+            kSaidaOk);
+  OpcoesModelo esperado = ModelosDoConjunto(ConjuntoModelos::Recomendados);
+  esperado.horario = ModeloHorario::Padrao;
+  EXPECT_EQ(LeRegistroModelos(met)->modelos, esperado);
+  ASSERT_EQ(Executa(Com(Gerar(home.caminho()), {"--modelos", "projeto", "--variabilidade-interanual"})).codigo,
+            kSaidaOk);
+  EXPECT_EQ(LeRegistroModelos(met)->modelos, (OpcoesModelo{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Padrao, true}));
+}
+
 TEST(CliGerar, BadArgumentsWriteNothing) {
   PastaTemporaria home;
   fixture::PreparaPasta(home.caminho());
@@ -93,6 +109,7 @@ TEST(CliGerar, BadArgumentsWriteNothing) {
       Com(base, {"--urel", "1,2,3"}),    Com(base, {"--desconhecida", "1"}), {"gerar", "--latitude", "-30"},
       Com(base, {"--modelo-horario", "markov"}), Com(base, {"--modelo-temperatura", "autorregressivo"}),
       Com(base, {"--modelo-difuso", "erbs"}),
+      Com(base, {"--modelos", "todos"}),         Com(base, {"--variabilidade-interanual", "sim"}),
   };
   Args semTmin = base;
   semTmin.erase(semTmin.begin() + 13, semTmin.begin() + 15);

@@ -50,6 +50,7 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
   const RegistroModelos casos[] = {
       {{ModeloHorario::Autorregressivo, ModeloTemperatura::Padrao}, 42},
       {{ModeloHorario::Padrao, ModeloTemperatura::Persistente}, std::nullopt},
+      {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Padrao, true}, 3},
       {{}, 18446744073709551615ull},
       {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Brl}, 3},
   };
@@ -68,7 +69,9 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
             "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
             "semente=18446744073709551615\r\n");
   EXPECT_EQ(DescricaoModelos(casos[0]), "modelo horário autorregressivo, modelo de temperatura padrão, semente 42");
-  EXPECT_EQ(DescricaoModelos(casos[3]), "modelo horário padrão, modelo de temperatura padrão, modelo difuso BRL, semente 3");
+  EXPECT_EQ(DescricaoModelos(casos[4]), "modelo horário padrão, modelo de temperatura padrão, modelo difuso BRL, semente 3");
+  EXPECT_EQ(DescricaoModelos(casos[2]),
+            "modelo horário padrão, modelo de temperatura padrão, variabilidade interanual, semente 3");
 
   // The default chain without a seed needs no record: an old one goes.
   ASSERT_TRUE(GravaRegistroModelos(ano, {}));
@@ -82,7 +85,7 @@ TEST(RegistroModelos, ABrokenRecordIsReportedAndCopiesFollowTheYear) {
   PastaTemporaria pasta;
   const fs::path ano = pasta.caminho() / "Ano.met";
   for (const char* texto : {"modelo_horario=markov\r\n", "modelo_temperatura=\r\n", "modelo_difuso=erbs\r\n", "semente=-1\r\n",
-                            "semente=12x\r\n"}) {
+                            "semente=12x\r\n", "variabilidade_interanual=talvez\r\n"}) {
     fixture::Escreve(pasta.caminho() / "Ano.modelos", texto);
     const auto r = LeRegistroModelos(ano);
     EXPECT_FALSE(r) << texto;
@@ -287,5 +290,72 @@ TEST(ModelosGeracao, TheOptionsMeetTheirBandsWithTheMeasuredSitesInputs) {
     }
     EXPECT_LE(q.maiorPasso, kPassoTemperaturaGrande) << s.nome;
     EXPECT_EQ(q.diasComOscilacao, 0) << s.nome;
+  }
+}
+
+TEST(ModelosGeracao, PresetsNameTheirModels) {
+  EXPECT_TRUE(ModelosDoConjunto(ConjuntoModelos::Projeto).Padrao());
+  const OpcoesModelo r = ModelosDoConjunto(ConjuntoModelos::Recomendados);
+  EXPECT_EQ(r.horario, ModeloHorario::Autorregressivo);
+  EXPECT_EQ(r.temperatura, ModeloTemperatura::Persistente);
+  EXPECT_EQ(r.difuso, ModeloDifuso::Brl);
+  EXPECT_TRUE(r.interanual);
+  EXPECT_EQ(ConjuntoModelosPorNome("recomendados"), ConjuntoModelos::Recomendados);
+  EXPECT_EQ(ConjuntoModelosPorNome("Recomendados"), std::nullopt);
+  EXPECT_EQ(ConjuntoDasOpcoes(r), ConjuntoModelos::Recomendados);
+  EXPECT_EQ(ConjuntoDasOpcoes({}), ConjuntoModelos::Projeto);
+  EXPECT_EQ(ConjuntoDasOpcoes(kAmbos), std::nullopt);  // a mix of the two
+}
+
+TEST(ModelosGeracao, PersistentTemperatureInColdMonths) {
+  // Two cold sites made of Greensboro's measured inputs: every month with its January
+  // temperatures (range 9,5 °C; measured spread of the daily means 5,1 °C), and every
+  // month as a cold maritime winter (mean maximum 1 °C, minimum -5 °C; a spread near
+  // 2,8 °C is measured at such sites). The days keep their coldest hour away from
+  // midday, the nights join without a jump, and the spread of the daily means follows
+  // the month's own range.
+  auto sitios = SitiosValidacao();
+  ASSERT_EQ(sitios.size(), 2u);
+  const tRad greensboro = sitios[1].local;
+  struct Caso {
+    const char* nome;
+    float tmax, tmed, tmin;
+    double desvioMinimo, desvioMaximo;
+  };
+  const Caso casos[] = {{"janeiro de Greensboro", greensboro.TMax(1), greensboro.TMed(1), greensboro.TMin(1), 3.5, 6.5},
+                        {"inverno marítimo", 1.0f, -2.0f, -5.0f, 1.5, 3.9}};
+  PastaTemporaria pasta;
+  fixture::Escreve(pasta.caminho() / "VELTAR.ini", "0\r\n");
+  fs::create_directories(pasta.caminho() / "dados");
+  fs::copy_file(fs::path(QUORVANT_SOURCE_DIR) / "programa" / "dados" / "matmark1.dat",
+                pasta.caminho() / "dados" / "matmark1.dat");
+  for (const Caso& c : casos) {
+    PedidoGeracao p = Pedido(pasta.caminho(), {ModeloHorario::Padrao, ModeloTemperatura::Persistente}, 1);
+    p.local = greensboro;
+    for (int m = 1; m <= 12; ++m) {
+      p.local.TMax(m, c.tmax);
+      p.local.TMed(m, c.tmed);
+      p.local.TMin(m, c.tmin);
+    }
+    p.textoAnos = "2";
+    const ResultadoGeracao r = ExecutaGeracao(p);
+    ASSERT_TRUE(r.ok()) << c.nome << ": " << r.mensagem;
+    auto registros = LeRegistrosClima(r.arquivo);
+    ASSERT_TRUE(registros);
+    const QualidadeAno q = AvaliaAno(*registros);
+    EXPECT_LE(q.maiorPassoMeiaNoite, 4.0) << c.nome;
+    long diasMeioDia = 0;
+    const long dias = static_cast<long>(registros->Horas() / 24);
+    for (long d = 0; d < dias; ++d) {
+      int fria = 0;
+      for (int t = 1; t < 24; ++t)
+        if (registros->temp[d * 24 + t] < registros->temp[d * 24 + fria]) fria = t;
+      if (fria >= 10 && fria <= 17) ++diasMeioDia;
+    }
+    EXPECT_LE(static_cast<double>(diasMeioDia) / dias, 0.1) << c.nome;
+    double desvio = 0;
+    for (const MesQualidade& mq : q.meses) desvio += mq.desvioDiario / 12;
+    EXPECT_GE(desvio, c.desvioMinimo) << c.nome;
+    EXPECT_LE(desvio, c.desvioMaximo) << c.nome;
   }
 }

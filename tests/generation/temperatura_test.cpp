@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
+#include "core/conversao.h"
 #include "fixture_geracao.h"
 #include "generation/parametros_geracao.h"
 #include "generation/temperaturas_diarias.h"
@@ -248,4 +252,107 @@ TEST(TemperaturasHorarias, Cancellation) {
   controle.cancelar = [] { return true; };
   EXPECT_EQ(TemperaturasHorarias(1, c.tmed, c.tmin, c.tmax, -30.05f, 1, mes, g, EtapaProgresso(&controle, 0, 1)),
             DesfechoTemperatura::Cancelado);
+}
+
+namespace {
+
+// The shape of a month's days: the share of days whose coldest hour is not in the
+// middle of the day (10..17 h) and whose warmest is (11..18 h); the hours of the coldest
+// and warmest value of the month's mean profile, and the first day's sunrise; and the
+// share of days whose maximum was capped below the day's mean plus half its amplitude.
+struct FormaDias {
+  double certos = 0;
+  int horaFria = 0, horaQuente = 0, nascer = 0;
+  double capados = 0;
+};
+
+FormaDias Forma(const MesTemperatura& mes, int m, int dias, float latitude) {
+  FormaDias f;
+  const float phi = static_cast<float>(latitude * kGrausParaRad);
+  f.nascer = static_cast<int>(ArredondaPar(12.0 - DuracaoDia(DiaDoAno(1, m), phi) / 2.0));
+  int certos = 0;
+  int capados = 0;
+  std::array<double, 24> perfil{};
+  for (int d = 1; d <= dias; ++d) {
+    int fria = 0, quente = 0;
+    for (int t = 0; t < 24; ++t) {
+      perfil[t] += mes.TempMes[t][d] / dias;
+      if (mes.TempMes[t][d] < mes.TempMes[fria][d]) fria = t;
+      if (mes.TempMes[t][d] > mes.TempMes[quente][d]) quente = t;
+    }
+    if ((fria < 10 || fria > 17) && quente >= 11 && quente <= 18) ++certos;
+    if (mes.TMaxDia[d] < mes.TMedDia[d] + mes.AmplitudeDia[d] / 2.0f - 1e-3f) ++capados;
+  }
+  f.certos = static_cast<double>(certos) / dias;
+  f.horaFria = static_cast<int>(std::min_element(perfil.begin(), perfil.end()) - perfil.begin());
+  f.horaQuente = static_cast<int>(std::max_element(perfil.begin(), perfil.end()) - perfil.begin());
+  f.capados = static_cast<double>(capados) / dias;
+  return f;
+}
+
+}  // namespace
+
+TEST(TemperaturasHorarias, ColdMonthKeepsItsDailyCourseAndBrazilianMonthsDoNot) {
+  // A month with a mean maximum of 2 °C and minimum of -5 °C (a far northern winter): the
+  // fitted cap of the day's maximum is -16 °C there, which once turned the heating of the
+  // sun into cooling and put the coldest hour at midday. Its days must keep the minimum
+  // near sunrise and the maximum in the afternoon, with the range the drawn amplitudes
+  // give: the cap acts on few days, as in the Brazilian and temperate months.
+  struct Caso {
+    const char* nome;
+    int mes;
+    float tn, tx, latitude;
+  };
+  const Caso casos[] = {
+      {"frio", 1, -5.0f, 2.0f, 47.6f},
+      {"São Joaquim, julho", 7, 5.9f, 14.6f, -28.3f},
+      {"temperado", 3, 15.0f, 25.0f, -30.05f},
+  };
+  for (const Caso& caso : casos) {
+    Clima c = ClimaFixture();
+    c.tmin[caso.mes - 1] = caso.tn;
+    c.tmax[caso.mes - 1] = caso.tx;
+    c.tmed[caso.mes - 1] = (caso.tn + caso.tx) / 2;
+    const int dias = DiasNoMes(caso.mes);
+    for (uint64_t semente : {1, 2, 3}) {
+      MesTemperatura mes = MesComSol(dias);
+      GeradorAleatorio g;
+      g.IniciaAleatorio(semente);
+      ASSERT_EQ(TemperaturasHorarias(caso.mes, c.tmed, c.tmin, c.tmax, caso.latitude, 1, mes, g),
+                DesfechoTemperatura::Concluido)
+          << caso.nome;
+      const FormaDias f = Forma(mes, caso.mes, dias, caso.latitude);
+      EXPECT_GE(f.certos, 0.7) << caso.nome << " semente " << semente;
+      // The design's night is coldest at sunrise, or at 20 - 2 x sunrise in long nights;
+      // the day-to-day change moves it some hours earlier.
+      EXPECT_GE(f.horaFria, 1) << caso.nome << " semente " << semente;
+      EXPECT_LE(f.horaFria, f.nascer + 1) << caso.nome << " semente " << semente;
+      EXPECT_GE(f.horaQuente, 13) << caso.nome << " semente " << semente;
+      EXPECT_LE(f.horaQuente, 16) << caso.nome << " semente " << semente;
+      EXPECT_LE(f.capados, 0.1) << caso.nome << " semente " << semente;
+    }
+  }
+}
+
+TEST(TemperaturasHorarias, SaoJoaquimJulyIsUnchangedByTheColdMonthGuard) {
+  // São Joaquim's July (7,5 and 14,6 °C at -28,3°) never reaches the fitted cap of the
+  // day's maximum: its month is the same, hour for hour, as before the cap was guarded.
+  Clima c = ClimaFixture();
+  c.tmin[6] = 5.9f;
+  c.tmax[6] = 14.6f;
+  c.tmed[6] = 9.9f;
+  MesTemperatura mes = MesComSol(31);
+  GeradorAleatorio g;
+  g.IniciaAleatorio(2024);
+  ASSERT_EQ(TemperaturasHorarias(7, c.tmed, c.tmin, c.tmax, -28.3f, 1, mes, g), DesfechoTemperatura::Concluido);
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (int d = 1; d <= 31; ++d)
+    for (int t = 0; t < 24; ++t) {
+      const long long centesimos = std::llround(mes.TempMes[t][d] * 100.0);
+      for (int b = 0; b < 8; ++b) {
+        h ^= static_cast<unsigned char>(centesimos >> (8 * b));
+        h *= 0x100000001b3ull;
+      }
+    }
+  EXPECT_EQ(h, 0x388dc8087cf957dfull) << std::hex << h;
 }

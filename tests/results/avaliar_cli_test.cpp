@@ -1,10 +1,12 @@
 // quorvant-cli avaliar: its output forms and its failures.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "ano_ficticio.h"
 #include "cli/comandos.h"
+#include "fixtures_medidos.h"
 #include "generation/modelos_geracao.h"
 #include "pasta_temporaria.h"
 
@@ -34,6 +36,7 @@ TEST(CliAvaliar, TheProgramFoldersYearInEveryForm) {
   ASSERT_EQ(texto.codigo, 0) << texto.err;
   EXPECT_EQ(texto.out.rfind("Qualidade do ano climático: São Tomé (1 ano)\n", 0), 0u) << texto.out;
   EXPECT_EQ(texto.out.find("Modelos:"), std::string::npos);
+  EXPECT_EQ(texto.out.find("Ano medido:"), std::string::npos);
   ASSERT_TRUE(GravaRegistroModelos(pasta.caminho() / "Projeto/DadosClima/DadosClima.met",
                                    {{ModeloHorario::Autorregressivo, ModeloTemperatura::Padrao}, 9}));
   EXPECT_NE(Executa({"avaliar", "--home", home}).out.find(
@@ -50,6 +53,19 @@ TEST(CliAvaliar, TheProgramFoldersYearInEveryForm) {
                              "--formato", "json"});
   ASSERT_EQ(json.codigo, 0) << json.err;
   EXPECT_EQ(json.out.rfind("{\"nome\":\"São Tomé\",\"anos\":1,\"secoes\":[", 0), 0u);
+}
+
+TEST(CliAvaliar, AMeasuredFileSaysWhatDiffersFromAGeneratedYear) {
+  // Its hours follow the file's clock, not the generated year's solar hours.
+  PastaTemporaria pasta;
+  const auto epw = pasta.caminho() / "medido.epw";
+  {
+    std::ofstream f(epw, std::ios::binary);
+    f << fixtures::Epw();
+  }
+  const auto texto = Executa({"avaliar", "--arquivo", epw.string()});
+  ASSERT_EQ(texto.codigo, 0) << texto.err;
+  EXPECT_NE(texto.out.find("\nAno medido: as horas seguem o relógio do arquivo"), std::string::npos) << texto.out;
 }
 
 TEST(CliAvaliar, BadArgumentsAndFilesAreRefused) {

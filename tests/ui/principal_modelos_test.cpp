@@ -1,5 +1,6 @@
 // The main window's model choice beside Confirm, and its compass, which turns with the
 // hemisphere of the site (azimuth 0 faces the equator).
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -41,6 +42,26 @@ TEST(PrincipalModelos, TheChosenModelsGoIntoTheGenerationAndItsRecord) {
   EXPECT_EQ(*registro,
             (RegistroModelos{{ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente, ModeloDifuso::Brl},
                              j.contexto.sementeGeracao}));
+}
+
+TEST(PrincipalModelos, TheSetOfModelsChoosesThemAllAndShowsAMix) {
+  apoio::JanelaPrincipal j;
+  auto* escolha = j.Filho<EscolhaModelos>("escolhaModelos");
+  auto* conjunto = j.Filho<QComboBox>("cConjuntoModelos");
+  EXPECT_EQ(conjunto->currentText(), "do projeto");
+  EXPECT_TRUE(escolha->Opcoes().Padrao());
+  conjunto->setCurrentIndex(conjunto->findText("recomendados"));
+  emit conjunto->activated(conjunto->currentIndex());
+  EXPECT_EQ(escolha->Opcoes(), ModelosDoConjunto(ConjuntoModelos::Recomendados));
+  EXPECT_TRUE(escolha->cVariabilidadeInteranual()->isChecked());
+  // One model changed by hand: neither set, and the choice is the hand's.
+  escolha->cModeloHorario()->setCurrentIndex(escolha->cModeloHorario()->findText("Padrão"));
+  EXPECT_EQ(conjunto->currentIndex(), -1);
+  EXPECT_EQ(escolha->Opcoes().horario, ModeloHorario::Padrao);
+  EXPECT_TRUE(escolha->Opcoes().interanual);
+  conjunto->setCurrentIndex(conjunto->findText("do projeto"));
+  emit conjunto->activated(conjunto->currentIndex());
+  EXPECT_TRUE(escolha->Opcoes().Padrao());
 }
 
 TEST(PrincipalModelos, TheCompassFacesTheEquatorOnBothSidesOfIt) {

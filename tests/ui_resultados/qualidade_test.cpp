@@ -54,7 +54,7 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
   frm_qualidade janela(dados, Rotulos(), entradas, nullptr);
 
   // The same sections as quorvant-cli avaliar, numbers with a decimal comma.
-  ASSERT_EQ(janela.tabela().secoes.size(), 6u);
+  ASSERT_EQ(janela.tabela().secoes.size(), 7u);
   QTableWidget* mensal = janela.TabelaDaSecao(0);
   ASSERT_NE(mensal, nullptr);
   EXPECT_EQ(mensal->rowCount(), 12);
@@ -67,6 +67,15 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
   // TiltRad at noon of July to December (1625 Wh/m² and more) exceeds GLO plus the
   // extraterrestrial normal irradiance: 184 days.
   EXPECT_EQ(janela.TabelaDaSecao(5)->item(5, 0)->text(), "184");
+  // The year's total, its P50 and P90, the number of years and the caution that one
+  // year is too few for a P90.
+  QTableWidget* anos = janela.TabelaDaSecao(6);
+  ASSERT_NE(anos, nullptr);
+  ASSERT_EQ(anos->rowCount(), 7);
+  EXPECT_EQ(anos->verticalHeaderItem(0)->text(), "Ano 1");
+  EXPECT_EQ(anos->verticalHeaderItem(2)->text(), "P90 empírico");
+  EXPECT_EQ(anos->item(0, 0)->text(), anos->item(1, 0)->text());  // one year: it is its own P50
+  EXPECT_TRUE(anos->verticalHeaderItem(6)->text().startsWith("Atenção: menos de 10 anos"));
 
   const auto mensais = Barras(janela.grafico_mensal());
   ASSERT_EQ(mensais.size(), 2u);
