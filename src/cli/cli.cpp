@@ -34,8 +34,9 @@ void Ajuda(std::ostream& out) {
   out << "\nUse \"quorvant-cli COMANDO --help\" para as opções de cada comando.\n"
          "Referência completa, no código-fonte do programa: docs/comandos/gerar.md (gerar, inclinada,\n"
          "reorientar), docs/comandos/dados.md (estacoes, local, importar, pasta do programa),\n"
-         "docs/comandos/exportar.md (exportar, converter, avaliar), docs/formatos.md (formatos de arquivo)\n"
-         "e docs/janelas.md (as janelas).\n";
+         "docs/comandos/exportar.md (exportar, converter, avaliar), docs/comandos/medidos.md (verificar,\n"
+         "anotipico, arquivos do INMET), docs/comandos/modelos.md e docs/comandos/modelo_difuso.md (os\n"
+         "modelos melhores), docs/formatos.md (formatos de arquivo) e docs/janelas.md (as janelas).\n";
 }
 
 bool PedeAjuda(const Args& args) {
