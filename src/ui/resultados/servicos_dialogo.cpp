@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include "ui/mensagens.h"
 #include "ui/preferencias.h"
@@ -15,6 +16,13 @@ void ServicosDialogo::Mensagem(QWidget* pai, Icone icone, const QString& titulo,
                           : icone == Icone::Erro     ? IconeMensagem::Critico
                                                      : IconeMensagem::Nenhum;
   MensagensQt().Informa(pai, titulo, texto, i);
+}
+
+bool ServicosDialogo::Pergunta(QWidget* pai, const QString& titulo, const QString& texto) {
+  QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No, pai);
+  caixa.setDefaultButton(QMessageBox::No);
+  caixa.setEscapeButton(QMessageBox::No);
+  return caixa.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> ServicosDialogo::Abrir(QWidget* pai, const QString& titulo, const QString& pasta,
