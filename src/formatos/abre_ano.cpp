@@ -265,7 +265,10 @@ Resultado<AnoAberto> AbreAnoClimatico(const fs::path& arquivo, const OpcoesAbert
     const ResultadoLeitura leitura = ler_dados_veltar(arquivo, aberto.dados);
     // A file that is not the program's own either (a TMY2, a spreadsheet) is named as
     // such, with the formats that open, rather than by the loader's first bad field.
-    if (leitura.deu_erro && std::filesystem::is_regular_file(arquivo) && !PareceAnoClimatico(arquivo))
+    std::error_code ec;
+    const bool cabe = std::filesystem::is_regular_file(arquivo, ec) &&
+                      std::filesystem::file_size(arquivo, ec) <= kMaxBytesAnoClimatico && !ec;
+    if (leitura.deu_erro && cabe && !PareceAnoClimatico(arquivo))
       return R::falha("O arquivo " + NomeArquivo(arquivo) + " não está num formato suportado. " + kFormatosSuportados);
     if (leitura.deu_erro) return R::falha(TextoFalhaLeitura(leitura));
     aberto.rotulos = leitura.rotulos;
