@@ -37,6 +37,7 @@ void GrafAno::MontaBarras() {
   m_CenaMaximoRotulos = Maximo;  // the labels of this call still show a Maximo of 0
   if (Maximo == 0) Maximo = 1;
   m_CenaMaximoEscala = Maximo;
+  m_CenaMinimo = Minimo;
   m_CenaCor = Cor;
   m_CenaValores = m_Valores;
   m_Anteriores = m_Valores;
@@ -47,6 +48,7 @@ void GrafAno::MontaBarras() {
 void GrafAno::MontaVazio() {
   m_CenaBarras = false;
   m_CenaMaximoEscala = Maximo == 0 ? 1 : Maximo;
+  m_CenaMinimo = Minimo;
   m_Desenhado = false;
   m_CenaPronta = true;
 }
@@ -84,7 +86,7 @@ GeometriaGrafAno GrafAno::Geometria() const {
   const QFontMetricsF metricas(FonteRotulos());
   const float alturaTexto = static_cast<float>(metricas.height() * kTwipsPorPixel);
   return CalculaGeometriaGrafAno(LarguraTwips(), AlturaTwips(), m_CenaMaximoRotulos, m_CenaMaximoEscala,
-                                 m_CenaValores, alturaTexto, alturaTexto);
+                                 m_CenaValores, alturaTexto, alturaTexto, m_CenaMinimo);
 }
 
 void GrafAno::paintEvent(QPaintEvent*) {

@@ -17,6 +17,7 @@ class GrafAno : public QWidget {
   explicit GrafAno(QWidget* parent = nullptr);
 
   float Maximo = 0;     // value at the top of the scale
+  float Minimo = 0;     // value at the bottom (0, or below 0 for values under zero)
   quorvant::Cor Cor = 0;  // bar colour (0x00BBGGRR)
 
   // Month position (0 ... 11) that the next Valor writes.
@@ -61,6 +62,7 @@ class GrafAno : public QWidget {
   bool m_CenaBarras = true;
   float m_CenaMaximoRotulos = 0;
   float m_CenaMaximoEscala = 1;
+  float m_CenaMinimo = 0;
   quorvant::Cor m_CenaCor = 0;
   std::array<float, 12> m_CenaValores{};
 };

@@ -36,8 +36,19 @@ struct GeometriaGrafAno {
 
 // maximoRotulos is the value the labels are made from (it may still be 0); the bars use
 // maximoEscala (never 0). alturaNove and alturaZero are the heights of "9" and "0".
+// A negative `minimo` puts it at the bottom of the frame instead of 0: the bars stand on
+// the zero line, those below it filled too, and the labels run from minimo to the top.
 GeometriaGrafAno CalculaGeometriaGrafAno(float W, float H, float maximoRotulos, float maximoEscala,
                                          const std::array<float, 12>& valores, float alturaNove,
-                                         float alturaZero);
+                                         float alturaZero, float minimo = 0);
+
+// Bottom and top of a chart whose usual scale is 0 to `maximo` (the temperatures): the
+// same while no value is below zero; otherwise the scale moves down by quarters of
+// `maximo` until the lowest value fits, keeping its height unless the highest value
+// needs more room.
+struct FaixaGrafAno {
+  float minimo = 0, maximo = 0;
+};
+FaixaGrafAno FaixaComNegativos(const std::array<float, 12>& valores, float maximo);
 
 }  // namespace quorvant

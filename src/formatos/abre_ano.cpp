@@ -12,6 +12,7 @@
 #include "core/leitura_limitada.h"
 #include "core/texto_decimal.h"
 #include "core/unidades.h"
+#include "generation/inclinacao_legivel.h"
 #include "formatos/hora_local.h"
 #include "formatos/leitores_anos.h"
 #include "formatos/leitura_texto.h"
@@ -113,6 +114,20 @@ FormatoArquivoClima ReconheceFormato(std::string_view inicio) {
   }
   return FormatoArquivoClima::AnoClimatico;
 }
+
+namespace {
+
+constexpr const char* kFormatosSuportados =
+    "Abrem-se o ano climático deste programa (.met, .dat) e os anos medidos em EPW, SAM CSV, TMY3 e no CSV deste "
+    "programa (reconhecidos pelo conteúdo).";
+
+// Whether a file begins as the program's own writer begins it (the year count's key).
+bool PareceAnoClimatico(const fs::path& arquivo) {
+  const auto inicio = InicioDoArquivo(arquivo);
+  return inicio && inicio->rfind("Num_anos=", 0) == 0;
+}
+
+}  // namespace
 
 FormatoArquivoClima ReconheceFormatoDoArquivo(const fs::path& arquivo) {
   const auto inicio = InicioDoArquivo(arquivo);
@@ -245,11 +260,13 @@ Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& 
   RecalculaSuperficieAno(d, beta, opcoes.superficie.azimute, opcoes.superficie.albedo, phi);
   d.serie_modif = d.serie_modif_calc;
   rotulos.azimute = std::to_string(ArredondaPar(opcoes.superficie.azimute / kGrausParaRad));
-  rotulos.inclinacao = std::to_string(ArredondaPar(beta / kGrausParaRad));
+  // The header keeps the tilt signed by the latitude, as a re-oriented year; the labels
+  // show it as typed.
+  d.cab_inclinacao = "Inclinação=" + std::to_string(ArredondaPar(beta / kGrausParaRad));
+  rotulos.inclinacao = InclinacaoLegivel(std::to_string(ArredondaPar(beta / kGrausParaRad)));
   d.cab_num_anos = "Num_anos=1";
   d.cab_nome = "Nome=" + rotulos.localidade;
   d.cab_azimute = "Azimute=" + rotulos.azimute;
-  d.cab_inclinacao = "Inclinação=" + rotulos.inclinacao;
   d.cab_latitude = "Latitude=" + rotulos.latitude;
   d.cab_longitude = "Longitude=" + rotulos.longitude;
   return R::ok(std::move(aberto));
@@ -260,6 +277,13 @@ Resultado<AnoAberto> AbreAnoClimatico(const fs::path& arquivo, const OpcoesAbert
   if (ReconheceFormatoDoArquivo(arquivo) == FormatoArquivoClima::AnoClimatico) {
     AnoAberto aberto;
     const ResultadoLeitura leitura = ler_dados_veltar(arquivo, aberto.dados);
+    // A file that is not the program's own either (a TMY2, a spreadsheet) is named as
+    // such, with the formats that open, rather than by the loader's first bad field.
+    std::error_code ec;
+    const bool cabe = std::filesystem::is_regular_file(arquivo, ec) &&
+                      std::filesystem::file_size(arquivo, ec) <= kMaxBytesAnoClimatico && !ec;
+    if (leitura.deu_erro && cabe && !PareceAnoClimatico(arquivo))
+      return R::falha("O arquivo " + NomeArquivo(arquivo) + " não está num formato suportado. " + kFormatosSuportados);
     if (leitura.deu_erro) return R::falha(TextoFalhaLeitura(leitura));
     aberto.rotulos = leitura.rotulos;
     aberto.arquivo = NomeArquivo(arquivo);

@@ -8,6 +8,7 @@
 #include "core/latin1.h"
 #include "core/leitura_limitada.h"
 #include "generation/formato_numerico.h"
+#include "generation/inclinacao_legivel.h"
 
 namespace quorvant {
 
@@ -183,7 +184,7 @@ std::optional<RotulosCabecalho> Rotulos(const std::string (&cabecalho)[6]) {
   const auto latitude = SemChave(cabecalho[4], 9);
   const auto longitude = SemChave(cabecalho[5], 10);
   if (!localidade || !azimute || !inclinacao || !latitude || !longitude) return std::nullopt;
-  return RotulosCabecalho{*localidade, *azimute, *inclinacao, *latitude, *longitude};
+  return RotulosCabecalho{*localidade, *azimute, InclinacaoLegivel(*inclinacao), *latitude, *longitude};
 }
 
 ConteudoArquivo LeTexto(const std::filesystem::path& arquivo) {

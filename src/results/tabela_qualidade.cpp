@@ -279,6 +279,8 @@ void CompletaTabela(TabelaQualidade& t, const QualidadeAno& q, const EntradasMen
       }
     }
   }
+}
+
 // Each year's totals and their P50 and P90, empirical and normal; the number of years,
 // and a caution row when they are too few for a P90.
 SecaoQualidade Anos(const TotaisAnuais& t) {

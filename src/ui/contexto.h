@@ -37,8 +37,8 @@ struct ContextoApp {
   // kWh/m² per day; kept across loads of the main window.
   std::array<float, 12> ValoresRadIncl{};
 
-  // Whether a main window of this run has loaded: only the first one takes the surface
-  // and geometry remembered from the last run; later loads start from the usual texts.
+  // Whether a main window of this run has loaded: only the first one takes the geometry
+  // remembered from the last run (every load takes the last surface).
   bool principalJaCarregada = false;
 
   void Encerra() const {

@@ -12,6 +12,7 @@ QMessageBox::Icon Icone(IconeMensagem i) {
   switch (i) {
     case IconeMensagem::Informacao: return QMessageBox::Information;
     case IconeMensagem::Critico: return QMessageBox::Critical;
+    case IconeMensagem::Pergunta: return QMessageBox::Question;
     case IconeMensagem::Nenhum: break;
   }
   return QMessageBox::NoIcon;

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace quorvant::ui {
 
-enum class IconeMensagem { Nenhum, Informacao, Critico };
+enum class IconeMensagem { Nenhum, Informacao, Critico, Pergunta };
 
 class ServicoMensagens {
  public:

@@ -1,17 +1,20 @@
 #include "ui/principal.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QThread>
@@ -71,6 +74,7 @@ Principal::Principal(ContextoApp& contexto, QWidget* parent)
   setWindowTitle("Quorvant 2 - Local e superfície coletora");
   MontaJanela();
   MontaManual();
+  DefineOrdemTab();
 }
 
 Principal::~Principal() {
@@ -205,7 +209,6 @@ QWidget* Principal::MontaPainelLocal() {
   retorna_->setEnabled(false);
   bManual_ = new QPushButton(QIcon(":/ui/entrada_manual.svg"), "Entrada manual", caixa);
   bManual_->setObjectName("bManual");
-  bManual_->setToolTip("Digitar, corrigir ou excluir os dados mensais do local no banco de dados");
   for (auto* b : {retorna_, bManual_}) {
     b->setStyleSheet(kEstiloBotaoEscuro);
     b->setIconSize(QSize(20, 20));
@@ -229,7 +232,8 @@ QWidget* Principal::MontaPainelLocal() {
   completar->setCompletionMode(QCompleter::UnfilteredPopupCompletion);  // the search itself filters
   cBusca_->setCompleter(completar);
   connect(cBusca_, &QLineEdit::textEdited, this, &Principal::SugereEstacoes);
-  connect(cBusca_, &QLineEdit::returnPressed, this, &Principal::BuscaEstacao);
+  // Enter in the box searches and goes no further (it is not the window's Confirm).
+  cBusca_->installEventFilter(this);
   connect(completar, qOverload<const QString&>(&QCompleter::activated), this, &Principal::VaiParaEstacao);
   layout->addWidget(cBusca_);
   return caixa;
@@ -267,6 +271,46 @@ QWidget* Principal::MontaGraficos() {
   return caixa;
 }
 
+void Principal::DefineOrdemTab() {
+  sugiereinclinacao_->setFocusPolicy(Qt::StrongFocus);
+  QList<QWidget*> ordem = {cBusca_, optMapas_, optInterpolacao_, retorna_, bManual_};
+  ordem += {superficie_->tSlope(), sugiereinclinacao_, superficie_->tAz(), slider1_};
+  for (QWidget* w : modelos_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->focusPolicy() != Qt::NoFocus) ordem += w;
+  ordem += {cmdAjuda_, bInterromper_, bCancela_, bConfirma_};
+  for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+bool Principal::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == cBusca_ && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      BuscaEstacao();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(objeto, evento);
+}
+
+void Principal::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && !GeracaoEmCurso()) {
+    if (auto* botao = qobject_cast<QAbstractButton*>(focusWidget())) {
+      if (botao->isEnabled()) botao->click();
+    } else if (bConfirma_->isEnabled()) {
+      bConfirma_->click();
+    }
+    e->accept();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape && !GeracaoEmCurso()) {
+    e->accept();
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(e);
+}
+
 void Principal::MontaManual() {
   fmanual_ = new RadManual(contexto_.mensagens, this);
   fmanual_->hide();
@@ -290,7 +334,7 @@ bool Principal::Carrega() {
 
   optMapas_->setChecked(true);
   optInterpolacao_->setEnabled(false);
-  bManual_->setEnabled(false);
+  HabilitaManual(false);
 
   auto veltar = LeVeltar(estado_.pasta);
   if (!veltar) {
@@ -318,13 +362,16 @@ bool Principal::Carrega() {
   estado_.AlbedoSolo = ConverteNumero(tAlbedo_->text().toStdString()) / 100.0;
   const bool primeiraCarga = !contexto_.principalJaCarregada;
   contexto_.principalJaCarregada = true;
-  if (primeiraCarga) RestauraSuperficie();
+  // Every load takes the last surface: the one of this run, else of the last run.
+  RestauraSuperficie();
   guardaSuperficie_ = true;
 
   estado_.LocalidadeAtual = tRad();
   estado_.LocalidadeAtual.longitude = -1;
+  // No site yet: the tilted chart of an earlier window's site is not shown again.
+  contexto_.ValoresRadIncl = {};
   MostraPosicao();
-  MostraTotais();
+  RedesenhaGraficoIncl();
 
   adjustSize();
   if (primeiraCarga && restoreGeometry(preferencias_.GeometriaPrincipal())) return true;
@@ -335,6 +382,13 @@ bool Principal::Carrega() {
          r.y() + std::max(0, static_cast<int>(ArredondaPar((r.height() - s.height()) / 2.0))));
   }
   return true;
+}
+
+void Principal::HabilitaManual(bool habilita) {
+  bManual_->setEnabled(habilita);
+  bManual_->setToolTip(habilita ? "Digitar, corrigir ou excluir os dados mensais do local no banco de dados"
+                                : "Escolha antes um local no mapa ou pela busca: a entrada manual abre com os "
+                                  "dados do local escolhido");
 }
 
 void Principal::InformaFalha(const std::string& mensagem) {

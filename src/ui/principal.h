@@ -84,6 +84,10 @@ class Principal : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  // Enter presses the focused button, else Confirm (not in the search box, whose Enter
+  // searches); Escape is Cancel.
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void MontaJanela();
@@ -91,6 +95,8 @@ class Principal : public QMainWindow {
   QWidget* MontaPainelSuperficie();
   QWidget* MontaGraficos();
   void MontaManual();
+  // Tab goes through the site, the surface, the models and the buttons, in reading order.
+  void DefineOrdemTab();
 
   GrafAno* bRad() const { return graficos_[0]; }
   GrafAno* bIncl() const { return graficos_[1]; }
@@ -136,6 +142,9 @@ class Principal : public QMainWindow {
   void ImportaMapas();
   void ImportaInterpolacao();
   void ImportaArquivo();
+  // The manual entry opens on the site shown: off (saying why in its tooltip) until a
+  // site is picked or the country map is back.
+  void HabilitaManual(bool habilita);
   // Shows a failure of the station database.
   void InformaFalha(const std::string& mensagem);
 

@@ -46,6 +46,15 @@ void PoeValores(GrafAno* g, const std::array<float, 12>& valores) {
   }
 }
 
+// A temperature chart: 0 to 40 °C, moved down when a month is below zero.
+constexpr float kMaximoTemperaturas = 40.0f;
+void PoeTemperaturas(GrafAno* g, const std::array<float, 12>& valores) {
+  PoeValores(g, valores);
+  const FaixaGrafAno f = FaixaComNegativos(valores, kMaximoTemperaturas);
+  g->Minimo = f.minimo;
+  g->Maximo = f.maximo;
+}
+
 }  // namespace
 
 void Principal::EscreveNome(const std::string& nome) {
@@ -94,9 +103,9 @@ void Principal::RedesenhaGraficosBasicos() {
   const SeriesMensais v(l);
   PoeValores(bRad(), v.rad);
   PoeValores(bUrel(), v.urel);
-  PoeValores(bTMax(), v.tmax);
-  PoeValores(bTMed(), v.tmed);
-  PoeValores(bTMin(), v.tmin);
+  PoeTemperaturas(bTMax(), v.tmax);
+  PoeTemperaturas(bTMed(), v.tmed);
+  PoeTemperaturas(bTMin(), v.tmin);
   DefineConfirma(l.Completo(), MotivoLocalIncompleto(l));
   for (GrafAno* g : {bRad(), bUrel(), bTMax(), bTMed(), bTMin()}) g->Redesenha();
   // The tilted chart follows the site's radiation whatever changed it (a pick, a stored
@@ -108,6 +117,7 @@ void Principal::RedesenhaGraficosBasicos() {
 
 void Principal::MostraLocalEscolhido() {
   avisoLocal_.clear();
+  HabilitaManual(true);
   EscreveNome(estado_.LocalidadeAtual.nome);
   RedesenhaGraficosBasicos();
 }
@@ -128,9 +138,9 @@ void Principal::MostraRegistroMapas() {
   const SeriesMensais v(l);
   PoeValores(bUrel(), v.urel);
   PoeValores(bRad(), v.rad);
-  PoeValores(bTMin(), v.tmin);
-  PoeValores(bTMed(), v.tmed);
-  PoeValores(bTMax(), v.tmax);
+  PoeTemperaturas(bTMin(), v.tmin);
+  PoeTemperaturas(bTMed(), v.tmed);
+  PoeTemperaturas(bTMax(), v.tmax);
   contexto_.ValoresRadIncl =
       CalculaValoresRadIncl(v.rad, superficie_->tSlope()->text().toStdString(), superficie_->tAz()->text().toStdString(),
                             estado_.AlbedoSolo, LatitudeDoLocal());
@@ -140,7 +150,7 @@ void Principal::MostraRegistroMapas() {
   MostraTotais();
   EscreveNome(l.nome);
   MostraPosicao();
-  bManual_->setEnabled(true);
+  HabilitaManual(true);
   AtualizaAviso();
 }
 
@@ -151,7 +161,7 @@ void Principal::Retorna() {
   escolha_->Retorna();
   RedesenhaGraficosBasicos();
   optInterpolacao_->setEnabled(false);
-  bManual_->setEnabled(true);
+  HabilitaManual(true);
   optMapas_->setChecked(true);
   MostraPosicao();
 }

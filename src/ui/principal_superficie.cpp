@@ -97,7 +97,8 @@ QWidget* Principal::MontaPainelSuperficie() {
   grade->addLayout(colunaAlbedo, 1, 2, Qt::AlignHCenter | Qt::AlignVCenter);
   tAlbedo_ = new CaixaSuperficieEdit(CaixaSuperficie::Albedo, kAlbedoInicial, caixa);
   tAlbedo_->setObjectName("tAlbedo");
-  tAlbedo_->setEnabled(false);
+  tAlbedo_->setEnabled(false);  // follows the slider; shown as a plain value, not greyed
+  tAlbedo_->setStyleSheet("QLineEdit:disabled { color: black; background: white; }");
   tAlbedo_->setFixedWidth(52);
   grade->addWidget(tAlbedo_, 2, 2, Qt::AlignHCenter);
 

@@ -53,6 +53,33 @@ TEST(GeometriaGrafAno, RotulosCortadosEmDuasCasas) {
   EXPECT_EQ(CalculaGeometriaGrafAno(2175, 1455, 6.67f, 6.67f, {}, 195, 195).rotulos[1].texto, "5");
 }
 
+// A temperature chart with a month below 0 °C (São Joaquim's July): the scale moves down
+// by quarters, the bars stand on the zero line and the one below it is filled too.
+TEST(GeometriaGrafAno, EscalaComMesesAbaixoDeZero) {
+  struct Caso {
+    float menor, maior, minimo, maximo;
+  } casos[] = {{3, 25, 0, 40}, {-0.5f, 25, -10, 30}, {-12, 8, -20, 20}, {-3, 38, -10, 40}};
+  for (const Caso& c : casos) {
+    auto v = Iguais(c.maior);
+    v[6] = c.menor;
+    const FaixaGrafAno f = FaixaComNegativos(v, 40);
+    EXPECT_EQ(f.minimo, c.minimo) << c.menor;
+    EXPECT_EQ(f.maximo, c.maximo) << c.menor;
+  }
+  auto v = Iguais(10);
+  v[6] = -5;
+  const auto g = CalculaGeometriaGrafAno(2175, 1455, 30, 30, v, 195, 195, -10);
+  const float zero = 1450 - 10 * g.escala;
+  EXPECT_NEAR(g.escala, 1445 / 40.0, 1e-3);
+  EXPECT_NEAR(g.barras[0].base, zero, 0.01);
+  EXPECT_NEAR(g.barras[0].topo, zero - 10 * g.escala, 0.01);
+  EXPECT_TRUE(g.barras[6].cheia);
+  EXPECT_NEAR(g.barras[6].topo, zero + 5 * g.escala, 0.01);
+  EXPECT_NEAR(g.barras[6].preencheBase - g.barras[6].preencheTopo, 5 * g.escala, 0.01);
+  const char* textos[] = {"30", "20", "10", "0", "-10"};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(g.rotulos[i].texto, textos[i]);
+}
+
 TEST(GeometriaGrafAno, ValoresNegativosDesenhamParaBaixoSemPreenchimento) {
   auto valores = Iguais(1);
   valores[4] = -2;

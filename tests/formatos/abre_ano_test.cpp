@@ -105,11 +105,17 @@ TEST(AbreAno, AMalformedMeasuredFileNamesTheFileTheFormatAndTheLine) {
   const auto r = AbreAnoClimatico(Grava(pasta, "ruim.epw", fx::TrocaCampo(fx::Epw(), 40, 13, "x")), Superficie(30, 0));
   ASSERT_FALSE(r);
   EXPECT_EQ(r.erro().rfind("Erro no arquivo ruim.epw (EPW): Linha 40, campo 14", 0), 0u) << r.erro();
-  // Anything unrecognised goes to the program's own loader: its message, then what was wrong.
+  // Anything unrecognised that the program's own loader refuses is a format that does not
+  // open, named with those that do; a broken year of the program's own keeps the loader's
+  // message and what was wrong.
   const auto lixo = AbreAnoClimatico(Grava(pasta, "lixo.dat", "nada\n"), Superficie(30, 0));
   ASSERT_FALSE(lixo);
-  EXPECT_EQ(lixo.erro().rfind(std::string(kMensagemErroLeitura) + "\n", 0), 0u) << lixo.erro();
-  EXPECT_NE(lixo.erro().find("o cabeçalho não tem os seis campos"), std::string::npos) << lixo.erro();
+  EXPECT_EQ(lixo.erro().rfind("O arquivo lixo.dat não está num formato suportado.", 0), 0u) << lixo.erro();
+  EXPECT_NE(lixo.erro().find("EPW, SAM CSV, TMY3"), std::string::npos) << lixo.erro();
+  const auto quebrado = AbreAnoClimatico(Grava(pasta, "quebrado.met", "Num_anos=1\n"), Superficie(30, 0));
+  ASSERT_FALSE(quebrado);
+  EXPECT_EQ(quebrado.erro().rfind(std::string(kMensagemErroLeitura) + "\n", 0), 0u) << quebrado.erro();
+  EXPECT_NE(quebrado.erro().find("o cabeçalho não tem os seis campos"), std::string::npos) << quebrado.erro();
 }
 
 // The clock hours become solar hours: the day's energy stays, and the profile moves by
@@ -170,11 +176,13 @@ TEST(AbreAno, TheSurfaceColumnsAreThoseOfTheReorientation) {
   EXPECT_GT(soma, 0);
   EXPECT_EQ(aberto->dados.serie_modif, aberto->dados.serie_modif_calc);
 
-  // The header: the site with "(medido)", the surface in whole degrees (the tilt signed
-  // by the latitude), the position as the program writes it.
+  // The header: the site with "(medido)", the surface in whole degrees (the tilt as typed
+  // on the labels, signed by the latitude in the header text), the position as the
+  // program writes it.
   const RotulosCabecalho& r = aberto->rotulos;
   EXPECT_EQ(r.localidade, "Fazenda Teste (medido)");
-  EXPECT_EQ(r.inclinacao, "-30");
+  EXPECT_EQ(r.inclinacao, "30");
+  EXPECT_EQ(aberto->dados.cab_inclinacao, "Inclinação=-30");
   EXPECT_EQ(r.azimute, "15");
   EXPECT_EQ(r.latitude, "-29.62");
   EXPECT_EQ(r.longitude, "50.83");

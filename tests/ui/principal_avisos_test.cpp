@@ -211,3 +211,34 @@ TEST(PrincipalAvisos, TheTiltedChartShowsTheAnnualTotalsAndTheGain) {
   QTest::mouseClick(j.Filho<QPushButton>("Retorna"), Qt::LeftButton);
   EXPECT_FALSE(j.Filho<QLabel>("cTotais")->text().contains("%"));
 }
+
+// A station found by the search opens the manual entry; a new main window of the same
+// run ("Cidade") shows no site: the manual entry says why it is off, and a press on the
+// sea leaves the tilted chart as empty as the others.
+TEST(PrincipalAvisos, ANewWindowShowsNothingOfTheLastSiteAndTheManualEntryFollowsTheSite) {
+  apoio::Ambiente a;
+  {
+    Principal p(a.contexto);
+    ASSERT_TRUE(p.Carrega());
+    p.show();
+    auto* busca = apoio::Filho<QLineEdit>(&p, "cBusca");
+    busca->setText("porto alegre");
+    QTest::keyClick(busca, Qt::Key_Return);
+    ASSERT_EQ(a.estado.LocalidadeAtual.nome, "PORTO ALEGRE");
+    EXPECT_TRUE(apoio::Filho<QPushButton>(&p, "bManual")->isEnabled());
+    ASSERT_GT(apoio::Filho<GrafAno>(&p, "bIncl")->ValorMes(1), 0);
+    p.close();
+  }
+  Principal p(a.contexto);
+  ASSERT_TRUE(p.Carrega());
+  p.show();
+  auto* manual = apoio::Filho<QPushButton>(&p, "bManual");
+  EXPECT_FALSE(manual->isEnabled());
+  EXPECT_TRUE(manual->toolTip().contains("Escolha antes um local")) << manual->toolTip().toStdString();
+  // The Atlantic off Espírito Santo, 36° W 20° S.
+  apoio::Clica(apoio::Filho<MapaPais>(&p, "pbMapa"), PontoMapa{7398 - 3600.0, 551 + 2000.0});
+  EXPECT_EQ(a.mensagens.Ultima().toStdString(), kMensagemForaDoBrasil);
+  const std::array<float, 12> vazio{};
+  EXPECT_EQ(Valores(apoio::Filho<GrafAno>(&p, "bIncl")), vazio);
+  EXPECT_EQ(Valores(apoio::Filho<GrafAno>(&p, "bRad")), vazio);
+}

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "apoio_principal.h"
+#include "generation/gerador.h"
 #include "sites/estimativa.h"
 #include "sites/selecao_mapa.h"
 #include "solar/inclinacao_otima.h"
@@ -82,7 +83,9 @@ TEST(PrincipalSuperficie, RefusedTextsRestoreAndLeaveTheChartAsItWas) {
   EXPECT_DOUBLE_EQ(j.estado.AlbedoSolo, 0.2);
 }
 
-TEST(PrincipalSuperficie, AlbedoMemoryAndTiltedValuesOutliveTheWindowButTheBoxesDoNot) {
+// A new main window of the run keeps the surface and the albedo memory; it shows no site,
+// so no tilted values of the last one either.
+TEST(PrincipalSuperficie, AlbedoMemoryAndSurfaceOutliveTheWindowButTheTiltedValuesDoNot) {
   apoio::Ambiente a;
   {
     Principal p(a.contexto);
@@ -92,18 +95,17 @@ TEST(PrincipalSuperficie, AlbedoMemoryAndTiltedValuesOutliveTheWindowButTheBoxes
     apoio::Filho<QSlider>(&p, "Slider1")->setValue(35);
     apoio::Filho<ControleSuperficie>(&p, "superficie")->tSlope()->setText("20");
   }
-  const auto valores = a.contexto.ValoresRadIncl;
+  ASSERT_GT(a.contexto.ValoresRadIncl[5], 0);
   Principal p(a.contexto);
   ASSERT_TRUE(p.Carrega());
   EXPECT_EQ(a.contexto.UltimoTextoAlbedo, "35   ");
-  EXPECT_EQ(a.contexto.ValoresRadIncl, valores);
-  EXPECT_EQ(apoio::Filho<CaixaSuperficieEdit>(&p, "tAlbedo")->text(), "20");
-  EXPECT_EQ(apoio::Filho<QSlider>(&p, "Slider1")->value(), 20);
-  EXPECT_DOUBLE_EQ(a.estado.AlbedoSolo, 0.2);
-  EXPECT_EQ(apoio::Filho<ControleSuperficie>(&p, "superficie")->tSlope()->text(), "45");
-  EXPECT_DOUBLE_EQ(a.estado.InclinacaoSuperficie, 20 * kGrausParaRad);  // a load does not reset it
-  p.RedesenhaGraficoIncl();
-  EXPECT_EQ(apoio::Filho<GrafAno>(&p, "bIncl")->ValorMes(6), valores[5]);
+  EXPECT_EQ(a.contexto.ValoresRadIncl, (std::array<float, 12>{}));
+  EXPECT_EQ(apoio::Filho<CaixaSuperficieEdit>(&p, "tAlbedo")->text(), "35");
+  EXPECT_EQ(apoio::Filho<QSlider>(&p, "Slider1")->value(), 35);
+  EXPECT_DOUBLE_EQ(a.estado.AlbedoSolo, 0.35);
+  EXPECT_EQ(apoio::Filho<ControleSuperficie>(&p, "superficie")->tSlope()->text(), "20");
+  EXPECT_DOUBLE_EQ(a.estado.InclinacaoSuperficie, 20 * kGrausParaRad);
+  EXPECT_EQ(apoio::Filho<GrafAno>(&p, "bIncl")->ValorMes(6), 0);
 }
 
 TEST(PrincipalSuperficie, YearsBoxIsHiddenAndItsUpDownStaysWithinOneToTwenty) {
@@ -147,8 +149,8 @@ TEST(PrincipalSuperficie, TiltSuggestionIsTheBestTiltForTheSitesValues) {
 }
 
 // The next run opens with the surface and the window size of the last one; a reload
-// within the run starts from the usual texts, and a remembered text that is not valid
-// any more gives way to the usual one.
+// within the run keeps the last surface, and a remembered text that is not valid any
+// more gives way to the usual one.
 TEST(PrincipalSuperficie, TheNextRunRemembersTheLastSurfaceAndTheWindow) {
   apoio::Ambiente a;
   QSize tamanho;
@@ -165,10 +167,13 @@ TEST(PrincipalSuperficie, TheNextRunRemembersTheLastSurfaceAndTheWindow) {
     tamanho = p.size();
     p.close();
 
+    // A new main window of the same run ("Cidade") keeps the last surface too.
     Principal recarga(a.contexto);
     ASSERT_TRUE(recarga.Carrega());
-    EXPECT_EQ(apoio::Filho<ControleSuperficie>(&recarga, "superficie")->tSlope()->text(), "45");
-    EXPECT_EQ(apoio::Filho<CaixaSuperficieEdit>(&recarga, "tAlbedo")->text(), "20");
+    EXPECT_EQ(apoio::Filho<ControleSuperficie>(&recarga, "superficie")->tSlope()->text(), "30");
+    EXPECT_EQ(apoio::Filho<ControleSuperficie>(&recarga, "superficie")->tAz()->text(), "-15");
+    EXPECT_EQ(apoio::Filho<CaixaSuperficieEdit>(&recarga, "tAlbedo")->text(), "35");
+    EXPECT_DOUBLE_EQ(a.estado.AzimuteSuperficie, -15 * kGrausParaRad);
   }
 
   ContextoApp proxima(a.estado, a.mensagens);
@@ -189,4 +194,37 @@ TEST(PrincipalSuperficie, TheNextRunRemembersTheLastSurfaceAndTheWindow) {
   EXPECT_EQ(apoio::Filho<ControleSuperficie>(&q, "superficie")->tSlope()->text().trimmed(), "45");
   EXPECT_EQ(apoio::Filho<ControleSuperficie>(&q, "superficie")->tAz()->text(), "-15");
   EXPECT_EQ(apoio::Filho<CaixaSuperficieEdit>(&q, "tAlbedo")->text(), "20");
+}
+
+// The keyboard: Tab goes through the surface (the tilt suggestion included) and the model
+// choices before Cancel and Confirm; Enter confirms (not in the search box, whose Enter
+// searches); Escape cancels.
+TEST(PrincipalSuperficie, TabOrderEnterAndEscape) {
+  apoio::JanelaPrincipal j;
+  QStringList ordem;
+  QWidget* w = j.Filho<QWidget>("cBusca");
+  for (int i = 0; i < 200 && (i == 0 || w != j.Filho<QWidget>("cBusca")); ++i, w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty()) ordem << w->objectName();
+  const QStringList esperada = {"cBusca", "tSlope", "sugiereinclinacao", "tAz", "Slider1", "cModeloHorario",
+                                "cModeloTemperatura", "bCancela", "bConfirma"};
+  qsizetype anterior = -1;
+  for (const QString& nome : esperada) {
+    const qsizetype i = ordem.indexOf(nome);
+    EXPECT_GT(i, anterior) << nome.toStdString() << " in " << ordem.join(",").toStdString();
+    anterior = i;
+  }
+
+  j.estado.LocalidadeAtual = tRad();
+  j.estado.LocalidadeAtual.nome = "Sem dados";
+  j.Filho<QPushButton>("bConfirma")->setEnabled(true);
+  auto* busca = j.Filho<QLineEdit>("cBusca");
+  busca->setFocus();
+  QTest::keyClick(busca, Qt::Key_Return);
+  EXPECT_TRUE(j.mensagens.vistas.empty());
+  auto* inclinacao = j.Filho<ControleSuperficie>("superficie")->tSlope();
+  inclinacao->setFocus();
+  QTest::keyClick(inclinacao, Qt::Key_Return);
+  EXPECT_EQ(j.mensagens.Ultima(), QString(kMensagemSemRadiacao));  // Confirm ran
+  QTest::keyClick(inclinacao, Qt::Key_Escape);
+  EXPECT_FALSE(j.janela->isVisible());
 }

@@ -79,3 +79,24 @@ TEST(ControleSuperficie, UpDownWritesTheBoxAndDrawsTheLine) {
   EXPECT_EQ(j.c->tAz()->text(), "-90");
   EXPECT_EQ(j.c->Picture2()->angulo(), -90);
 }
+
+TEST(ControleSuperficie, MinusTypedOverTheSelectedAzimuthIsKept) {
+  // Tab into the box selects its text; "-20" typed over it is a western azimuth.
+  Janela j;
+  j.c->tAz()->setText("15");
+  j.c->tAz()->selectAll();
+  QTest::keyClicks(j.c->tAz(), "-20");
+  EXPECT_EQ(j.c->tAz()->text(), "-20");
+  EXPECT_EQ(j.c->udAz()->value(), -20);
+  EXPECT_EQ(j.azimutes.back(), -20);
+  // Also over a western azimuth already there.
+  j.c->tAz()->selectAll();
+  QTest::keyClicks(j.c->tAz(), "-35");
+  EXPECT_EQ(j.c->tAz()->text(), "-35");
+  // A lone minus left behind returns to the last accepted azimuth when editing ends.
+  j.c->tAz()->selectAll();
+  QTest::keyClick(j.c->tAz(), Qt::Key_Minus);
+  EXPECT_EQ(j.c->tAz()->text(), "-");
+  emit j.c->tAz()->editingFinished();
+  EXPECT_EQ(j.c->tAz()->text(), "-35");
+}

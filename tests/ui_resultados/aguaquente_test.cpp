@@ -352,6 +352,7 @@ TEST_F(AguaquenteTeste, AbrirMostraOsArquivosDoProgramaEVoltaAUltimaPasta) {
   EXPECT_EQ(p.servicos->pedidos[0].pasta, Q(p.estado.pasta.Caminho("Projeto/DadosClima")));
   EXPECT_EQ(p.estado.ArquivoClima, natal.string());
   EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Natal");
+  EXPECT_EQ(w.windowTitle(), "Quorvant 2 - Natal.met");  // a saved year names its file
   EXPECT_TRUE(w.tipografico(0)->isChecked());
   EXPECT_TRUE(w.tipografico(2)->isChecked());
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 2);
@@ -361,13 +362,39 @@ TEST_F(AguaquenteTeste, AbrirMostraOsArquivosDoProgramaEVoltaAUltimaPasta) {
   EXPECT_EQ(p.servicos->pedidos[1].pasta, Q(p.pasta.caminho()));
 }
 
-TEST_F(AguaquenteTeste, SemArquivoAJanelaAbreComAMensagem) {
+// The first run cancelled before any year: one plain message, an empty window without a
+// made-up scale, and the commands that need a year off until one is generated.
+TEST_F(AguaquenteTeste, SemAnoGeradoDizUmaVezEMostraAJanelaVazia) {
   std::filesystem::remove(p.estado.ArquivoClimaPadrao());
   Aguaquente w(p.estado, nullptr, p.servicos);
-  EXPECT_TRUE(w.deu_erro());
   ASSERT_EQ(p.servicos->mensagens.size(), 1u);
-  EXPECT_EQ(p.servicos->mensagens[0].titulo, "Erro na leitura dos dados");
+  EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith("Ainda não há um ano climático gerado"))
+      << p.servicos->mensagens[0].texto.toStdString();
+  EXPECT_FALSE(p.servicos->mensagens[0].texto.contains("Arquivo não encontrado"));
+  EXPECT_EQ(Rotulo(w, "lbl_localidade"), kRotuloSemAno);
+  EXPECT_EQ(Rotulo(w, "lbl_latitude"), "");
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 0);
+  EXPECT_EQ(w.graficogeral()->ScaleBottom().toDouble(), 0.0);
+  for (const char* nome : {"cmd_qualidade", "cmd_graficobarras", "cmd_alterar_parametros", "cmd_salvar"})
+    EXPECT_FALSE(w.findChild<QWidget*>(nome)->isEnabled()) << nome;
+  EXPECT_TRUE(w.findChild<QWidget*>("cmd_abrir")->isEnabled());
+  EXPECT_TRUE(w.findChild<QWidget*>("cmd_alterarcidade")->isEnabled());
+
+  // Activated again without a year: nothing more is said.
+  p.estado.RecarregarDados = true;
+  w.Ativada();
+  EXPECT_EQ(p.servicos->mensagens.size(), 1u);
+
+  // A generated year arrives: it is shown and the commands come back.
+  ficticio::EscreveArquivo(p.estado.ArquivoClimaPadrao());
+  p.estado.RecarregarDados = true;
+  w.Ativada();
+  EXPECT_EQ(p.servicos->mensagens.size(), 1u);
+  EXPECT_EQ(Rotulo(w, "lbl_localidade"), "São Tomé");
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
+  EXPECT_TRUE(w.findChild<QWidget*>("cmd_qualidade")->isEnabled());
+  EXPECT_EQ(w.findChild<QWidget*>("cmd_qualidade")->toolTip().toStdString(),
+            "Estatísticas do ano comparadas com as médias mensais do local");
 }
 
 TEST_F(AguaquenteTeste, SalvarCopiaDoArquivoGerado) {
@@ -503,6 +530,29 @@ TEST_F(AguaquenteTeste, BotoesAbremAsJanelasModais) {
   for (const char* botao : {"cmd_alterarcidade", "cmd_alterar_parametros", "cmd_abrir", "cmd_salvar",
                             "cmd_graficobarras", "cmd_ajuda", "cmd_sair"})
     EXPECT_FALSE(w.findChild<QToolButton*>(botao)->toolTip().isEmpty()) << botao;
+}
+
+}  // namespace
+}  // namespace quorvant::ui
+
+namespace quorvant::ui {
+namespace {
+
+// A file of a format the program does not read (here a TMY2) is named as such, with the
+// formats that do open, not by its first field that is not a number.
+TEST_F(AguaquenteTeste, AbrirUmFormatoNaoSuportadoListaOsQueAbrem) {
+  const auto tmy2 = p.Caminho("12839.tm2");
+  std::ofstream(tmy2) << " 12839 MIAMI                FL  -5 N 25 48 W  80 16     2\n"
+                         "62010101000000000000?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0\n";
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  p.servicos->respostas = {Q(tmy2)};
+  w.AbrirArquivo();
+  ASSERT_EQ(p.servicos->mensagens.size(), 1u);
+  const QString texto = p.servicos->mensagens[0].texto;
+  EXPECT_TRUE(texto.contains("12839.tm2 não está num formato suportado")) << texto.toStdString();
+  for (const char* formato : {"EPW", "SAM CSV", "TMY3", ".met"}) EXPECT_TRUE(texto.contains(formato)) << formato;
+  EXPECT_FALSE(texto.contains("não é um número")) << texto.toStdString();
+  EXPECT_EQ(Rotulo(w, "lbl_localidade"), "São Tomé");
 }
 
 }  // namespace

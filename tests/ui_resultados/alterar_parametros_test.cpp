@@ -2,12 +2,15 @@
 // results window, cancel, no year loaded, and a failed re-orientation.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 
 #include "apoio_resultados.h"
 #include "core/latin1.h"
+#include "sites/contornos_estados.h"
 #include "charts/cgraph.h"
 #include "ui/resultados/aguaquente.h"
 #include "ui/resultados/frm_alterar_parametros.h"
@@ -55,7 +58,7 @@ TEST_F(AlterarTeste, ConfirmarReorientaRegravaERecarregaAJanela) {
   // The window reloaded the rewritten file: new tilt, and the series the user chose
   // plotted again.
   EXPECT_FALSE(p.estado.RecarregarDados);
-  EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "-30");
+  EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "30");  // as typed; the file keeps the sign
   EXPECT_EQ(Rotulo(w, "lbl_azimute"), "-20");
   EXPECT_TRUE(w.tipografico(0)->isChecked());
   EXPECT_TRUE(w.tipografico(3)->isChecked());
@@ -67,6 +70,28 @@ TEST_F(AlterarTeste, ConfirmarReorientaRegravaERecarregaAJanela) {
   double v = 0;
   ASSERT_TRUE(w.graficogeral()->GetGraphData(2)->GetY(36, v));
   EXPECT_EQ(v, w.dados().serie_tiltrad[36]);
+}
+
+// The file keeps the tilt signed by the southern latitude; the label, the EPW comment and
+// the proposed export name show it as typed.
+TEST_F(AlterarTeste, AInclinacaoApareceComoDigitadaDepoisDeReorientar) {
+  std::filesystem::create_directories(p.Caminho("dados"));
+  std::filesystem::copy_file(std::filesystem::path(QUORVANT_SOURCE_DIR) / "programa" / kArquivoContornos,
+                             p.Caminho(std::string(kArquivoContornos)));
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  p.servicos->aoExecutar = Responde("35", "10", "cmd_alterar");
+  w.AlterarParametros();
+  ASSERT_TRUE(p.servicos->mensagens.empty()) << p.servicos->mensagens[0].texto.toStdString();
+  EXPECT_NE(PrimeiraLinha(p.estado.ArquivoClimaPadrao()).find(ParaLatin1("Inclinação=-35,")), std::string::npos);
+  EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "35");
+  const auto epw = p.Caminho("saida.epw");
+  p.servicos->respostas = {Q(epw)};
+  w.findChild<QAction*>("exportar_epw")->trigger();
+  ASSERT_EQ(p.servicos->pedidos.size(), 1u);
+  EXPECT_EQ(p.servicos->pedidos[0].nome, "São Tomé_35_10.epw");
+  const std::string texto = LeArquivo(epw);
+  EXPECT_NE(texto.find("inclinacao 35 graus"), std::string::npos) << texto.substr(0, 600);
+  EXPECT_EQ(texto.find("inclinacao -35"), std::string::npos);
 }
 
 TEST_F(AlterarTeste, DepoisDeAbrirOutroArquivoAJanelaMostraOArquivoReorientado) {
@@ -83,7 +108,7 @@ TEST_F(AlterarTeste, DepoisDeAbrirOutroArquivoAJanelaMostraOArquivoReorientado) 
   EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
   EXPECT_EQ(LeArquivo(outro), antes);  // the opened file is never rewritten
   EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Natal");
-  EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "-45");
+  EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "45");
   EXPECT_EQ(Rotulo(w, "lbl_latitude"), "-5.79");
 }
 
@@ -164,6 +189,72 @@ TEST_F(AlterarTeste, FalhaNaReorientacaoAvisaEMantemArquivoEDados) {
   EXPECT_FALSE(p.estado.RecarregarDados);
   EXPECT_FALSE(std::filesystem::exists(p.pasta.caminho() / "Projeto"));
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
+}
+
+}  // namespace
+}  // namespace quorvant::ui
+
+namespace quorvant::ui {
+namespace {
+
+// Enter in a box presses Alterar, Escape cancels, and Tab reaches both buttons.
+TEST_F(AlterarTeste, EnterAlteraEscapeCancelaETabChegaAosBotoes) {
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  const std::string antes = LeArquivo(p.estado.ArquivoClimaPadrao());
+  p.servicos->aoExecutar = [](QDialog& janela) {
+    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    d.show();
+    // The next control Tab reaches.
+    const auto proximo = [](QWidget* w) {
+      do w = w->nextInFocusChain();
+      while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisible());
+      return w;
+    };
+    EXPECT_EQ(proximo(d.controles().tAz()), d.controles().tSlope());
+    EXPECT_EQ(proximo(d.controles().tSlope()), d.cmd_alterar());
+    EXPECT_EQ(proximo(d.cmd_alterar()), d.cmd_cancelar());
+    EXPECT_EQ(proximo(d.cmd_cancelar()), d.controles().tAz());
+    QTest::keyClick(d.controles().tAz(), Qt::Key_Escape);
+    return d.result();
+  };
+  w.AlterarParametros();
+  EXPECT_EQ(LeArquivo(p.estado.ArquivoClimaPadrao()), antes);
+
+  p.servicos->aoExecutar = [](QDialog& janela) {
+    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    d.show();
+    d.controles().tSlope()->setText("20");
+    QTest::keyClick(d.controles().tSlope(), Qt::Key_Return);
+    return d.result();
+  };
+  w.AlterarParametros();
+  EXPECT_NE(PrimeiraLinha(p.estado.ArquivoClimaPadrao()).find(ParaLatin1("Inclinação=-20,")), std::string::npos);
+}
+
+// An opened file is re-oriented into DadosClima.met only after the user agrees to replace
+// the generated year there.
+TEST_F(AlterarTeste, PerguntaAntesDeSubstituirOAnoGerado) {
+  const auto outro = p.Caminho("natal.met");
+  ficticio::EscreveArquivo(outro, "Natal", "-5.79", "35.21");
+  Aguaquente w(p.estado, nullptr, p.servicos);
+  p.servicos->respostas = {Q(outro)};
+  w.AbrirArquivo();
+  const std::string gerado = LeArquivo(p.estado.ArquivoClimaPadrao());
+  p.servicos->respostasPerguntas = {false};
+  p.servicos->aoExecutar = Responde("30", "0", "cmd_alterar");
+  w.AlterarParametros();
+  ASSERT_EQ(p.servicos->perguntas.size(), 1u);
+  EXPECT_TRUE(p.servicos->perguntas[0].texto.contains("natal.met"));
+  EXPECT_TRUE(p.servicos->perguntas[0].texto.contains("Salvar"));
+  EXPECT_EQ(LeArquivo(p.estado.ArquivoClimaPadrao()), gerado);
+  EXPECT_EQ(p.estado.ArquivoClima, outro.string());
+
+  // The generated year shown is re-oriented without a question.
+  ProgramaTeste q;
+  Aguaquente v(q.estado, nullptr, q.servicos);
+  q.servicos->aoExecutar = Responde("30", "0", "cmd_alterar");
+  v.AlterarParametros();
+  EXPECT_TRUE(q.servicos->perguntas.empty());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(AguaquenteAnoMedido, OpensAnEpwShowingTheFileAndMedido) {
   EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Fazenda Teste (medido) - arquivo fazenda.epw");
   EXPECT_EQ(Rotulo(w, "lbl_latitude"), "-29.62");
   EXPECT_EQ(Rotulo(w, "lbl_longitude"), "50.83");
-  EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "-30");
+  EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "30");  // as typed, whatever the hemisphere
   EXPECT_EQ(w.rotulos().localidade, "Fazenda Teste (medido)");
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
 

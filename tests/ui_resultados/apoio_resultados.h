@@ -32,6 +32,13 @@ class ServicosTeste : public ServicosDialogo {
   void Mensagem(QWidget*, Icone icone, const QString& titulo, const QString& texto) override {
     mensagens.push_back({icone, titulo, texto});
   }
+  bool Pergunta(QWidget*, const QString& titulo, const QString& texto) override {
+    perguntas.push_back({Icone::Nenhum, titulo, texto});
+    if (respostasPerguntas.empty()) return true;
+    const bool r = respostasPerguntas.front();
+    respostasPerguntas.pop_front();
+    return r;
+  }
   std::optional<QString> Abrir(QWidget*, const QString& titulo, const QString& pasta, const QString& filtro) override {
     pedidos.push_back({titulo, pasta, {}, filtro});
     return Proxima();
@@ -55,6 +62,8 @@ class ServicosTeste : public ServicosDialogo {
   }
 
   std::vector<MensagemVista> mensagens;
+  std::vector<MensagemVista> perguntas;   // questions asked (Yes unless respostasPerguntas says otherwise)
+  std::deque<bool> respostasPerguntas;
   std::vector<Pedido> pedidos;
   std::deque<std::optional<QString>> respostas;  // answers of the file dialogs, in order
   std::vector<QString> modais;                   // object names of the windows shown modally

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <optional>
 #include <vector>
 
 #include "sites/selecao_mapa.h"
@@ -90,7 +91,13 @@ void MapaPais::DesenhaMarcadores(QPainter& p) {
   const double escalaX = static_cast<double>(width()) / vista().LarguraVista;
   const double escalaY = static_cast<double>(height()) / vista().AlturaVista;
   const QFontMetricsF metricas(fonte);
-  std::vector<QRectF> rotulos;
+  // Every marker's box in pixels: a label never covers one.
+  std::vector<QRectF> ocupados;
+  for (int k = 1; k <= Estados::kNumEstados; ++k) {
+    const PontoMapa c = CentroMarcadorEstado((*estados_)(k));
+    const double rx = kRaioMarcadorEstado * escalaX + 1, ry = kRaioMarcadorEstado * escalaY + 1;
+    ocupados.emplace_back(c.x * escalaX - rx, c.y * escalaY - ry, 2 * rx, 2 * ry);
+  }
   for (int k = 1; k <= Estados::kNumEstados; ++k) {
     const InfEstados& e = (*estados_)(k);
     const PontoMapa c = CentroMarcadorEstado(e);
@@ -100,15 +107,28 @@ void MapaPais::DesenhaMarcadores(QPainter& p) {
     // The abbreviation beside the marker, drawn in pixels so it keeps its size.
     const QString sigla = SiglaEstado(QString::fromStdString(e.nome));
     if (sigla.isEmpty()) continue;
-    // Right of the marker, or left of it at the east edge; left out where it would
-    // cover another label (the small states of the northeast: their tooltips name them).
-    QRectF caixa = metricas.boundingRect(sigla);
-    caixa.moveTopLeft(QPointF(c.x * escalaX + 7, c.y * escalaY - caixa.height() / 2));
-    if (caixa.right() > width()) caixa.moveRight(c.x * escalaX - 7);
-    bool cobre = false;
-    for (const QRectF& r : rotulos) cobre = cobre || r.intersects(caixa);
-    if (cobre) continue;
-    rotulos.push_back(caixa);
+    // Right of the marker, else left, above or below it: the first place inside the map
+    // that covers no other label and no marker. Where there is none the label is left
+    // out (the small states of the northeast: their tooltips name them).
+    const QSizeF tamanho = metricas.boundingRect(sigla).size();
+    const double px = c.x * escalaX, py = c.y * escalaY;
+    const double rx = kRaioMarcadorEstado * escalaX + 2, ry = kRaioMarcadorEstado * escalaY + 1;
+    const QPointF cantos[] = {{px + rx, py - tamanho.height() / 2}, {px - rx - tamanho.width(), py - tamanho.height() / 2},
+                              {px - tamanho.width() / 2, py - ry - tamanho.height()}, {px - tamanho.width() / 2, py + ry}};
+    std::optional<QRectF> escolhida;
+    for (const QPointF& canto : cantos) {
+      const QRectF caixa(canto, tamanho);
+      if (!QRectF(rect()).contains(caixa)) continue;
+      bool cobre = false;
+      for (const QRectF& r : ocupados) cobre = cobre || r.intersects(caixa);
+      if (!cobre) {
+        escolhida = caixa;
+        break;
+      }
+    }
+    if (!escolhida) continue;
+    const QRectF caixa = *escolhida;
+    ocupados.push_back(caixa);
     p.save();
     p.resetTransform();
     p.setFont(fonte);

@@ -129,7 +129,9 @@ void Aguaquente::CriaControles() {
     QFont fonteCaixa = c->font();
     fonteCaixa.setBold(false);
     c->setFont(fonteCaixa);
-    c->setStyleSheet(QString("QCheckBox { background: white; color: rgb(%1, %2, %3); padding: 1px 3px; }")
+    // A box that waits (the irradiations while the temperature is shown) looks it.
+    c->setStyleSheet(QString("QCheckBox { background: white; color: rgb(%1, %2, %3); padding: 1px 3px; }"
+                             "QCheckBox:disabled { background: rgb(225, 225, 225); color: rgb(140, 140, 140); }")
                          .arg(s.vermelho)
                          .arg(s.verde)
                          .arg(s.azul));
@@ -252,6 +254,7 @@ void Aguaquente::CriaBotoes(QWidget* pai) {
     botao->setObjectName(b.nome);
     botao->setText(QString::fromUtf8(b.legenda));
     botao->setToolTip(QString::fromUtf8(b.dica));
+    botao->setProperty("dica", botao->toolTip());
     botao->setIcon(QIcon(QString(":/resultados/%1.svg").arg(b.icone)));
     botao->setIconSize(QSize(44, 44));
     botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -30,6 +30,9 @@ namespace quorvant::ui {
 
 class FiguraSvg;
 
+// What the location label shows while there is no climate year.
+inline constexpr const char* kRotuloSemAno = "Nenhum ano climático gerado ainda";
+
 class Aguaquente : public QMainWindow {
   Q_OBJECT
  public:
@@ -101,6 +104,10 @@ class Aguaquente : public QMainWindow {
   QString PastaDosDialogos() const;
   void LembraPasta(const QString& arquivo);
   void MostraRotulos(const std::string& localidade);
+  // No climate year yet: an empty window and one message; the commands that need a year
+  // wait for one.
+  void MostraSemAno();
+  void HabilitaComandosDoAno();
   void PreencheCurva(CLinCurve& curva, int serie);
   void LimpaSeries();
 
@@ -111,6 +118,7 @@ class Aguaquente : public QMainWindow {
   std::optional<double> fusoArquivo_;  // the clock of a measured year's file, hours from UTC
   std::string paisArquivo_;            // the country a measured year's file gives
   bool deu_erro_ = true;
+  bool semAno_ = false;  // no year generated nor opened yet
 
   // Colours of the five series as the decimal text of their colour values.
   QString cor_grafico_glo, cor_grafico_dir, cor_grafico_dif, cor_grafico_tilt, cor_grafico_TempAmb;

@@ -28,6 +28,11 @@ Resultado<AnoAberto> Aguaquente::AbreAno(const std::filesystem::path& arquivo) c
 
 void Aguaquente::ler_dados_veltar() {
   deu_erro_ = true;
+  if (std::filesystem::path(estado_.ArquivoClima) == estado_.ArquivoClimaPadrao() &&
+      !std::filesystem::exists(estado_.ArquivoClimaPadrao())) {
+    MostraSemAno();
+    return;
+  }
   auto aberto = AbreAno(std::filesystem::path(estado_.ArquivoClima));
   if (!aberto) {
     // The data set stays as it was; nothing of it is shown.
@@ -45,14 +50,54 @@ void Aguaquente::ler_dados_veltar() {
   MostraAno(std::move(*aberto));
 }
 
+void Aguaquente::MostraSemAno() {
+  // No year was generated yet (the main window was cancelled on the first run): said
+  // once, and the window shows nothing it does not have.
+  const bool jaDito = semAno_;
+  semAno_ = true;
+  rotulos_ = RotulosCabecalho{};
+  fusoArquivo_.reset();
+  setWindowTitle("Quorvant 2");
+  MostraRotulos(kRotuloSemAno);
+  for (const char* nome : kCurvasAnoClimatico) graficogeral_->RemoveGraphData(QString::fromLatin1(nome));
+  graficogeral_->SetScaleBottom(0.0);
+  graficogeral_->SetScaleTop(1000.0);
+  graficogeral_->SetScaleLeft(0.0);
+  graficogeral_->SetScaleRight(720.0);
+  graficogeral_->Refresh();
+  HabilitaComandosDoAno();
+  if (!jaDito)
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, "Quorvant 2",
+                        "Ainda não há um ano climático gerado. Use Cidade para escolher um local e confirmar a "
+                        "geração, ou Abrir para abrir um ano salvo ou medido.");
+}
+
+void Aguaquente::HabilitaComandosDoAno() {
+  for (const char* nome : {"cmd_alterar_parametros", "cmd_salvar", "cmd_graficobarras", "cmd_qualidade"})
+    if (auto* b = findChild<QWidget*>(nome)) {
+      b->setEnabled(!semAno_);
+      b->setToolTip(semAno_ ? QString("Ainda não há um ano climático: use Cidade ou Abrir")
+                            : b->property("dica").toString());
+    }
+}
+
 void Aguaquente::MostraAno(AnoAberto&& aberto) {
   deu_erro_ = true;
+  if (semAno_) {
+    semAno_ = false;
+    HabilitaComandosDoAno();
+  }
   *dados_ = std::move(aberto.dados);
   rotulos_ = aberto.rotulos;
   fusoArquivo_ = aberto.fuso;
   paisArquivo_ = aberto.pais;
-  // A measured year shows its file and "medido" in the title and the header.
-  setWindowTitle(QString::fromStdString(TituloJanelaResultados(aberto)));
+  // A measured year shows its file and "medido" in the title and the header; a saved
+  // year of the program's own, its file.
+  QString titulo = QString::fromStdString(TituloJanelaResultados(aberto));
+  if (!aberto.Medido() && !aberto.arquivo.empty() &&
+      std::filesystem::path(estado_.ArquivoClima) != estado_.ArquivoClimaPadrao())
+    titulo += " - " + QString::fromStdString(aberto.arquivo);
+  setWindowTitle(titulo);
   MostraRotulos(RotuloLocalidade(aberto));
   // The user's series stay checked (Global when none is); the boxes change while
   // deu_erro is still set, so their handler does not plot.

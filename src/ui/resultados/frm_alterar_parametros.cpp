@@ -1,6 +1,8 @@
 #include "ui/resultados/frm_alterar_parametros.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
@@ -17,6 +19,13 @@ namespace quorvant::ui {
 
 namespace {
 
+std::string TextoSubstituiAnoGerado(const std::string& aberto) {
+  return "O ano aberto (" + std::filesystem::path(aberto).filename().string() +
+         ") será reorientado e gravado em DadosClima.met, no lugar do ano climático gerado.\n\n"
+         "Se ainda não salvou o ano gerado, responda Não e use Salvar para guardar uma cópia dele antes.\n\n"
+         "Substituir o ano gerado?";
+}
+
 constexpr int kLado = 2100;  // indicator pictures, twips
 
 QToolButton* Botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica, const char* icone) {
@@ -30,7 +39,9 @@ QToolButton* Botao(QWidget* pai, const char* nome, const QString& legenda, const
   b->setCursor(Qt::PointingHandCursor);
   b->setStyleSheet("QToolButton { background: rgba(255, 255, 255, 0.9); color: rgb(0, 60, 30); border: 1px solid"
                    " rgb(0, 80, 40); border-radius: 6px; font-weight: bold; padding: 2px 8px; }"
-                   "QToolButton:hover { background: white; } QToolButton:disabled { color: gray; }");
+                   "QToolButton:hover { background: white; } QToolButton:disabled { color: gray; }"
+                   "QToolButton:focus { border: 2px solid rgb(0, 120, 215); }");
+  b->setFocusPolicy(Qt::StrongFocus);
   b->setFixedSize(150, 44);
   return b;
 }
@@ -69,6 +80,11 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
   cmd_cancelar_->move(225, 286);
   connect(cmd_alterar_, &QToolButton::clicked, this, &frm_alterar_parametros::Confirma);
   connect(cmd_cancelar_, &QToolButton::clicked, this, &QDialog::reject);
+  // Tab goes from the boxes to the buttons and round again.
+  setTabOrder(controles_->tAz(), controles_->tSlope());
+  setTabOrder(controles_->tSlope(), cmd_alterar_);
+  setTabOrder(cmd_alterar_, cmd_cancelar_);
+  controles_->tAz()->setFocus();
 
   if (auto* tela = QGuiApplication::primaryScreen()) {
     const QRect r = tela->availableGeometry();
@@ -84,6 +100,17 @@ void frm_alterar_parametros::showEvent(QShowEvent* evento) {
   controles_->DesenhaInclinacao();
 }
 
+void frm_alterar_parametros::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+    auto* botao = qobject_cast<QAbstractButton*>(focusWidget());
+    if (!botao) botao = cmd_alterar_;
+    if (botao->isEnabled()) botao->click();
+    evento->accept();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
 void frm_alterar_parametros::Confirma() {
   if (!cmd_alterar_->isEnabled()) return;
   const float azimute = static_cast<float>(ConverteNumero(controles_->tAz()->text().toStdString()));
@@ -91,6 +118,11 @@ void frm_alterar_parametros::Confirma() {
   double gama = azimute * kGrausParaRad;
   double beta = inclinacao * kGrausParaRad;
   const std::filesystem::path destino = estado_.ArquivoClimaPadrao();
+  // An opened file is re-oriented into DadosClima.met: a generated year there is only
+  // replaced when the user says so (it may not have been saved).
+  if (std::filesystem::path(estado_.ArquivoClima) != destino && std::filesystem::is_regular_file(destino) &&
+      !servicos_->Pergunta(this, "Alterar", QString::fromStdString(TextoSubstituiAnoGerado(estado_.ArquivoClima))))
+    return;
 
   // Worked on a copy, so a failure leaves the loaded year untouched.
   DadosAnoClimatico copia = dados_;

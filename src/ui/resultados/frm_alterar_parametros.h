@@ -33,6 +33,8 @@ class frm_alterar_parametros : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  // Enter presses the focused button, else Alterar; Escape cancels (QDialog).
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   EstadoPrograma& estado_;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
 
 #include "formatos/local_formato.h"
 
@@ -18,6 +19,13 @@ void ServicosDialogo::Mensagem(QWidget* pai, Icone icone, const QString& titulo,
                           : icone == Icone::Erro     ? IconeMensagem::Critico
                                                      : IconeMensagem::Nenhum;
   MensagensQt().Informa(pai, titulo, texto, i);
+}
+
+bool ServicosDialogo::Pergunta(QWidget* pai, const QString& titulo, const QString& texto) {
+  QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No, pai);
+  caixa.setDefaultButton(QMessageBox::No);
+  caixa.setEscapeButton(QMessageBox::No);
+  return caixa.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> ServicosDialogo::Abrir(QWidget* pai, const QString& titulo, const QString& pasta,

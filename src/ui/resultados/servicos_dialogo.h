@@ -17,6 +17,8 @@ class ServicosDialogo {
 
   // A message box with one OK button.
   virtual void Mensagem(QWidget* pai, Icone icone, const QString& titulo, const QString& texto);
+  // A question with Yes and No (the default) and the question icon; true for Yes.
+  virtual bool Pergunta(QWidget* pai, const QString& titulo, const QString& texto);
   // Open and save dialogs; nothing when the user cancels. `filtro` in Qt form
   // ("Arqs. DAT(*.dat);;Todos Arqs. (*.*)"). The save dialog never asks before
   // replacing a file and adds no extension.

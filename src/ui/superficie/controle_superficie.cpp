@@ -31,6 +31,9 @@ ControleSuperficie::ControleSuperficie(EstadoPrograma& estado, QWidget* pai, int
 
   connect(tSlope_, &QLineEdit::textChanged, this, &ControleSuperficie::MudouInclinacao);
   connect(tAz_, &QLineEdit::textChanged, this, &ControleSuperficie::MudouAzimute);
+  connect(tAz_, &QLineEdit::editingFinished, this, [this] {
+    if (tAz_->text().trimmed() == "-") Restaura(tAz_, QString::fromStdString(estado_.UltimoTextoAzimute).trimmed());
+  });
   connect(udSlope_, &UpDown::valueChanged, this, [this] {
     tSlope_->setText(QString::number(udSlope_->value()));
     DesenhaInclinacao();
@@ -72,6 +75,9 @@ void ControleSuperficie::MudouInclinacao() {
 }
 
 void ControleSuperficie::MudouAzimute() {
+  // A minus typed over the selected text (as after Tab) starts a western azimuth: the box
+  // waits for its digits, and a lone minus left behind is restored when editing ends.
+  if (tAz_->text().trimmed() == "-" && tAz_->isModified()) return;
   const QString ultimo = QString::fromStdString(estado_.UltimoTextoAzimute).trimmed();
   if (Valor(tAz_) > 180) Restaura(tAz_, ultimo);
   if (Valor(tAz_) < -180) Restaura(tAz_, ultimo);
