@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/latin1.h"
+#include "core/leitura_limitada.h"
 #include "generation/formato_numerico.h"
 #include "generation/leitor_ano_climatico.h"
 
@@ -47,8 +48,9 @@ std::optional<double> ValorDaChave(const std::vector<std::string_view>& campos, 
 Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo) {
   using R = Resultado<RegistrosClima>;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(arquivo, ec))
-    return R::falha("Arquivo de ano climático não encontrado: " + arquivo.string());
+  if (const ConteudoArquivo v = VerificaArquivoComum(arquivo); !v)
+    return R::falha(v.falha == FalhaLeituraArquivo::Ausente ? "Arquivo de ano climático não encontrado: " + arquivo.string()
+                                                           : v.mensagem);
   if (std::filesystem::file_size(arquivo, ec) > kTamanhoMaximoRegistros)
     return R::falha("O arquivo é grande demais para um ano climático de até " + std::to_string(kMaxAnos) +
                     " anos: " + arquivo.string());
