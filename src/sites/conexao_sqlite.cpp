@@ -188,4 +188,27 @@ double ValorNumerico(sqlite3_stmt* consulta, int coluna) {
   }
 }
 
+Status VerificaIntegridadeBanco(const fs::path& arquivo) {
+  sqlite3* db = nullptr;
+  const std::string nome = arquivo.string();
+  std::string achado;
+  int rc = sqlite3_open_v2(nome.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &st, nullptr);
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* t = sqlite3_column_text(st, 0);
+      achado = t ? reinterpret_cast<const char*>(t) : "";
+    } else {
+      achado = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+  } else {
+    achado = db ? sqlite3_errmsg(db) : "sem memória";
+  }
+  sqlite3_close(db);
+  if (achado == "ok") return Sucesso();
+  return Falha("O banco de dados " + nome + " está danificado (" + achado + ").");
+}
+
 }  // namespace quorvant
