@@ -278,13 +278,26 @@ Status ArquivoAtomico::Confirma() {
 }
 
 Status EscreveArquivoAtomico(const fs::path& destino, std::string_view conteudo) {
+  return EscreveArquivoAtomico(destino, conteudo, nullptr);
+}
+
+Status EscreveArquivoAtomico(const fs::path& destino, std::string_view conteudo,
+                             std::function<Status(const fs::path&)> regra) {
   ArquivoAtomico arq(destino);
+  if (regra) arq.ValidaAntesDeSubstituir(std::move(regra));
   if (!arq.aberto()) return arq.Confirma();
   arq.fluxo().write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
   return arq.Confirma();
 }
 
+Status SaidaNaoEhEntrada(const fs::path& saida, const fs::path& entrada) {
+  if (entrada.empty() || saida.empty() || !MesmoArquivo(saida, entrada)) return Sucesso();
+  return Falha("O arquivo de saída " + saida.string() + " é o próprio arquivo de entrada (" + entrada.string() +
+               "); escolha outro nome, para não perder os dados que estão sendo lidos.");
+}
+
 Status CopiaArquivoAtomico(const fs::path& origem, const fs::path& destino) {
+  if (Status s = SaidaNaoEhEntrada(destino, origem); !s) return s;
   const std::string erroLeitura = "Não foi possível ler o arquivo " + origem.string();
   const int entrada = ::open(origem.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (entrada < 0) return Falha(erroLeitura);

@@ -111,6 +111,15 @@ std::string MensagemErroGravacao(const std::filesystem::path& destino, int erro)
 // exists and it is absent, a regular file, or a link to one. Gives the refusal message.
 Status VerificaDestino(const std::filesystem::path& destino);
 
+// Refuses an output that is the same file as an input (the same device and inode, so a
+// hard or symbolic link counts too, or the same path once resolved): writing it would
+// destroy the data being read. An empty `entrada` is no input.
+Status SaidaNaoEhEntrada(const std::filesystem::path& saida, const std::filesystem::path& entrada);
+
+// Writes the whole content atomically, after `regra` accepted the complete new file.
+Status EscreveArquivoAtomico(const std::filesystem::path& destino, std::string_view conteudo,
+                             std::function<Status(const std::filesystem::path&)> regra);
+
 // True when the two paths name one file: the same path once links are followed and
 // "." and ".." resolved, whether or not the file exists yet.
 bool MesmoArquivo(const std::filesystem::path& a, const std::filesystem::path& b);

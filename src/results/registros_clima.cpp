@@ -1,6 +1,8 @@
 #include "results/registros_clima.h"
 
+#include <cmath>
 #include <fstream>
+#include <tuple>
 #include <string_view>
 
 #include "core/latin1.h"
@@ -66,6 +68,21 @@ Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo)
     if (c.substr(0, 5) == "Nome=") r.nome = DeLatin1(c.substr(5));
   }
   r.latitude = ValorDaChave(cabecalho, "Latitude=");
+  // The loader's rule for the header's position.
+  for (const auto& [chave, nome, limite] : {std::tuple{std::string_view("Latitude="), "latitude", 90.0},
+                                            std::tuple{std::string_view("Longitude="), "longitude", 180.0}}) {
+    const auto v = ValorDaChave(cabecalho, chave);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > limite) {
+      std::string texto;
+      for (std::string_view c : cabecalho) {
+        while (!c.empty() && c.front() == ' ') c.remove_prefix(1);
+        if (c.substr(0, chave.size()) == chave) texto = DeLatin1(c.substr(chave.size(), 40));
+      }
+      return R::falha("Erro na leitura do ano climático " + arquivo.string() + ": a " + nome + " do cabeçalho (" + texto +
+                      ") não é um número entre " + std::to_string(static_cast<int>(-limite)) + " e " +
+                      std::to_string(static_cast<int>(limite)) + ".");
+    }
+  }
   if (!std::getline(in, linha)) return R::falha("O arquivo de ano climático não tem registros horários.");
 
   const size_t maximo = static_cast<size_t>(kMaxAnos) * kHorasPorAno;
