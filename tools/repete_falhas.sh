@@ -39,8 +39,9 @@ casa="$tmp/casa"
 met="$casa/Projeto/DadosClima/DadosClima.met"
 mortos=0 perdidos=0 registros_errados=0
 for ((i = 0; i < mortes; i++)); do
-  if ((i % 2)); then args=(11 autorregressivo); else args=(22); fi
-  gerar "$casa" "${args[@]}" >/dev/null &
+  if ((i % 2)); then args=(--semente 11 --modelo-horario autorregressivo); else args=(--semente 22); fi
+  # The program itself in the background (not a shell function), so the kill reaches it.
+  "$cli" gerar --home "$casa" --estacao "PORTO ALEGRE" "${args[@]}" >/dev/null 2>&1 &
   pid=$!
   sleep "0.$((RANDOM % 900 + 50))"
   kill -9 "$pid" 2>/dev/null && mortos=$((mortos + 1))
