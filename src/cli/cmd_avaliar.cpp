@@ -118,6 +118,8 @@ int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err) {
     // The models the year was made with, when its record says so.
     if (auto registro = LeRegistroModelos(arquivo); registro && registro->Necessario())
       out << "\nModelos: " << DescricaoModelos(*registro) << "\n";
+    else if (registro && registro->outroAno)
+      out << "\nModelos: desconhecidos (o registro dos modelos é de outro ano)\n";
     if (medido) out << "\n" << kNotaAnoMedido << "\n";
   }
   return kSaidaOk;

@@ -81,6 +81,8 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
     return kSaidaFalha;
   }
   DadosAnoClimatico& dados = aberto->dados;
+  // The record of the year read, taken before the year may be rewritten in place.
+  const auto registro = LeRegistroModelos(origem);
 
   double beta = static_cast<float>(inclinacao->valor) * kGrausParaRad;
   const double gama = static_cast<float>(azimute->valor) * kGrausParaRad;
@@ -89,7 +91,7 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
     return kSaidaFalha;
   }
   // The rewritten year keeps the record of the models it was made with.
-  if (auto st = CopiaRegistroModelos(origem, destino); !st) {
+  if (auto st = registro ? GravaRegistroModelos(destino, *registro) : Status(Falha(registro.erro())); !st) {
     err << st.erro() << "\n";
     return kSaidaFalha;
   }

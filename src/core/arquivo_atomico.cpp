@@ -3,13 +3,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 
-#ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace quorvant {
 
@@ -59,7 +60,6 @@ Status AlvoSubstituivel(const fs::path& destino, const fs::path& alvo) {
   return Sucesso();
 }
 
-#ifndef _WIN32
 // Flushes a file or a folder to the disk. POSIX asks for a descriptor; opening a file
 // for writing without truncation does not change it.
 bool Sincroniza(const fs::path& p, bool pasta) {
@@ -74,7 +74,6 @@ bool Sincroniza(const fs::path& p, bool pasta) {
 }
 
 bool ProcessoVivo(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
-#endif
 
 // Removes "<alvo>.tmp-<pid>-..." files whose process is gone.
 void RemoveTemporariosAbandonados(const fs::path& alvo) {
@@ -99,7 +98,79 @@ void RemoveTemporariosAbandonados(const fs::path& alvo) {
 #endif
 }
 
+int FechaDescritor(int fd) {
+  // A close interrupted by a signal has closed the descriptor on Linux: never retry it.
+  return ::close(fd);
+}
+
 }  // namespace
+
+std::string MensagemErroGravacao(const fs::path& destino, int erro) {
+  if (erro == ENOSPC || erro == EDQUOT)
+    return "O disco está cheio: não foi possível gravar o arquivo " + destino.string() +
+           ". Libere espaço e tente de novo; o arquivo anterior foi mantido.";
+  return "Erro ao gravar o arquivo " + destino.string();
+}
+
+BufferGravacao::BufferGravacao() : area_(std::size_t{1} << 16) { setp(area_.data(), area_.data() + area_.size()); }
+
+BufferGravacao::~BufferGravacao() = default;
+
+bool BufferGravacao::Grava(const char* dados, std::size_t n) {
+  if (erro_ != 0) return false;
+  if (fd_ < 0) {
+    erro_ = EBADF;
+    return false;
+  }
+  while (n > 0) {
+    const ssize_t r = ::write(fd_, dados, n);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      erro_ = errno;
+      return false;
+    }
+    if (r == 0) {  // a write that takes nothing makes no progress: the disk is full
+      erro_ = ENOSPC;
+      return false;
+    }
+    gravados_ += static_cast<std::uintmax_t>(r);
+    dados += r;
+    n -= static_cast<std::size_t>(r);
+  }
+  return true;
+}
+
+bool BufferGravacao::Descarrega() {
+  const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
+  setp(area_.data(), area_.data() + area_.size());
+  if (n == 0) return erro_ == 0;
+  return Grava(area_.data(), n);
+}
+
+BufferGravacao::int_type BufferGravacao::overflow(int_type c) {
+  if (!Descarrega()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  ++pedidos_;
+  return c;
+}
+
+std::streamsize BufferGravacao::xsputn(const char* s, std::streamsize n) {
+  if (n <= 0) return 0;
+  if (erro_ != 0) return 0;
+  const auto cabe = static_cast<std::streamsize>(epptr() - pptr());
+  pedidos_ += static_cast<std::uintmax_t>(n);
+  if (n <= cabe) {
+    std::memcpy(pptr(), s, static_cast<std::size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+  }
+  if (!Descarrega() || !Grava(s, static_cast<std::size_t>(n))) return 0;
+  return n;
+}
+
+int BufferGravacao::sync() { return Descarrega() ? 0 : -1; }
 
 ArquivoAtomico::ArquivoAtomico(fs::path destino) : destino_(std::move(destino)) {
   auto alvo = SegueLigacoes(destino_);
@@ -114,8 +185,21 @@ ArquivoAtomico::ArquivoAtomico(fs::path destino) : destino_(std::move(destino)) 
   }
   RemoveTemporariosAbandonados(alvo_);
   temporario_ = NomeTemporario(alvo_);
-  fluxo_.open(temporario_, std::ios::binary | std::ios::trunc);
-  if (!fluxo_.is_open()) erroAbertura_ = "Não foi possível criar o arquivo " + destino_.string();
+  const int fd = ::open(temporario_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    erroAbertura_ = errno == ENOSPC || errno == EDQUOT ? MensagemErroGravacao(destino_, errno)
+                                                      : "Não foi possível criar o arquivo " + destino_.string();
+    temporario_.clear();
+    return;
+  }
+  buffer_.Associa(fd);
+  // The replaced file keeps its permissions, and its owner when this process may give it.
+  struct stat anterior {};
+  if (::stat(alvo_.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
+    if (anterior.st_uid != ::geteuid() || anterior.st_gid != ::getegid())
+      (void)!::fchown(fd, anterior.st_uid, anterior.st_gid);  // not permitted: this process's owner
+    (void)!::fchmod(fd, anterior.st_mode & 07777);
+  }
 }
 
 ArquivoAtomico::~ArquivoAtomico() {
@@ -123,7 +207,10 @@ ArquivoAtomico::~ArquivoAtomico() {
 }
 
 void ArquivoAtomico::Descarta() {
-  if (fluxo_.is_open()) fluxo_.close();
+  if (buffer_.fd() >= 0) {
+    FechaDescritor(buffer_.fd());
+    buffer_.Associa(-1);
+  }
   if (!temporario_.empty()) {
     std::error_code ec;
     fs::remove(temporario_, ec);
@@ -133,26 +220,43 @@ void ArquivoAtomico::Descarta() {
 
 Status ArquivoAtomico::Confirma() {
   if (terminado_) return Falha("Arquivo já finalizado: " + destino_.string());
-  if (!fluxo_.is_open()) {
+  const int fd = buffer_.fd();
+  if (fd < 0) {
     Descarta();
     return Falha(erroAbertura_.empty() ? "Não foi possível criar o arquivo " + destino_.string() : erroAbertura_);
   }
-  fluxo_.flush();
-  bool ok = fluxo_.good();
-  fluxo_.close();
-  ok = ok && !fluxo_.fail();
-  if (!ok) {
+  const bool descarregado = buffer_.Descarrega();
+  // Every byte given must have been taken by the system, and the file must be as long.
+  struct stat st {};
+  const bool completo = descarregado && buffer_.erro() == 0 && buffer_.gravados() == buffer_.pedidos() &&
+                        !fluxo_.bad() && ::fstat(fd, &st) == 0 &&
+                        static_cast<std::uintmax_t>(st.st_size) == buffer_.gravados();
+  if (!completo) {
+    const int erro = buffer_.erro();
     Descarta();
-    return Falha("Erro ao gravar o arquivo " + destino_.string());
+    return Falha(MensagemErroGravacao(destino_, erro));
   }
-#ifndef _WIN32
   // The data must be on the disk before the rename makes it the file's content;
   // otherwise a power cut can leave an empty or truncated file under the old name.
-  if (!Sincroniza(temporario_, false)) {
+  int r;
+  do {
+    r = ::fsync(fd);
+  } while (r != 0 && errno == EINTR);
+  const int erroSinc = r == 0 ? 0 : errno;
+  buffer_.Associa(-1);
+  const bool fechado = FechaDescritor(fd) == 0;
+  if (r != 0 || !fechado) {
     Descarta();
+    if (erroSinc == ENOSPC || erroSinc == EDQUOT) return Falha(MensagemErroGravacao(destino_, erroSinc));
     return Falha("Erro ao gravar o arquivo " + destino_.string() + " no disco.");
   }
-#endif
+  if (regra_) {
+    if (auto s = regra_(temporario_); !s) {
+      Descarta();
+      return Falha("O arquivo " + destino_.string() + " não foi gravado, pois o programa não o leria de volta: " +
+                   s.erro());
+    }
+  }
   // The target may have been replaced by something else since the file was opened.
   if (auto s = AlvoSubstituivel(destino_, alvo_); !s) {
     Descarta();
@@ -165,31 +269,65 @@ Status ArquivoAtomico::Confirma() {
     return Falha("Não foi possível substituir o arquivo " + destino_.string());
   }
   terminado_ = true;
-#ifndef _WIN32
   // The rename itself is durable only once the folder is flushed.
   fs::path pasta = alvo_.parent_path();
   if (pasta.empty()) pasta = ".";
   if (!Sincroniza(pasta, true))
     return Falha("O arquivo " + destino_.string() + " foi gravado, mas a pasta não pôde ser gravada no disco.");
-#endif
   return Sucesso();
 }
 
 Status EscreveArquivoAtomico(const fs::path& destino, std::string_view conteudo) {
+  return EscreveArquivoAtomico(destino, conteudo, nullptr);
+}
+
+Status EscreveArquivoAtomico(const fs::path& destino, std::string_view conteudo,
+                             std::function<Status(const fs::path&)> regra) {
   ArquivoAtomico arq(destino);
+  if (regra) arq.ValidaAntesDeSubstituir(std::move(regra));
   if (!arq.aberto()) return arq.Confirma();
   arq.fluxo().write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
   return arq.Confirma();
 }
 
+Status SaidaNaoEhEntrada(const fs::path& saida, const fs::path& entrada) {
+  if (entrada.empty() || saida.empty() || !MesmoArquivo(saida, entrada)) return Sucesso();
+  return Falha("O arquivo de saída " + saida.string() + " é o próprio arquivo de entrada (" + entrada.string() +
+               "); escolha outro nome, para não perder os dados que estão sendo lidos.");
+}
+
 Status CopiaArquivoAtomico(const fs::path& origem, const fs::path& destino) {
-  std::ifstream in(origem, std::ios::binary);
-  std::error_code ec;
-  if (!in || fs::is_directory(origem, ec)) return Falha("Não foi possível ler o arquivo " + origem.string());
+  if (Status s = SaidaNaoEhEntrada(destino, origem); !s) return s;
+  const std::string erroLeitura = "Não foi possível ler o arquivo " + origem.string();
+  const int entrada = ::open(origem.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (entrada < 0) return Falha(erroLeitura);
+  struct stat st {};
+  if (::fstat(entrada, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(entrada);
+    return Falha(S_ISDIR(st.st_mode) ? erroLeitura
+                                     : "O arquivo " + origem.string() + " não é um arquivo comum e não será lido.");
+  }
   ArquivoAtomico arq(destino);
-  if (!arq.aberto()) return arq.Confirma();
-  if (in.peek() != std::char_traits<char>::eof()) arq.fluxo() << in.rdbuf();
-  if (in.bad()) return Falha("Não foi possível ler o arquivo " + origem.string());
+  if (!arq.aberto()) {
+    ::close(entrada);
+    return arq.Confirma();
+  }
+  std::vector<char> bloco(std::size_t{1} << 16);
+  std::uintmax_t lidos = 0;
+  bool ok = true;
+  while (true) {
+    const ssize_t n = ::read(entrada, bloco.data(), bloco.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    lidos += static_cast<std::uintmax_t>(n);
+    arq.fluxo().write(bloco.data(), n);
+    if (!arq.fluxo()) break;  // Confirma() says why
+  }
+  ::close(entrada);
+  if (!ok) return Falha(erroLeitura);
+  if (arq.fluxo() && lidos != static_cast<std::uintmax_t>(st.st_size))
+    return Falha("O arquivo " + origem.string() + " mudou de tamanho durante a cópia; nada foi substituído.");
   return arq.Confirma();
 }
 

@@ -1,5 +1,7 @@
 #include "core/conversao.h"
 
+#include <cstdio>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -126,6 +128,32 @@ long long ArredondaPar(double x) {
   if (r >= kLimite) return std::numeric_limits<long long>::max();
   if (r < -kLimite) return std::numeric_limits<long long>::min();
   return static_cast<long long>(r);
+}
+
+namespace {
+
+// The first control character's code, or -1.
+int PrimeiroControle(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x20 || c == 0x7F) return c;
+    if (c == 0xC2 && i + 1 < s.size()) {
+      const auto d = static_cast<unsigned char>(s[i + 1]);
+      if (d >= 0x80 && d <= 0x9F) return d;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool TemCaractereDeControle(std::string_view utf8) { return PrimeiroControle(utf8) >= 0; }
+
+std::string MensagemCaractereDeControle(std::string_view oQue, std::string_view utf8) {
+  char codigo[8];
+  std::snprintf(codigo, sizeof codigo, "U+%04X", static_cast<unsigned>(PrimeiroControle(utf8)));
+  return std::string(oQue) + " tem um caractere de controle (" + codigo +
+         "), que não é aceito: use só letras, números, espaços e sinais de pontuação.";
 }
 
 }  // namespace quorvant

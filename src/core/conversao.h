@@ -35,4 +35,13 @@ bool EhNumero(std::string_view texto);
 // beyond the range of long long (infinities included) gives its nearest end.
 long long ArredondaPar(double x);
 
+// True when the UTF-8 text holds a control character (U+0000..U+001F, U+007F, or the
+// C1 controls U+0080..U+009F): a name with one could move the cursor or clear the screen
+// of the terminal that prints it.
+bool TemCaractereDeControle(std::string_view utf8);
+
+// "O nome da estação tem um caractere de controle (...), que não é aceito.", naming the
+// first one as U+XXXX; `oQue` names the field ("O nome da estação").
+std::string MensagemCaractereDeControle(std::string_view oQue, std::string_view utf8);
+
 }  // namespace quorvant

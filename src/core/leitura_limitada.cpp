@@ -1,7 +1,11 @@
 #include "core/leitura_limitada.h"
 
-#include <fstream>
+#include <cerrno>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvant {
 
@@ -13,41 +17,93 @@ std::string TextoTamanho(std::uintmax_t bytes) {
   return std::to_string((bytes + 500000) / 1000000) + " MB";
 }
 
+namespace {
+
+ConteudoArquivo Falha(FalhaLeituraArquivo f, std::string mensagem) {
+  ConteudoArquivo r;
+  r.falha = f;
+  r.mensagem = std::move(mensagem);
+  return r;
+}
+
+// Opens without blocking and refuses what is not a regular file; -1 with `falha` set.
+int AbreComum(const fs::path& arquivo, ConteudoArquivo& falha, struct stat& st) {
+  const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int erro = errno;
+    std::error_code ec;
+    if (erro == ENOENT || erro == ENOTDIR)
+      falha = Falha(FalhaLeituraArquivo::Ausente, "Arquivo não encontrado: " + arquivo.string());
+    else if (erro == ENXIO)  // a FIFO or socket that cannot be opened without a peer
+      falha = Falha(FalhaLeituraArquivo::Especial, "O arquivo " + arquivo.string() +
+                                                       " não é um arquivo comum (é um FIFO, um soquete ou um dispositivo) e não será lido.");
+    else
+      falha = Falha(FalhaLeituraArquivo::ErroLeitura, "Não foi possível abrir o arquivo " + arquivo.string() + ".");
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    falha = Falha(FalhaLeituraArquivo::ErroLeitura, "Não foi possível abrir o arquivo " + arquivo.string() + ".");
+    return -1;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    falha = Falha(FalhaLeituraArquivo::Pasta, arquivo.string() + " é uma pasta, não um arquivo.");
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    falha = Falha(FalhaLeituraArquivo::Especial, "O arquivo " + arquivo.string() +
+                                                     " não é um arquivo comum (é um FIFO, um soquete ou um dispositivo) e não será lido.");
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+ConteudoArquivo VerificaArquivoComum(const fs::path& arquivo) {
+  ConteudoArquivo r;
+  struct stat st {};
+  const int fd = AbreComum(arquivo, r, st);
+  if (fd >= 0) ::close(fd);
+  return r;
+}
+
 ConteudoArquivo LeArquivoLimitado(const fs::path& arquivo, std::uintmax_t limite, std::string_view tipo) {
   ConteudoArquivo r;
-  auto falha = [&](FalhaLeituraArquivo f, std::string mensagem) {
-    r.falha = f;
-    r.texto.clear();
-    r.mensagem = std::move(mensagem);
-    return r;
-  };
-  std::error_code ec;
-  const fs::file_status st = fs::status(arquivo, ec);
-  if (!fs::exists(st)) return falha(FalhaLeituraArquivo::Ausente, "Arquivo não encontrado: " + arquivo.string());
-  if (fs::is_directory(st))
-    return falha(FalhaLeituraArquivo::Pasta, arquivo.string() + " é uma pasta, não um arquivo.");
+  struct stat st {};
+  const int fd = AbreComum(arquivo, r, st);
+  if (fd < 0) return r;
   const std::string grande = "O arquivo " + arquivo.string() + " é grande demais: " + std::string(tipo) +
                              " tem no máximo " + TextoTamanho(limite) + ".";
-  if (fs::is_regular_file(st)) {
-    const std::uintmax_t tamanho = fs::file_size(arquivo, ec);
-    if (!ec && tamanho > limite) return falha(FalhaLeituraArquivo::GrandeDemais, grande);
+  if (static_cast<std::uintmax_t>(st.st_size) > limite) {
+    ::close(fd);
+    return Falha(FalhaLeituraArquivo::GrandeDemais, grande);
   }
-  // istream::read turns a failing read (EISDIR, EIO) into badbit rather than letting the
-  // buffer's exception out, as istreambuf_iterator would.
-  std::ifstream in(arquivo, std::ios::binary);
-  if (!in) return falha(FalhaLeituraArquivo::ErroLeitura, "Não foi possível abrir o arquivo " + arquivo.string() + ".");
   constexpr std::size_t kBloco = 1 << 16;
   while (true) {
     const std::size_t antes = r.texto.size();
     const std::uintmax_t falta = limite + 1 - antes;
     const std::size_t bloco = falta < kBloco ? static_cast<std::size_t>(falta) : kBloco;
     r.texto.resize(antes + bloco);
-    in.read(r.texto.data() + antes, static_cast<std::streamsize>(bloco));
-    r.texto.resize(antes + static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return falha(FalhaLeituraArquivo::ErroLeitura, "Erro ao ler o arquivo " + arquivo.string() + ".");
-    if (r.texto.size() > limite) return falha(FalhaLeituraArquivo::GrandeDemais, grande);
-    if (!in) break;  // end of the file
+    const ssize_t n = ::read(fd, r.texto.data() + antes, bloco);
+    if (n < 0 && errno == EINTR) {
+      r.texto.resize(antes);
+      continue;
+    }
+    if (n < 0) {
+      ::close(fd);
+      return Falha(FalhaLeituraArquivo::ErroLeitura, "Erro ao ler o arquivo " + arquivo.string() + ".");
+    }
+    r.texto.resize(antes + static_cast<std::size_t>(n));
+    if (r.texto.size() > limite) {
+      ::close(fd);
+      return Falha(FalhaLeituraArquivo::GrandeDemais, grande);
+    }
+    if (n == 0) break;  // end of the file
   }
+  ::close(fd);
   return r;
 }
 

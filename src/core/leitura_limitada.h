@@ -1,7 +1,8 @@
 #pragma once
 // Reading a whole file that comes from outside the program, bounded by the size a valid
 // file of its kind can have: a folder, a device without end (/dev/zero) or a huge file
-// gives a message instead of an exception or a process that grows without limit.
+// gives a message instead of an exception or a process that grows without limit. A FIFO,
+// a socket or a device is refused at once, without waiting for a writer.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace quorvant {
 
-enum class FalhaLeituraArquivo { Nenhuma, Ausente, Pasta, GrandeDemais, ErroLeitura };
+enum class FalhaLeituraArquivo { Nenhuma, Ausente, Pasta, Especial, GrandeDemais, ErroLeitura };
 
 struct ConteudoArquivo {
   FalhaLeituraArquivo falha = FalhaLeituraArquivo::Nenhuma;
@@ -23,6 +24,11 @@ struct ConteudoArquivo {
 // a missing file, a read error and more than `limite` bytes fail, each with its own
 // message; nothing past limite + 1 bytes is read.
 ConteudoArquivo LeArquivoLimitado(const std::filesystem::path& arquivo, std::uintmax_t limite, std::string_view tipo);
+
+// Checks that `arquivo` can be read as a regular file, opening it without blocking (a
+// FIFO without a writer would block a plain open) and looking at what was opened.
+// The failure's kind and message are those of LeArquivoLimitado; texto stays empty.
+ConteudoArquivo VerificaArquivoComum(const std::filesystem::path& arquivo);
 
 // A size in bytes as people read it: "512 bytes", "64 kB", "68 MB".
 std::string TextoTamanho(std::uintmax_t bytes);

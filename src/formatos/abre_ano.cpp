@@ -157,8 +157,22 @@ Resultado<AnoMedido> LeAnoMedido(const fs::path& arquivo) {
   if (!ano)
     return R::falha("Erro no arquivo " + NomeArquivo(arquivo) + " (" + NomeFormatoArquivo(formato) + "): " + ano.erro());
   if (ano->nome.empty()) ano->nome = arquivo.stem().string();
+  // A downloaded file could otherwise send commands to the terminal that prints the name.
+  if (TemCaractereDeControle(ano->nome))
+    return R::falha("Erro no arquivo " + NomeArquivo(arquivo) + " (" + NomeFormatoArquivo(formato) +
+                    "): " + MensagemCaractereDeControle("o nome do local", ano->nome));
   return ano;
 }
+
+// The share of the year's irradiation that may fall in hours without sun, or above the
+// extraterrestrial irradiation of its hour (beyond a margin for the measurement), before
+// the clock is taken not to match the position or the zone. A year on its right clock
+// keeps about one percent at dawn and dusk; a longitude with the wrong sign moves
+// several hours of energy a day.
+constexpr double kParteMaximaSemSol = 0.05;
+constexpr double kParteMaximaAcimaExtraterrestre = 0.05;
+constexpr double kFolgaExtraterrestre = 1.1;
+constexpr double kFolgaExtraterrestreWh = 20.0;
 
 Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& opcoes) {
   using R = Resultado<AnoAberto>;
@@ -200,6 +214,10 @@ Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& 
 
   DadosAnoClimatico& d = aberto.dados;
   const float phi = static_cast<float>(lat * kGrausParaRad);
+  // How well the irradiation fits the sun of the clock: a position or a zone that does
+  // not match the clock puts the day's energy into hours without sun, or piles it above
+  // what reaches the top of the atmosphere.
+  double energiaTotal = 0, energiaSemSol = 0, energiaAcima = 0;
   int r = 0;
   for (int mes = 1; mes <= 12; ++mes) {
     for (int dia = 1; dia <= DiasNoMes(mes); ++dia) {
@@ -220,6 +238,12 @@ Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& 
           sol[h].cosZenitalMeio = CosZenital(delta, phi, AnguloHorario(static_cast<float>((t1 + t2) / 2)));
         global[h] = std::max(glo[i], 0.0);
         difusa[h] = std::clamp(dif[i], 0.0, global[h]);
+        energiaTotal += global[h];
+        if (sol[h].etrh > 0) {
+          energiaAcima += std::max(0.0, global[h] - (sol[h].etrh * kFolgaExtraterrestre + kFolgaExtraterrestreWh));
+        } else {
+          energiaSemSol += global[h];
+        }
       }
       // Energy the overlap spread into an hour without sun goes to the day's first or last
       // hour with sun, so that every hour with irradiation has the sun above the horizon.
@@ -255,6 +279,17 @@ Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& 
         d.serie_temp10[i] = static_cast<float>(temperatura[i] * 10.0);
       }
     }
+  }
+  const double parteSemSol = energiaTotal > 0 ? energiaSemSol / energiaTotal : 0.0;
+  const double parteAcima = energiaTotal > 0 ? energiaAcima / energiaTotal : 0.0;
+  if (parteSemSol > kParteMaximaSemSol || parteAcima > kParteMaximaAcimaExtraterrestre) {
+    const std::string longitudeTrocada = GrausCabecalho(-lon);
+    return R::falha(
+        "A posição ou o fuso horário do arquivo não correspondem ao relógio das suas horas: " +
+        TextoFixo(parteSemSol * 100, 0) + "% da irradiação cai em horas sem sol e " + TextoFixo(parteAcima * 100, 0) +
+        "% passa da irradiação extraterrestre. Confira o sinal da longitude (com o sinal trocado ela seria " +
+        longitudeTrocada + ") e o fuso horário (" + TextoFixo(*medido.fuso, 1) +
+        " h); o ano não foi aberto, para não gravar radiação em horas sem sol.");
   }
   double beta = opcoes.superficie.inclinacao;
   RecalculaSuperficieAno(d, beta, opcoes.superficie.azimute, opcoes.superficie.albedo, phi);

@@ -34,6 +34,7 @@ Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::str
   tRad r;
   r.nome = std::string(leitura::Apara(nome ? *nome : std::string_view(ano.nome)));
   if (r.nome.empty()) return R::falha("A estação precisa de um nome: o arquivo não traz o nome do local.");
+  if (TemCaractereDeControle(r.nome)) return R::falha(MensagemCaractereDeControle("O nome da estação", r.nome));
   const auto lat = ano.latitude ? ano.latitude : latitude;
   const auto lon = ano.longitude ? ano.longitude : longitude;
   if (!lat || !lon) return R::falha("O arquivo não traz a latitude e a longitude do local.");

@@ -34,6 +34,7 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
                            const PedidoExportacao& pedido) {
   if (anos.empty()) return Falha("Não há ano climático carregado para exportar.");
   if (pedido.saida.empty()) return Falha("O nome do arquivo de saída não pode ser vazio.");
+  if (Status s = SaidaNaoEhEntrada(pedido.saida, pedido.entrada); !s) return s;
   const auto convertidos = pedido.formato == FormatoAno::Csv ? anos : anos.first(1);
   const auto horas = ConverteParaHoraLocal(convertidos, primeiroAno, local.latitude, local.longitude, local.fuso);
   const OpcoesEscrita opcoes{pedido.umidade, pedido.geracao, pedido.arquivoMedido};
@@ -43,7 +44,12 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
     case FormatoAno::Sam: texto = TextoSam(horas, local, opcoes); break;
     case FormatoAno::Csv: texto = TextoCsv(horas, local, opcoes); break;
   }
-  return EscreveArquivoAtomico(pedido.saida, texto);
+  // The program's own reader of the format must take the file back.
+  return EscreveArquivoAtomico(pedido.saida, texto, [](const std::filesystem::path& novo) -> Status {
+    const auto lido = LeAnoMedido(novo);
+    if (lido) return Sucesso();
+    return Falha(lido.erro());
+  });
 }
 
 std::string NomeExportacaoProposto(const RotulosCabecalho& rotulos, FormatoAno formato) {
@@ -76,12 +82,13 @@ std::optional<UmidadeMensal> UmidadeDoLocalGerado(const tRad& local, const Rotul
 void PreencheOrigem(const std::filesystem::path& arquivo, PedidoExportacao& pedido) {
   pedido.geracao.reset();
   pedido.arquivoMedido.clear();
+  pedido.entrada = arquivo;
   if (ReconheceFormatoDoArquivo(arquivo) != FormatoArquivoClima::AnoClimatico) {
     pedido.arquivoMedido = arquivo.filename().string();
     return;
   }
   const auto registro = LeRegistroModelos(arquivo);
-  if (!registro) return;
+  if (!registro || registro->outroAno) return;  // models unknown: nothing is said of them
   pedido.geracao = InfoGeracao{std::string(NomeModelo(registro->modelos.horario)),
                                std::string(NomeModelo(registro->modelos.temperatura)), registro->semente};
 }

@@ -27,12 +27,15 @@ struct PedidoExportacao {
   std::optional<UmidadeMensal> umidade;   // the site's monthly humidity, when known
   std::optional<InfoGeracao> geracao;     // how the year was made, when known
   std::string arquivoMedido;               // not empty: a measured year, from this file (name only)
+  std::filesystem::path entrada;           // the file the year was read from: never written over
 };
 
 // Converts `anos` (consecutive years of one run, anos[0] being year `primeiroAno`) of
 // the site `local` (LocalDoAno) to local standard time and writes the file atomically:
 // EPW and SAM CSV hold anos[0] alone (taken as a cyclic year), the CSV every year
-// given. Nothing is written on failure.
+// given. Nothing is written on failure: an output that is the input file is refused, and
+// the new file must pass the reader of its format (the one importar uses) before it
+// replaces anything.
 Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiroAno, const LocalFormato& local,
                            const PedidoExportacao& pedido);
 
@@ -43,7 +46,8 @@ std::string NomeExportacaoProposto(const RotulosCabecalho& rotulos, FormatoAno f
 // Where the year in `arquivo` comes from, for the exported file's source and comments:
 // a measured year (an outside format) gives its file name; a year of the program's own
 // format gives how it was made, from the record of its models kept beside it (none: the
-// default chain, seed unknown; nothing when the record cannot be read).
+// default chain, seed unknown; nothing when the record cannot be read). It also sets
+// `entrada`.
 void PreencheOrigem(const std::filesystem::path& arquivo, PedidoExportacao& pedido);
 
 // The monthly humidity of `local` when the loaded year was generated for it (same name

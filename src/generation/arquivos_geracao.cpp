@@ -1,8 +1,10 @@
 #include "generation/arquivos_geracao.h"
 
 #include <system_error>
+#include <vector>
 
 #include "core/latin1.h"
+#include "generation/leitor_ano_climatico.h"
 
 namespace quorvant {
 
@@ -20,6 +22,20 @@ Status PreparaPastas(const PastaPrograma& pasta) {
 EscritorLinhas::EscritorLinhas(const std::filesystem::path& destino, std::size_t descarga)
     : arquivo_(destino), descarga_(descarga) {
   buffer_.reserve(descarga_ + 4096);
+  std::string extensao = destino.extension().string();
+  for (char& c : extensao) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (extensao == ".met") {
+    arquivo_.ValidaAntesDeSubstituir([](const std::filesystem::path& novo) {
+      std::vector<DadosAnoClimatico> anos;
+      const ResultadoLeitura r = LeTodosOsAnos(novo, anos);
+      if (!r.deu_erro) return Sucesso();
+      // The loader names the temporary file; the caller names the destination.
+      std::string detalhe = r.detalhe;
+      if (const size_t dois = detalhe.find(": "); dois != std::string::npos && detalhe.compare(0, dois, novo.string()) == 0)
+        detalhe.erase(0, dois + 2);
+      return Falha(detalhe.empty() ? r.mensagem : detalhe);
+    });
+  }
 }
 
 void EscritorLinhas::Termina() {

@@ -28,6 +28,8 @@ std::string ArquivoSuperficieExtra(int j);
 Status PreparaPastas(const PastaPrograma& pasta);
 
 // Builds lines in a buffer written to the file each time it holds `descarga` bytes.
+// A climate-year file (".met") is read back with the year's loader before it replaces
+// the old one: a year the program would refuse is never put in place.
 class EscritorLinhas {
  public:
   static constexpr std::size_t kDescargaPadrao = std::size_t{1} << 20;

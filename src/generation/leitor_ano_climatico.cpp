@@ -187,6 +187,23 @@ std::optional<RotulosCabecalho> Rotulos(const std::string (&cabecalho)[6]) {
   return RotulosCabecalho{*localidade, *azimute, InclinacaoLegivel(*inclinacao), *latitude, *longitude};
 }
 
+// The header's position: what every reader of the year (the results, the exports, the
+// re-orientation) needs as a number within its range.
+std::string ErroPosicaoCabecalho(const RotulosCabecalho& rotulos) {
+  struct Coordenada {
+    const std::string* texto;
+    const char* nome;
+    double limite;
+  };
+  for (const Coordenada& c : {Coordenada{&rotulos.latitude, "latitude", 90}, Coordenada{&rotulos.longitude, "longitude", 180}}) {
+    const auto v = LeCampoNumerico(*c.texto);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > c.limite)
+      return std::string("a ") + c.nome + " do cabeçalho (" + Curto(*c.texto) + ") não é um número entre " +
+             TextoNumero(-c.limite) + " e " + TextoNumero(c.limite) + ".";
+  }
+  return {};
+}
+
 ConteudoArquivo LeTexto(const std::filesystem::path& arquivo) {
   return LeArquivoLimitado(arquivo, kMaxBytesAnoClimatico, "um ano climático");
 }
@@ -246,6 +263,7 @@ ResultadoLeitura LeAnoClimaticoDoTexto(std::string_view texto, int ano, DadosAno
   if (anosCompletos) *anosCompletos = ano;
   const auto rotulos = Rotulos(cabecalho);
   if (!rotulos) return FalhaLeitura(kCabecalhoCurto);
+  if (std::string e = ErroPosicaoCabecalho(*rotulos); !e.empty()) return FalhaLeitura(e);
   return Sucesso(*rotulos);
 }
 
@@ -258,6 +276,7 @@ ResultadoLeitura LeTodosOsAnos(const std::filesystem::path& arquivo, std::vector
   if (!LeCabecalho(leitor, primeiro, cabecalho)) return ComArquivo(FalhaLeitura(kCabecalhoCurto), arquivo);
   const auto rotulos = Rotulos(cabecalho);
   if (!rotulos) return ComArquivo(FalhaLeitura(kCabecalhoCurto), arquivo);
+  if (std::string e = ErroPosicaoCabecalho(*rotulos); !e.empty()) return ComArquivo(FalhaLeitura(e), arquivo);
   std::vector<DadosAnoClimatico> lidos;
   std::string erro;
   do {

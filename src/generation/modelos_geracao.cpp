@@ -1,11 +1,13 @@
 #include "generation/modelos_geracao.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
 #include "core/arquivo_atomico.h"
 #include "core/latin1.h"
+#include "core/leitura_limitada.h"
 
 namespace quorvant {
 
@@ -20,6 +22,20 @@ std::string_view SemFimDeLinha(std::string_view s) {
   while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ')) s.remove_suffix(1);
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   return s;
+}
+
+// "<size>:<FNV-1a 64 of the bytes>" of the year file; empty when it cannot be read.
+std::string MarcaDoAno(const std::filesystem::path& anoClimatico) {
+  const ConteudoArquivo c = LeArquivoLimitado(anoClimatico, std::uintmax_t{256} << 20, "um ano climático");
+  if (!c) return {};
+  uint64_t h = 14695981039346656037ull;
+  for (const unsigned char b : c.texto) {
+    h ^= b;
+    h *= 1099511628211ull;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return std::to_string(c.texto.size()) + ":" + hex;
 }
 
 }  // namespace
@@ -87,6 +103,7 @@ Resultado<RegistroModelos> LeRegistroModelos(const std::filesystem::path& anoCli
   std::ifstream in(caminho, std::ios::binary);
   if (!in) return R::falha(erro + "não pôde ser lido.");
   RegistroModelos r;
+  std::string marca;
   std::string linha;
   while (std::getline(in, linha)) {
     const std::string_view l = SemFimDeLinha(linha);
@@ -115,7 +132,15 @@ Resultado<RegistroModelos> LeRegistroModelos(const std::filesystem::path& anoCli
       if (e != std::errc() || fim != valor.data() + valor.size() || valor.empty())
         return R::falha(erro + "tem uma semente inválida: " + DeLatin1(valor));
       r.semente = s;
+    } else if (chave == "ano") {
+      marca = std::string(valor);
     }
+  }
+  // A record written for another year (or another version of this one) says nothing of it.
+  if (marca.empty() || marca != MarcaDoAno(anoClimatico)) {
+    RegistroModelos outro;
+    outro.outroAno = true;
+    return R::ok(outro);
   }
   return R::ok(r);
 }
@@ -135,6 +160,10 @@ Status GravaRegistroModelos(const std::filesystem::path& anoClimatico, const Reg
     texto += "modelo_difuso=" + std::string(NomeModelo(registro.modelos.difuso)) + "\r\n";
   if (registro.modelos.interanual) texto += "variabilidade_interanual=sim\r\n";
   if (registro.semente) texto += "semente=" + std::to_string(*registro.semente) + "\r\n";
+  const std::string marca = MarcaDoAno(anoClimatico);
+  if (marca.empty()) return Falha("O registro dos modelos não foi gravado: o ano climático " + anoClimatico.string() +
+                                  " não pôde ser lido.");
+  texto += "ano=" + marca + "\r\n";
   return EscreveArquivoAtomico(caminho, texto);
 }
 

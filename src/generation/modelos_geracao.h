@@ -11,10 +11,14 @@
 //   modelo_difuso=brl
 //   variabilidade_interanual=sim
 //   semente=42
+//   ano=516204:9c1b2f0e4d7a3b21
 // "modelo_difuso" is there only when the split is not the default one,
 // "variabilidade_interanual" only when the option was on, "semente" only when the
-// generation was given a fixed seed. Unknown keys are
-// ignored, so later versions may add lines.
+// generation was given a fixed seed. "ano" ties the record to the one year it was
+// written for: the year file's size and a 64-bit FNV-1a hash of its bytes. A record
+// whose "ano" does not match the year beside it (a run stopped between the two files, a
+// failed record write, another file of the same name) is ignored, as is one without it.
+// Unknown keys are ignored, so later versions may add lines.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -80,6 +84,9 @@ std::optional<ModeloDifuso> ModeloDifusoPorNome(std::string_view nome);
 struct RegistroModelos {
   OpcoesModelo modelos;
   std::optional<uint64_t> semente;  // the fixed seed of the generation, when one was given
+  // A record was there but written for another year (or without the year's mark): the
+  // models of this year are unknown, and nothing may be said of them.
+  bool outroAno = false;
 
   // Only a year with an option or a fixed seed has a record.
   bool Necessario() const { return !modelos.Padrao() || semente.has_value(); }
@@ -90,16 +97,17 @@ struct RegistroModelos {
 std::filesystem::path CaminhoRegistroModelos(const std::filesystem::path& anoClimatico);
 
 // Reads the record beside `anoClimatico`. No record: the default chain without a known
-// seed. A record that cannot be read or holds an unknown model fails with a message.
+// seed; one written for another year: outroAno, the models unknown. A record that cannot be read or holds an
+// unknown model fails with a message.
 Resultado<RegistroModelos> LeRegistroModelos(const std::filesystem::path& anoClimatico);
 
-// Writes the record beside `anoClimatico` (atomically), or removes an old one when the
-// year needs none.
+// Writes the record beside `anoClimatico` (atomically) for the year file as it is now
+// on the disk, or removes an old one when the year needs none. Write the year first.
 Status GravaRegistroModelos(const std::filesystem::path& anoClimatico, const RegistroModelos& registro);
 
-// The record of `origem` made the record of `destino` (a copy of the year): copied, or
-// the destination's removed when the origin has none. Nothing happens when both are
-// the same file.
+// The record of `origem` made the record of `destino` (a copy of the year, already
+// written): copied, or the destination's removed when the origin has none, or has one
+// written for another year. Nothing happens when both are the same file.
 Status CopiaRegistroModelos(const std::filesystem::path& origem, const std::filesystem::path& destino);
 
 // One line for people: "modelo horário autorregressivo, modelo de temperatura padrão,

@@ -64,14 +64,17 @@ std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const Rotulo
 }
 
 Status ExportaResultados(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
-                         const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria) {
+                         const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria,
+                         const std::filesystem::path& origem) {
   // The pair is one result: both destinations are checked before either is written, so
   // a refusal of the second leaves the first as it was.
   if (MesmoArquivo(arquivoHoraria, arquivoDiaria))
     return Falha("Os dois arquivos de exportação são o mesmo arquivo (" + arquivoHoraria.string() +
                  "): escolha nomes diferentes para as médias horárias e as diárias.");
-  for (const auto* destino : {&arquivoHoraria, &arquivoDiaria})
+  for (const auto* destino : {&arquivoHoraria, &arquivoDiaria}) {
+    if (Status s = SaidaNaoEhEntrada(*destino, origem); !s) return s;
     if (Status s = VerificaDestino(*destino); !s) return s;
+  }
   const TabelasResultados tabelas = CalculaTabelas(dados);
   const std::string conteudo[2] = {ParaLatin1(TextoExportacaoHoraria(tabelas, rotulos)),
                                    ParaLatin1(TextoExportacaoDiaria(tabelas, rotulos))};

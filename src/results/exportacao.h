@@ -38,9 +38,11 @@ std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const Rotulo
 // Writes both files in Latin-1. Both destinations are checked first (VerificaDestino),
 // and the same file for both is refused; each is written through a temporary file and
 // renamed into place only after both were written in full, so a failure replaces
-// neither and never leaves a partial file where a good one was.
+// neither and never leaves a partial file where a good one was. `origem`, the file the
+// year was read from, is never written over.
 Status ExportaResultados(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
-                         const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria);
+                         const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria,
+                         const std::filesystem::path& origem = {});
 
 // Text of the message that ends a successful export (lines separated by "\n").
 // `pastaPadrao`: the program folder's Projeto/DadosClima folder, named whatever folder

@@ -1,9 +1,12 @@
 #include "results/registros_clima.h"
 
+#include <cmath>
 #include <fstream>
+#include <tuple>
 #include <string_view>
 
 #include "core/latin1.h"
+#include "core/leitura_limitada.h"
 #include "generation/formato_numerico.h"
 #include "generation/leitor_ano_climatico.h"
 
@@ -47,8 +50,9 @@ std::optional<double> ValorDaChave(const std::vector<std::string_view>& campos, 
 Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo) {
   using R = Resultado<RegistrosClima>;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(arquivo, ec))
-    return R::falha("Arquivo de ano climático não encontrado: " + arquivo.string());
+  if (const ConteudoArquivo v = VerificaArquivoComum(arquivo); !v)
+    return R::falha(v.falha == FalhaLeituraArquivo::Ausente ? "Arquivo de ano climático não encontrado: " + arquivo.string()
+                                                           : v.mensagem);
   if (std::filesystem::file_size(arquivo, ec) > kTamanhoMaximoRegistros)
     return R::falha("O arquivo é grande demais para um ano climático de até " + std::to_string(kMaxAnos) +
                     " anos: " + arquivo.string());
@@ -64,6 +68,21 @@ Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo)
     if (c.substr(0, 5) == "Nome=") r.nome = DeLatin1(c.substr(5));
   }
   r.latitude = ValorDaChave(cabecalho, "Latitude=");
+  // The loader's rule for the header's position.
+  for (const auto& [chave, nome, limite] : {std::tuple{std::string_view("Latitude="), "latitude", 90.0},
+                                            std::tuple{std::string_view("Longitude="), "longitude", 180.0}}) {
+    const auto v = ValorDaChave(cabecalho, chave);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > limite) {
+      std::string texto;
+      for (std::string_view c : cabecalho) {
+        while (!c.empty() && c.front() == ' ') c.remove_prefix(1);
+        if (c.substr(0, chave.size()) == chave) texto = DeLatin1(c.substr(chave.size(), 40));
+      }
+      return R::falha("Erro na leitura do ano climático " + arquivo.string() + ": a " + nome + " do cabeçalho (" + texto +
+                      ") não é um número entre " + std::to_string(static_cast<int>(-limite)) + " e " +
+                      std::to_string(static_cast<int>(limite)) + ".");
+    }
+  }
   if (!std::getline(in, linha)) return R::falha("O arquivo de ano climático não tem registros horários.");
 
   const size_t maximo = static_cast<size_t>(kMaxAnos) * kHorasPorAno;

@@ -84,7 +84,7 @@ bool TabelaMensalConhecida(std::string_view tabela) {
 
 Status ApagaNaConexao(const ConexaoSqlite& c, std::string_view nome) {
   for (std::string_view tabela : kTabelasExclusao) {
-    auto q = c.Prepara("DELETE FROM " + Id(tabela) + " WHERE \"Estação\" = ?1");
+    auto q = c.Prepara("DELETE FROM " + Id(tabela) + " WHERE mesmo_nome(\"Estação\", ?1)");
     if (!q) return Falha("Não foi possível excluir a estação \"" + std::string(nome) + "\": " + q.erro());
     q->LigaTexto(1, nome);
     if (q->Passo() < 0) return Falha("Não foi possível excluir a estação \"" + std::string(nome) + "\": " + c.UltimoErro());
@@ -93,8 +93,9 @@ Status ApagaNaConexao(const ConexaoSqlite& c, std::string_view nome) {
 }
 
 Status GravaNaConexao(const ConexaoSqlite& c, const tRad& r) {
+  if (TemCaractereDeControle(r.nome)) return Falha(MensagemCaractereDeControle("O nome da estação", r.nome));
   // Station row: edit the one found by name, else add it.
-  auto edita = c.Prepara("UPDATE relacao SET \"Estação\" = ?1, latitude = ?2, longitude = ?3 WHERE \"Estação\" = ?1");
+  auto edita = c.Prepara("UPDATE relacao SET \"Estação\" = ?1, latitude = ?2, longitude = ?3 WHERE mesmo_nome(\"Estação\", ?1)");
   if (!edita) return FalhaGravacao(c, r.nome);
   edita->LigaTexto(1, r.nome);
   edita->LigaReal(2, RealSimples(static_cast<float>(r.latitude / 100.0)));
@@ -114,7 +115,7 @@ Status GravaNaConexao(const ConexaoSqlite& c, const tRad& r) {
   for (std::size_t m = 0; m < kColunasMeses.size(); ++m)
     colunas += ", " + Id(kColunasMeses[m]) + " = ?" + std::to_string(m + 2);
   for (const TabelaMensal& t : kTabelasGravacao) {
-    auto q = c.Prepara("UPDATE " + Id(t.nome) + " SET \"Estação\" = ?1" + colunas + " WHERE \"Estação\" = ?1");
+    auto q = c.Prepara("UPDATE " + Id(t.nome) + " SET \"Estação\" = ?1" + colunas + " WHERE mesmo_nome(\"Estação\", ?1)");
     if (!q) return FalhaGravacao(c, r.nome);
     q->LigaTexto(1, r.nome);
     for (int m = 1; m <= 12; ++m) {
@@ -188,12 +189,12 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& m
   std::array<ConsultaSqlite, 5> mensais;  // in the order of kTabelasGravacao
   for (std::size_t t = 0; t < mensais.size(); ++t) {
     auto q = conexao->Prepara("SELECT " + meses + " FROM " + Id(kTabelasGravacao[t].nome) +
-                              " WHERE \"Estação\" = ?1 LIMIT 1");
+                              " WHERE mesmo_nome(\"Estação\", ?1) LIMIT 1");
     if (!q) return erro(q.erro());
     mensais[t] = std::move(*q);
   }
-  auto insolacao = conexao->Prepara("SELECT 1 FROM \"Insolacao\" WHERE \"Estação\" = ?1 LIMIT 1");
-  auto nebulosidade = conexao->Prepara("SELECT 1 FROM \"Nebulosidade\" WHERE \"Estação\" = ?1 LIMIT 1");
+  auto insolacao = conexao->Prepara("SELECT 1 FROM \"Insolacao\" WHERE mesmo_nome(\"Estação\", ?1) LIMIT 1");
+  auto nebulosidade = conexao->Prepara("SELECT 1 FROM \"Nebulosidade\" WHERE mesmo_nome(\"Estação\", ?1) LIMIT 1");
   if (!insolacao) return erro(insolacao.erro());
   if (!nebulosidade) return erro(nebulosidade.erro());
 
@@ -251,7 +252,7 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& m
 
 Status PosicionaEstacao(const ConexaoSqlite& c, std::string_view tabela, std::string_view nome) {
   if (!TabelaMensalConhecida(tabela)) return Falha("Tabela desconhecida: " + std::string(tabela));
-  auto busca = c.Prepara("SELECT 1 FROM " + Id(tabela) + " WHERE \"Estação\" = ?1 LIMIT 1");
+  auto busca = c.Prepara("SELECT 1 FROM " + Id(tabela) + " WHERE mesmo_nome(\"Estação\", ?1) LIMIT 1");
   if (!busca) return FalhaGravacao(c, nome);
   busca->LigaTexto(1, nome);
   int p = busca->Passo();
@@ -277,7 +278,7 @@ Status SubstituiEstacao(const fs::path& banco, const tRad& registro) {
 
 Status IncluiEstacao(const fs::path& banco, const tRad& registro, bool substituir) {
   return EmTransacao(banco, [&](const ConexaoSqlite& c) {
-    auto q = c.Prepara("SELECT \"Estação\" FROM relacao WHERE \"Estação\" = ?1");
+    auto q = c.Prepara("SELECT \"Estação\" FROM relacao WHERE mesmo_nome(\"Estação\", ?1)");
     if (!q) return FalhaGravacao(c, registro.nome);
     q->LigaTexto(1, registro.nome);
     const int passo = q->Passo();

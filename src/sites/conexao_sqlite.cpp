@@ -6,6 +6,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "sites/entrada_manual.h"
+
 namespace quorvant {
 
 namespace fs = std::filesystem;
@@ -83,6 +85,23 @@ ConexaoSqlite& ConexaoSqlite::operator=(ConexaoSqlite&& o) noexcept {
   return *this;
 }
 
+namespace {
+
+void FuncaoMesmoNome(sqlite3_context* contexto, int, sqlite3_value** argumentos) {
+  auto texto = [&](int i) {
+    const unsigned char* t = sqlite3_value_text(argumentos[i]);
+    return t ? std::string_view(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_value_bytes(argumentos[i])))
+             : std::string_view();
+  };
+  if (sqlite3_value_type(argumentos[0]) == SQLITE_NULL || sqlite3_value_type(argumentos[1]) == SQLITE_NULL) {
+    sqlite3_result_int(contexto, 0);
+    return;
+  }
+  sqlite3_result_int(contexto, MesmoNomeEstacao(texto(0), texto(1)) ? 1 : 0);
+}
+
+}  // namespace
+
 Resultado<ConexaoSqlite> ConexaoSqlite::Abre(const fs::path& arquivo, ModoAbertura modo) {
   using R = Resultado<ConexaoSqlite>;
   std::error_code ec;
@@ -108,6 +127,10 @@ Resultado<ConexaoSqlite> ConexaoSqlite::Abre(const fs::path& arquivo, ModoAbertu
   }
   sqlite3_extended_result_codes(c.db_, 1);
   sqlite3_busy_timeout(c.db_, 3000);
+  // Station names are compared as everywhere else in the program (MesmoNomeEstacao, which
+  // folds accented capitals too); the column's own NOCASE folds only ASCII letters.
+  sqlite3_create_function_v2(c.db_, "mesmo_nome", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &FuncaoMesmoNome,
+                             nullptr, nullptr, nullptr);
   // Durability: the connection keeps SQLite's default rollback journal with
   // synchronous=FULL, so a committed save or delete of a station survives a power cut.
   // Do not lower it (NORMAL or OFF) for speed.
@@ -186,6 +209,29 @@ double ValorNumerico(sqlite3_stmt* consulta, int coluna) {
     default:
       return 0;
   }
+}
+
+Status VerificaIntegridadeBanco(const fs::path& arquivo) {
+  sqlite3* db = nullptr;
+  const std::string nome = arquivo.string();
+  std::string achado;
+  int rc = sqlite3_open_v2(nome.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &st, nullptr);
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* t = sqlite3_column_text(st, 0);
+      achado = t ? reinterpret_cast<const char*>(t) : "";
+    } else {
+      achado = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+  } else {
+    achado = db ? sqlite3_errmsg(db) : "sem memória";
+  }
+  sqlite3_close(db);
+  if (achado == "ok") return Sucesso();
+  return Falha("O banco de dados " + nome + " está danificado (" + achado + ").");
 }
 
 }  // namespace quorvant

@@ -95,4 +95,8 @@ class TransacaoSqlite {
 // blobs) is 0.
 double ValorNumerico(sqlite3_stmt* consulta, int coluna);
 
+// Whether the database file is whole: opened read-only, SQLite's own integrity check
+// must answer "ok". The failure names the file and what SQLite found.
+Status VerificaIntegridadeBanco(const std::filesystem::path& arquivo);
+
 }  // namespace quorvant

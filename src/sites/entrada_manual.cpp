@@ -106,6 +106,8 @@ ValoresMensais ValoresDoRegistro(const tRad& r) {
 
 std::optional<ErroEntradaManual> ValidaEntradaManual(const TextosEntradaManual& t) {
   if (SemBrancos(t.nome).empty()) return ErroEntradaManual{CampoManual::Nome, 0, kMensagemEstacaoSemNome, {}};
+  if (TemCaractereDeControle(t.nome))
+    return ErroEntradaManual{CampoManual::Nome, 0, MensagemCaractereDeControle("O nome da estação", t.nome), {}};
   ValoresMensais v;
   for (std::size_t i = 0; i < 12; ++i) {
     v.rad[i] = ConverteNumero(t.rad[i]);
@@ -185,7 +187,7 @@ bool EhNomeInterpolado(std::string_view nome) { return IguaisSemCaixa(SemBrancos
 bool NomeHabilitaConfirma(std::string_view nome) { return !SemBrancos(nome).empty() && !EhNomeInterpolado(nome); }
 
 bool EhEstacaoExistente(int numEstacoes, std::string_view novoNome, std::string_view nomeAtual) {
-  return numEstacoes >= 1 && IguaisSemCaixa(SemBrancos(novoNome), SemBrancos(nomeAtual));
+  return numEstacoes >= 1 && MesmoNomeEstacao(novoNome, nomeAtual);
 }
 
 }  // namespace quorvant

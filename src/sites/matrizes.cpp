@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/conversao.h"
+#include "core/leitura_limitada.h"
 #include "core/trad.h"
 
 namespace quorvant {
@@ -16,6 +17,10 @@ Status Matrizes::CarregaMatrizes(const std::filesystem::path& arquivo) {
   if (std::filesystem::is_directory(arquivo, ec)) {
     (void)InterpretaMatrizes({}, arquivo.string());
     return Falha("O arquivo de mapas " + arquivo.string() + " é uma pasta, não um arquivo. Os valores dos mapas ficam em 0.");
+  }
+  if (const ConteudoArquivo v = VerificaArquivoComum(arquivo); v.falha == FalhaLeituraArquivo::Especial) {
+    (void)InterpretaMatrizes({}, arquivo.string());
+    return Falha(v.mensagem + " Os valores dos mapas ficam em 0.");
   }
   std::ifstream entrada(arquivo, std::ios::binary);
   std::string bytes;

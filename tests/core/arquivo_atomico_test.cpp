@@ -117,4 +117,64 @@ TEST(ArquivoAtomico, RemovesTemporariesOfDeadProcessesOnly) {
   EXPECT_TRUE(fs::exists(t.caminho() / vivo)) << "a running process may still be writing it";
   EXPECT_TRUE(fs::exists(t.caminho() / outro)) << "another file's temporaries are not ours to remove";
 }
+TEST(ArquivoAtomico, ReplacingKeepsTheFilesPermissionsAndOwner) {
+  PastaTemporaria t;
+  const fs::path alvo = t.caminho() / "DadosClima.met";
+  ASSERT_TRUE(EscreveArquivoAtomico(alvo, "velho"));
+  ASSERT_EQ(chmod(alvo.c_str(), 0600), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(alvo.c_str(), 12345, 23456), 0);
+  }
+  ASSERT_TRUE(EscreveArquivoAtomico(alvo, "novo"));
+  struct stat st {};
+  ASSERT_EQ(stat(alvo.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_gid, 23456u);
+  }
+  ASSERT_TRUE(CopiaArquivoAtomico(alvo, t.caminho() / "copia"));
+  ASSERT_EQ(chmod((t.caminho() / "copia").c_str(), 0640), 0);
+  ASSERT_TRUE(CopiaArquivoAtomico(alvo, t.caminho() / "copia"));
+  ASSERT_EQ(stat((t.caminho() / "copia").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(ArquivoAtomico, ACopyFromAFifoIsRefusedAtOnce) {
+  PastaTemporaria t;
+  const fs::path fifo = t.caminho() / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_TRUE(EscreveArquivoAtomico(t.caminho() / "copia", "velho"));
+  const Status s = CopiaArquivoAtomico(fifo, t.caminho() / "copia");  // would block without a writer
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.erro().find("não é um arquivo comum"), std::string::npos) << s.erro();
+  EXPECT_EQ(Le(t.caminho() / "copia"), "velho");
+}
+
+TEST(ArquivoAtomico, AFileItsCheckRefusesIsNotPutInPlace) {
+  PastaTemporaria t;
+  const fs::path alvo = t.caminho() / "ano.met";
+  ASSERT_TRUE(EscreveArquivoAtomico(alvo, "velho"));
+  fs::path visto;
+  {
+    ArquivoAtomico a(alvo);
+    a.ValidaAntesDeSubstituir([&](const fs::path& p) {
+      visto = p;
+      return Le(p) == "completo" ? Sucesso() : Falha("o campo GLO está fora da faixa");
+    });
+    a.fluxo() << "incompleto";
+    const Status s = a.Confirma();
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.erro().find("o campo GLO está fora da faixa"), std::string::npos) << s.erro();
+  }
+  EXPECT_NE(visto, alvo) << "the check reads the new file before it replaces the old";
+  EXPECT_EQ(Le(alvo), "velho");
+  EXPECT_EQ(Arquivos(t.caminho()), 1u);
+  ArquivoAtomico a(alvo);
+  a.ValidaAntesDeSubstituir([&](const fs::path& p) { return Le(p) == "completo" ? Sucesso() : Falha("não"); });
+  a.fluxo() << "completo";
+  EXPECT_TRUE(a.Confirma());
+  EXPECT_EQ(Le(alvo), "completo");
+}
 #endif

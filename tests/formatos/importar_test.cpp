@@ -302,3 +302,65 @@ TEST_F(Importar, SeveralStationYearsSayTheDaysEachMonthUsed) {
   const auto depois = Estacoes();
   EXPECT_FALSE(std::any_of(depois.begin(), depois.end(), [](const tRad& e) { return e.nome == "X"; }));
 }
+
+TEST_F(Importar, AClockThatDoesNotFitThePositionIsRefusedAndTheYearKept) {
+  // The longitude with its sign flipped: the clock hours land six hours off the sun.
+  const std::string certo = Grava("certo.epw", fx::Epw());
+  ASSERT_EQ(Executa({"reorientar", "--home", H(), "--arquivo", certo, "--inclinacao", "10", "--azimute", "0"}).codigo,
+            kSaidaOk);
+  const fs::path met = home_.caminho() / "Projeto/DadosClima/DadosClima.met";
+  const std::string antes = LeBytes(met);
+  const std::string trocado = Grava("trocado.epw", fx::TrocaCampo(fx::Epw(), 1, 7, "50.83"));
+  const Args comandos[] = {
+      {"reorientar", "--home", H(), "--arquivo", trocado, "--inclinacao", "10", "--azimute", "0"},
+      {"converter", "--home", H(), "--arquivo", trocado, "--formato", "epw", "--saida", H() + "/saida.epw"},
+      {"avaliar", "--home", H(), "--arquivo", trocado}};
+  for (const Args& args : comandos) {
+    const Saida s = Executa(args);
+    EXPECT_EQ(s.codigo, kSaidaFalha) << args[0];
+    EXPECT_NE(s.err.find("não correspondem ao relógio"), std::string::npos) << args[0] << ": " << s.err;
+    EXPECT_NE(s.err.find("sinal da longitude (com o sinal trocado ela seria"), std::string::npos) << s.err;
+  }
+  EXPECT_EQ(LeBytes(met), antes);
+  EXPECT_FALSE(fs::exists(home_.caminho() / "saida.epw"));
+}
+
+TEST_F(Importar, NamesDifferingOnlyInAnAccentedCapitalAreOneStation) {
+  const std::string epw = Grava("sj.epw", fx::Epw());
+  ASSERT_EQ(Executa({"importar", "--home", H(), "--arquivo", epw, "--nome", "São Joaquim"}).codigo, kSaidaOk);
+  const std::string antes = LeBytes(Banco());
+  const std::string quente = Grava("quente.epw", fx::TrocaColuna(fx::Epw(), 9, 6, "30.0"));
+  Saida s = Executa({"importar", "--home", H(), "--arquivo", quente, "--nome", "SÃO JOAQUIM"});
+  EXPECT_EQ(s.codigo, kSaidaFalha);
+  EXPECT_NE(s.err.find("uma estação chamada \"São Joaquim\""), std::string::npos) << s.err;
+  EXPECT_EQ(LeBytes(Banco()), antes);
+  // Replaced, the station is still one, found under either spelling.
+  s = Executa({"importar", "--home", H(), "--arquivo", quente, "--nome", "SÃO JOAQUIM", "--substituir"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  const auto estacoes = Estacoes();
+  EXPECT_EQ(std::count_if(estacoes.begin(), estacoes.end(),
+                          [](const tRad& e) { return e.nome == "São Joaquim" || e.nome == "SÃO JOAQUIM"; }),
+            1);
+}
+
+TEST_F(Importar, ControlCharactersInANameAreRefusedWhereverTheNameComesFrom) {
+  const std::string antes = LeBytes(Banco());
+  const std::string epw = Grava("bom.epw", fx::Epw());
+  struct Caso {
+    Args args;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {{"importar", "--home", H(), "--arquivo", epw, "--nome", "Linha\nnova"}, "caractere de controle (U+000A)"},
+      {{"importar", "--home", H(), "--arquivo", epw, "--nome", "Tela\x1b[2J"}, "caractere de controle (U+001B)"},
+      {{"importar", "--home", H(), "--arquivo", epw, "--nome", "C1\xc2\x9b" "2J"}, "caractere de controle (U+009B)"},
+  };
+  for (const Caso& c : casos) {
+    const Saida s = Executa(c.args);
+    EXPECT_NE(s.codigo, kSaidaOk) << c.args.back();
+    EXPECT_NE(s.err.find(c.mensagem), std::string::npos) << s.err;
+    EXPECT_EQ(s.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(s.err.find('\x1b'), std::string::npos) << "the refusal names the character, never prints it";
+  }
+  EXPECT_TRUE(LeBytes(Banco()) == antes) << "no station was stored";
+}

@@ -8,6 +8,7 @@
 #include "apoio_fuzz.h"
 #include "formatos/ano_hora_local.h"
 #include "formatos/escrita_epw.h"
+#include "generation/formato_numerico.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/reorienta_ano_climatico.h"
 #include "results/exportacao.h"
@@ -41,6 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   const ResultadoLeitura r = LeAnoClimaticoDoTexto(fuzz::Texto(dados, tamanho), 1, ano);
   if (r.deu_erro) return 0;
   ExigeFaixas(ano);
+  // One header rule for every reader of the year: a position is a number within range.
+  for (const auto& [texto, limite] : {std::pair{r.rotulos.latitude, 90.0}, std::pair{r.rotulos.longitude, 180.0}}) {
+    const auto v = LeCampoNumerico(texto);
+    FUZZ_EXIGE(v && std::isfinite(*v) && std::fabs(*v) <= limite);
+  }
 
   const TabelasResultados tabelas = CalculaTabelas(ano);
   (void)TextoExportacaoHoraria(tabelas, r.rotulos);

@@ -9,12 +9,48 @@
 #include "core/unidades.h"
 #include "formatos/abre_ano.h"
 #include "formatos/estacao_medida.h"
+#include "generation/leitor_ano_climatico.h"
+#include "generation/reorienta_ano_climatico.h"
 #include "generation/parametros_geracao.h"
 
 namespace quorvant::fuzz {
 
 inline void VerificaRecusa(const std::string& erro) {
   FUZZ_EXIGE(erro.find("inha ") != std::string::npos);  // "Linha 12: ..." or "... acaba na linha 12 ..."
+}
+
+// The header mutations: the position and the zone as read, the longitude and the
+// latitude with the other sign, the zone six hours off. A year the program opens from any
+// of them has irradiation only in hours with sun, surface columns within their 16-bit
+// range, and re-oriented it is written as a file the program's loader takes back.
+inline void VerificaCabecalhosTrocados(const AnoMedido& ano, const OpcoesAbertura& opcoes) {
+  if (!ano.latitude || !ano.longitude || !ano.fuso) return;
+  struct Troca {
+    double latitude, longitude, fuso;
+  };
+  const Troca trocas[] = {{1, 1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 6}, {1, 1, -6}};
+  for (const Troca& t : trocas) {
+    AnoMedido v = ano;
+    v.latitude = *ano.latitude * t.latitude;
+    v.longitude = *ano.longitude * t.longitude;
+    v.fuso = *ano.fuso + t.fuso;
+    auto aberto = AnoDoMedido(v, opcoes);
+    if (!aberto) continue;
+    DadosAnoClimatico& d = aberto->dados;
+    for (size_t i = 0; i < kHorasPorAno; ++i) {
+      FUZZ_EXIGE(d.serie_glo[i] == 0 || d.serie_etrh[i] > 0);
+      FUZZ_EXIGE(d.serie_glo[i] <= 2000);
+      for (double c : {static_cast<double>(d.serie_tiltrad[i]), static_cast<double>(d.serie_tiltdir[i]),
+                       static_cast<double>(d.serie_tiltdif[i]), static_cast<double>(d.serie_tiltalb[i])})
+        FUZZ_EXIGE(std::isfinite(c) && c >= 0 && c <= 32767);
+    }
+    double beta = 20 * kGrausParaRad;
+    const std::filesystem::path destino = PastaDoAlvo() / "medido.met";
+    if (ReorientaAnoClimatico(d, beta, 0.5, 0.2, aberto->rotulos, destino)) {
+      DadosAnoClimatico relido;
+      FUZZ_EXIGE(!ler_dados_veltar(destino, relido).deu_erro);
+    }
+  }
 }
 
 inline void VerificaAnoMedido(const AnoMedido& ano) {
@@ -51,6 +87,7 @@ inline void VerificaAnoMedido(const AnoMedido& ano) {
       FUZZ_EXIGE(std::isfinite(d.serie_temp10[i]));
     }
   }
+  VerificaCabecalhosTrocados(ano, opcoes);
   const auto registro = RegistroDoAnoMedido(ano, std::nullopt, -15.0, 47.0);
   if (registro)
     for (int m = 1; m <= 12; ++m) FUZZ_EXIGE(registro->Rad(m) >= 0 && registro->Rad(m) <= 10);

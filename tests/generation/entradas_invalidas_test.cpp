@@ -3,6 +3,7 @@
 // nothing written.
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "core/arquivo_atomico.h"
 #include "executa_cli.h"
 #include "fixture_geracao.h"
 #include "pasta_temporaria.h"
@@ -95,7 +97,7 @@ TEST_F(ComAno, AFileLargerThanAnyValidOneIsRefusedUnread) {
   const fs::path grande = home.caminho() / "grande.met";
   { std::ofstream(grande) << "x"; }
   fs::resize_file(grande, std::uintmax_t{1} << 32);
-  for (const std::string& arquivo : {std::string("/dev/zero"), grande.string()}) {
+  for (const std::string& arquivo : {grande.string()}) {
     const Saida s = Executa({"reorientar", "--home", h(), "--arquivo", arquivo, "--inclinacao", "10", "--azimute", "0"});
     EXPECT_EQ(s.codigo, kSaidaFalha) << arquivo;
     EXPECT_TRUE(Contem(s.err, "é grande demais: um ano climático tem no máximo")) << s.err;
@@ -132,19 +134,80 @@ TEST_F(ComAno, ValuesOutOfRangeInAClimateYearAreRefused) {
   }
 }
 
-TEST_F(ComAno, AHeaderLatitudeThatIsNoLatitudeIsNotReoriented) {
-  for (const char* latitude : {"1e308", "95", "-90.5", "abc", "inf"}) {
+TEST_F(ComAno, AHeaderLatitudeThatIsNoLatitudeIsRefusedByEveryCommand) {
+  for (const char* latitude : {"1e308", "400", "95", "-90.5", "abc", "inf"}) {
     std::string texto = original;
     const size_t inicio = texto.find("Latitude=") + 9;
     texto.replace(inicio, texto.find(',', inicio) - inicio, latitude);
     const fs::path ano = home.caminho() / "latitude.met";
     fixture::Escreve(ano, texto);
-    const Saida r = Executa({"reorientar", "--home", h(), "--arquivo", ano.string(), "--inclinacao", "20",
-                             "--azimute", "0"});
-    EXPECT_EQ(r.codigo, kSaidaFalha) << latitude;
-    EXPECT_TRUE(Contem(r.err, std::string("latitude do cabeçalho (") + latitude + ")")) << r.err;
+    const Args comandos[] = {
+        {"reorientar", "--home", h(), "--arquivo", ano.string(), "--inclinacao", "20", "--azimute", "0"},
+        {"exportar", "--home", h(), "--arquivo", ano.string(), "--horaria", h() + "/h.csv", "--diaria", h() + "/d.csv"},
+        {"avaliar", "--home", h(), "--arquivo", ano.string()},
+        {"converter", "--home", h(), "--arquivo", ano.string(), "--formato", "epw", "--saida", h() + "/a.epw"}};
+    for (const Args& args : comandos) {
+      const Saida r = Executa(args);
+      EXPECT_EQ(r.codigo, kSaidaFalha) << args[0] << " " << latitude;
+      EXPECT_TRUE(Contem(r.err, std::string("latitude do cabeçalho (") + latitude + ")")) << r.err;
+    }
     EXPECT_EQ(fixture::Le(met()), original);
+    EXPECT_FALSE(fs::exists(home.caminho() / "h.csv"));
   }
+}
+
+TEST_F(ComAno, AFifoOrADeviceWhereAFileIsReadIsRefusedAtOnce) {
+  // Opened plainly, a FIFO without a writer blocks the command for ever.
+  const fs::path fifo = home.caminho() / "fifo.met";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const Args comandos[] = {
+      {"reorientar", "--home", h(), "--arquivo", fifo.string(), "--inclinacao", "20", "--azimute", "0"},
+      {"exportar", "--home", h(), "--arquivo", fifo.string(), "--horaria", h() + "/h.csv", "--diaria", h() + "/d.csv"},
+      {"avaliar", "--home", h(), "--arquivo", fifo.string()},
+      {"converter", "--home", h(), "--arquivo", fifo.string(), "--formato", "epw", "--saida", h() + "/a.epw"},
+      {"reorientar", "--home", h(), "--arquivo", "/dev/zero", "--inclinacao", "20", "--azimute", "0"}};
+  for (const Args& args : comandos) {
+    const Saida r = Executa(args);
+    EXPECT_EQ(r.codigo, kSaidaFalha) << args[0];
+    EXPECT_TRUE(Contem(r.err, "não é um arquivo comum")) << args[0] << ": " << r.err;
+  }
+  EXPECT_EQ(fixture::Le(met()), original);
+  // The program folder's own files.
+  for (const char* arquivo : {"VELTAR.ini", "dados/matmark1.dat"}) {
+    const fs::path p = home.caminho() / arquivo;
+    const std::string guardado = fixture::Le(p);
+    fs::remove(p);
+    ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
+    const Saida r = Executa(Gerar(home.caminho()));
+    EXPECT_EQ(r.codigo, kSaidaFalha) << arquivo;
+    EXPECT_TRUE(Contem(r.err, "não é um arquivo comum")) << arquivo << ": " << r.err;
+    fs::remove(p);
+    fixture::Escreve(p, guardado);
+  }
+  EXPECT_EQ(fixture::Le(met()), original);
+}
+
+TEST_F(ComAno, AnOutputThatIsAnInputIsRefused) {
+  // The default input, by its own name and through a hard link.
+  fs::create_hard_link(met(), home.caminho() / "ligado.met");
+  for (const std::string& saida : {met().string(), h() + "/ligado.met"}) {
+    const Saida r = Executa({"exportar", "--home", h(), "--horaria", saida, "--diaria", h() + "/d.csv"});
+    EXPECT_EQ(r.codigo, kSaidaFalha) << saida;
+    EXPECT_TRUE(Contem(r.err, "é o próprio arquivo de entrada")) << r.err;
+  }
+  EXPECT_EQ(fixture::Le(met()), original);
+  const std::string epw = h() + "/ano.epw";
+  const Saida convertido = Executa({"converter", "--home", h(), "--formato", "epw", "--saida", epw, "--fuso", "-3"});
+  ASSERT_EQ(convertido.codigo, kSaidaOk) << convertido.err;
+  const std::string antes = fixture::Le(epw);
+  const Saida r =
+      Executa({"converter", "--home", h(), "--arquivo", epw, "--formato", "epw", "--saida", epw, "--fuso", "-3"});
+  EXPECT_EQ(r.codigo, kSaidaFalha);
+  EXPECT_TRUE(Contem(r.err, "é o próprio arquivo de entrada")) << r.err;
+  EXPECT_EQ(fixture::Le(epw), antes);
+  // A copy of the year over itself (the results window's Salvar).
+  EXPECT_FALSE(CopiaArquivoAtomico(met(), home.caminho() / "ligado.met"));
+  EXPECT_EQ(fixture::Le(met()), original);
 }
 
 TEST_F(ComAno, AReorientedYearAlwaysLoadsAgain) {

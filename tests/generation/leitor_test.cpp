@@ -73,11 +73,18 @@ TEST(Leitor, FieldsRunAcrossLineEnds) {
   EXPECT_EQ(dados.serie_tiltdir[8759], 14.0f);
 }
 
-TEST(Leitor, EmptyLatitudeFieldShowsAnEmptyLabel) {
-  DadosAnoClimatico dados;
-  const auto r = Carrega(Arquivo(8760, "Num_anos=1,Nome=X,Azimute=0,Inclinação=45,Latitude=,Longitude=51"), dados);
-  ASSERT_FALSE(r.deu_erro);
-  EXPECT_EQ(r.rotulos.latitude, "");
+TEST(Leitor, AHeaderPositionThatIsNoPositionIsRefused) {
+  // Every reader of the year needs the position as a number within range.
+  const std::pair<const char*, const char*> casos[] = {
+      {"Latitude=,Longitude=51", "a latitude do cabeçalho () não é um número entre -90 e 90"},
+      {"Latitude=400,Longitude=51", "a latitude do cabeçalho (400) não é um número entre -90 e 90"},
+      {"Latitude=-30,Longitude=1e308", "a longitude do cabeçalho (1e308) não é um número entre -180 e 180"}};
+  for (const auto& [posicao, mensagem] : casos) {
+    DadosAnoClimatico dados;
+    const auto r = Carrega(Arquivo(8760, std::string("Num_anos=1,Nome=X,Azimute=0,Inclinação=45,") + posicao), dados);
+    ASSERT_TRUE(r.deu_erro) << posicao;
+    EXPECT_NE(r.detalhe.find(mensagem), std::string::npos) << r.detalhe;
+  }
 }
 
 TEST(Leitor, FailureCases) {

@@ -47,6 +47,7 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
 
   PastaTemporaria pasta;
   const fs::path ano = pasta.caminho() / "Ano.met";
+  fixture::Escreve(ano, "ano");
   const RegistroModelos casos[] = {
       {{ModeloHorario::Autorregressivo, ModeloTemperatura::Padrao}, 42},
       {{ModeloHorario::Padrao, ModeloTemperatura::Persistente}, std::nullopt},
@@ -67,7 +68,7 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
   ASSERT_TRUE(GravaRegistroModelos(ano, casos[2]));
   EXPECT_EQ(fixture::Le(pasta.caminho() / "Ano.modelos"),
             "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
-            "semente=18446744073709551615\r\n");
+            "semente=18446744073709551615\r\nano=3:e6f79e19051ffe6b\r\n");
   EXPECT_EQ(DescricaoModelos(casos[0]), "modelo horário autorregressivo, modelo de temperatura padrão, semente 42");
   EXPECT_EQ(DescricaoModelos(casos[4]), "modelo horário padrão, modelo de temperatura padrão, modelo difuso BRL, semente 3");
   EXPECT_EQ(DescricaoModelos(casos[2]),
@@ -100,6 +101,7 @@ TEST(RegistroModelos, ABrokenRecordIsReportedAndCopiesFollowTheYear) {
   // destination's old record.
   fixture::Escreve(ano, "ano");
   const fs::path copia = pasta.caminho() / "Copia.met";
+  fixture::Escreve(copia, "ano");
   ASSERT_TRUE(GravaRegistroModelos(ano, {kAmbos, 7}));
   ASSERT_TRUE(CopiaRegistroModelos(ano, copia));
   EXPECT_EQ(*LeRegistroModelos(copia), (RegistroModelos{kAmbos, 7}));
@@ -107,6 +109,33 @@ TEST(RegistroModelos, ABrokenRecordIsReportedAndCopiesFollowTheYear) {
   ASSERT_TRUE(CopiaRegistroModelos(ano, copia));
   EXPECT_FALSE(fs::exists(pasta.caminho() / "Copia.modelos"));
   ASSERT_TRUE(CopiaRegistroModelos(ano, ano));  // the same file: nothing to do
+}
+
+TEST(RegistroModelos, ARecordSpeaksOnlyForTheYearItWasWrittenFor) {
+  PastaTemporaria pasta;
+  const fs::path ano = pasta.caminho() / "Ano.met";
+  fixture::Escreve(ano, "ano gerado");
+  ASSERT_TRUE(GravaRegistroModelos(ano, {kAmbos, 42}));
+  ASSERT_EQ(*LeRegistroModelos(ano), (RegistroModelos{kAmbos, 42}));
+  // A new year put in place without its record (a run killed between the two files,
+  // or a record that could not be written) is not described by the old record.
+  fixture::Escreve(ano, "ano de outra geracao");
+  RegistroModelos desconhecido;
+  desconhecido.outroAno = true;
+  EXPECT_EQ(*LeRegistroModelos(ano), desconhecido);
+  EXPECT_FALSE(LeRegistroModelos(ano)->Necessario());
+  // A measured file beside it shares the record's name, never its record.
+  fixture::Escreve(ano, "ano gerado");
+  ASSERT_EQ(*LeRegistroModelos(ano), (RegistroModelos{kAmbos, 42}));
+  const fs::path medido = pasta.caminho() / "Ano.tmy3";
+  fixture::Escreve(medido, "medido");
+  EXPECT_EQ(*LeRegistroModelos(medido), desconhecido);
+  const fs::path copia = pasta.caminho() / "Copia.met";
+  fixture::Escreve(copia, "copia");
+  fixture::Escreve(pasta.caminho() / "Copia.modelos", "modelo_horario=autorregressivo\r\nsemente=9\r\n");
+  EXPECT_EQ(*LeRegistroModelos(copia), desconhecido) << "a record without its year's mark";
+  ASSERT_TRUE(CopiaRegistroModelos(medido, copia));
+  EXPECT_FALSE(fs::exists(pasta.caminho() / "Copia.modelos"));
 }
 
 TEST(ModelosGeracao, AYearWithAnOptionRecordsItsModelsAndSeed) {

@@ -124,6 +124,8 @@ void frm_alterar_parametros::Confirma() {
       !servicos_->Pergunta(this, "Alterar", QString::fromStdString(TextoSubstituiAnoGerado(estado_.ArquivoClima))))
     return;
 
+  // The loaded year's record, read before the year may be rewritten in place.
+  const auto registroAnterior = LeRegistroModelos(estado_.ArquivoClima);
   // Worked on a copy, so a failure leaves the loaded year untouched.
   DadosAnoClimatico copia = dados_;
   Status feito = Falha("");
@@ -141,7 +143,9 @@ void frm_alterar_parametros::Confirma() {
     return;
   }
   // The rewritten year keeps the record of the models the loaded one was made with.
-  if (auto registro = CopiaRegistroModelos(estado_.ArquivoClima, destino); !registro)
+  const Status registro =
+      registroAnterior ? GravaRegistroModelos(destino, *registroAnterior) : Status(Falha(registroAnterior.erro()));
+  if (!registro)
     servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar", QString::fromStdString(registro.erro()));
   dados_ = std::move(copia);
   estado_.AzimuteSuperficie = gama;
