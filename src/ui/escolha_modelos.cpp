@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace quorvant::ui {
@@ -44,20 +44,20 @@ EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
       "Variabilidade interanual: anos que variam entre si como os anos medidos (vale para mais de um "
       "ano); a média dos anos mantém as médias mensais de entrada");
 
-  auto* layout = new QHBoxLayout(this);
+  // Two rows, so the row beside Confirm keeps the window's usual width.
+  auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(4);  // the row beside Confirm keeps the window's usual width
-  layout->addWidget(new QLabel("Modelos:", this));
-  layout->addWidget(conjunto_);
-  layout->addWidget(new QLabel("Modelo horário:", this));
-  layout->addWidget(horario_);
-  layout->addSpacing(8);
-  layout->addWidget(new QLabel("Temperatura:", this));
-  layout->addWidget(temperatura_);
-  layout->addSpacing(8);
-  layout->addWidget(new QLabel("Difusa:", this));
-  layout->addWidget(difuso_);
-  layout->addWidget(interanual_);
+  layout->setHorizontalSpacing(4);
+  layout->setVerticalSpacing(2);
+  layout->addWidget(new QLabel("Modelos:", this), 0, 0);
+  layout->addWidget(conjunto_, 0, 1);
+  layout->addWidget(new QLabel("Horário:", this), 0, 2);
+  layout->addWidget(horario_, 0, 3);
+  layout->addWidget(interanual_, 0, 4);
+  layout->addWidget(new QLabel("Temperatura:", this), 1, 0);
+  layout->addWidget(temperatura_, 1, 1);
+  layout->addWidget(new QLabel("Difusa:", this), 1, 2);
+  layout->addWidget(difuso_, 1, 3);
 
   connect(conjunto_, &QComboBox::activated, this, [this](int indice) {
     MostraOpcoes(ModelosDoConjunto(static_cast<ConjuntoModelos>(conjunto_->itemData(indice).toInt())));

@@ -64,8 +64,8 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
   // The split has its own line, only when it is not the default one.
   EXPECT_EQ(fixture::Le(pasta.caminho() / "Ano.modelos"),
             "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
-            "modelo_difuso=brl\r\nsemente=3\r\n");
-  ASSERT_TRUE(GravaRegistroModelos(ano, casos[2]));
+            "modelo_difuso=brl\r\nsemente=3\r\nano=3:e6f79e19051ffe6b\r\n");
+  ASSERT_TRUE(GravaRegistroModelos(ano, casos[3]));
   EXPECT_EQ(fixture::Le(pasta.caminho() / "Ano.modelos"),
             "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
             "semente=18446744073709551615\r\nano=3:e6f79e19051ffe6b\r\n");

@@ -45,7 +45,7 @@ TEST(AnosP50P90, TotalsOfEachYearAndTheCautionInTheQualityTable) {
       r.dir.push_back(0);
       r.dif.push_back(100 + 10 * y);
       r.temp.push_back(20);
-      r.inclinada.push_back(2 * (100 + 10 * y));
+      r.tiltRad.push_back(2 * (100 + 10 * y));
     }
   const TotaisAnuais t = CalculaTotaisAnuais(r);
   ASSERT_EQ(t.anos, 3);
@@ -62,7 +62,7 @@ TEST(AnosP50P90, TotalsOfEachYearAndTheCautionInTheQualityTable) {
   EXPECT_NE(TextoQualidade(tabela).find("Atenção: menos de 10 anos"), std::string::npos);
 
   RegistrosClima semSuperficie = r;
-  std::fill(semSuperficie.inclinada.begin(), semSuperficie.inclinada.end(), 0.0);
+  std::fill(semSuperficie.tiltRad.begin(), semSuperficie.tiltRad.end(), 0.0);
   EXPECT_TRUE(CalculaTotaisAnuais(semSuperficie).inclinada.empty());
   EXPECT_EQ(CsvQualidade(MontaTabelaQualidade(AvaliaAno(semSuperficie), {}, "x")).find("anos,p90,inclinada,"),
             std::string::npos);

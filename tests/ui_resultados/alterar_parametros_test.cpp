@@ -103,7 +103,7 @@ TEST_F(AlterarTeste, DepoisDeAbrirOutroArquivoAJanelaMostraOArquivoReorientado) 
   ASSERT_EQ(Rotulo(w, "lbl_localidade"), "Natal");
   const std::string antes = LeArquivo(outro);
 
-  p.servicos->aoExecutar = Responde("", "", "cmd_alterar");  // untouched: the initial 45 and 0
+  p.servicos->aoExecutar = Responde("45", "0", "cmd_alterar");
   w.AlterarParametros();
   EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
   EXPECT_EQ(LeArquivo(outro), antes);  // the opened file is never rewritten
@@ -145,6 +145,17 @@ TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
   };
   w.AlterarParametros();
   EXPECT_TRUE(desativado);
+}
+
+TEST_F(AlterarTeste, ODialogoAbreNaSuperficieDoAnoCarregado) {
+  // A southern year re-oriented to 35 / 10 (its header keeps the tilt's stored sign):
+  // changing only the tilt must keep the azimuth.
+  DadosAnoClimatico dados;
+  const std::string antes = p.estado.UltimoTextoAzimute;
+  frm_alterar_parametros d(p.estado, dados, {"Recife", "10", "-35", "-8.05", "34.9"}, true, p.servicos);
+  EXPECT_EQ(d.controles().tSlope()->text(), "35");
+  EXPECT_EQ(d.controles().tAz()->text(), "10");
+  EXPECT_EQ(p.estado.UltimoTextoAzimute, antes) << "opening the dialog changes nothing the main window shares";
 }
 
 TEST_F(AlterarTeste, ABussolaSegueOHemisferioDoAnoCarregado) {

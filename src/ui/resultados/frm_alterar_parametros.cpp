@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
+#include <cmath>
 
 #include "core/conversao.h"
 #include "core/unidades.h"
@@ -72,6 +73,19 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
   controles_->tSlope()->setGeometry(270, 196, 60, 26);
   controles_->udSlope()->move(332, 196);
   for (auto* caixa : {controles_->tAz(), controles_->tSlope()}) caixa->setAlignment(Qt::AlignCenter);
+  // The boxes open at the loaded year's surface, so changing one angle keeps the other;
+  // the last texts the main window shares are left as they were until Alterar.
+  if (anoCarregado) {
+    const std::string ultimaInclinacao = estado_.UltimoTextoInclinacao, ultimoAzimute = estado_.UltimoTextoAzimute;
+    const double azimute = LeNumeroInicial(rotulos_.azimute);
+    const double inclinacao = std::fabs(LeNumeroInicial(rotulos_.inclinacao));
+    if (std::isfinite(azimute) && azimute >= -180 && azimute <= 180)
+      controles_->tAz()->setText(QString::number(std::lround(azimute)));
+    if (std::isfinite(inclinacao) && inclinacao <= 90)
+      controles_->tSlope()->setText(QString::number(std::lround(inclinacao)));
+    estado_.UltimoTextoInclinacao = ultimaInclinacao;
+    estado_.UltimoTextoAzimute = ultimoAzimute;
+  }
 
   cmd_alterar_ = Botao(fundo, "cmd_alterar", "Alterar", "Recalcula o ano climático para a nova orientação", "confirmar");
   cmd_alterar_->move(45, 286);
