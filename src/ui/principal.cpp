@@ -232,8 +232,11 @@ QWidget* Principal::MontaPainelLocal() {
   completar->setCompletionMode(QCompleter::UnfilteredPopupCompletion);  // the search itself filters
   cBusca_->setCompleter(completar);
   connect(cBusca_, &QLineEdit::textEdited, this, &Principal::SugereEstacoes);
-  // Enter in the box searches and goes no further (it is not the window's Confirm).
+  // Enter in the box searches and goes no further (it is not the window's Confirm). With
+  // the suggestions open, the completer hands Enter to the box past its event filters,
+  // so the box's own returnPressed searches then.
   cBusca_->installEventFilter(this);
+  connect(cBusca_, &QLineEdit::returnPressed, this, &Principal::BuscaEstacao);
   connect(completar, qOverload<const QString&>(&QCompleter::activated), this, &Principal::VaiParaEstacao);
   layout->addWidget(cBusca_);
   return caixa;
