@@ -190,9 +190,20 @@ TEST(PrincipalAvisos, TheSearchFindsAStationWithoutAccentsAndOpensItsState) {
   EXPECT_TRUE(j.Filho<QPushButton>("Retorna")->isEnabled());
   EXPECT_GT(j.Filho<GrafAno>("bIncl")->ValorMes(1), 0);
 
+  // Enter with the suggestions open: the completer hands the key to the box past its
+  // event filters, and the search must still run.
+  j.Filho<QPushButton>("Retorna")->click();
+  busca->clear();
+  QTest::keyClicks(busca, "porto aleg");
+  QAbstractItemView* sugestoes = busca->completer()->popup();
+  ASSERT_TRUE(sugestoes);
+  sugestoes->show();
+  QTest::keyClick(sugestoes, Qt::Key_Return);
+  EXPECT_EQ(j.estado.LocalidadeAtual.nome, "PORTO ALEGRE");
+
   busca->setText("Atlântida do Norte");
   QTest::keyClick(busca, Qt::Key_Return);
-  EXPECT_EQ(j.estado.LocalidadeAtual.nome, "SAO JOAQUIM");  // nothing found, nothing changed
+  EXPECT_EQ(j.estado.LocalidadeAtual.nome, "PORTO ALEGRE");  // nothing found, nothing changed
   EXPECT_TRUE(j.Filho<QLabel>("cAviso")->text().contains("Nenhuma estação")) << j.Filho<QLabel>("cAviso")->text().toStdString();
 }
 
