@@ -1,6 +1,8 @@
 #include "solar/radiacao.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "solar/geometria.h"
 
@@ -87,8 +89,12 @@ double DifusaPerez(double thetaZ, double beta, double id, double ibn, double i0n
   return d;
 }
 
-double RadiacaoInclinadaHoraria(float t, double i, int16_t n, float phi, double beta, double gama, double rho,
-                                LadoInclinada& lado) {
+namespace {
+
+// The tilted irradiance with the diffuse fraction given, or, without one, the program's
+// hourly split on the hour's clearness index.
+double Inclinada(float t, double i, std::optional<double> fracaoDada, int16_t n, float phi, double beta, double gama,
+                 double rho, LadoInclinada& lado) {
   const double omega = AnguloHorario(t);
   const double gamaDia = AnguloDiario(n);
   const double e0 = FatorExcentricidade(gamaDia);
@@ -105,8 +111,7 @@ double RadiacaoInclinadaHoraria(float t, double i, int16_t n, float phi, double 
   const double i0n = kConstanteSolar * e0;
   if (i0 == 0) return 0;
 
-  const double kT = i / i0;
-  const double id = i * FracaoDifusa(kT);
+  const double id = fracaoDada ? i * std::clamp(*fracaoDada, 0.0, 1.0) : i * FracaoDifusa(i / i0);
   const double ib = i - id;
   // cz is positive here (the hour lies inside the sunrise/sunset margin), so the beam
   // normal value is finite; a very large one only selects the clearest Perez row.
@@ -129,6 +134,18 @@ double RadiacaoInclinadaHoraria(float t, double i, int16_t n, float phi, double 
     return 0;
   }
   return total;
+}
+
+}  // namespace
+
+double RadiacaoInclinadaHoraria(float t, double i, int16_t n, float phi, double beta, double gama, double rho,
+                                LadoInclinada& lado) {
+  return Inclinada(t, i, std::nullopt, n, phi, beta, gama, rho, lado);
+}
+
+double RadiacaoInclinadaHorariaComFracao(float t, double i, double fracaoDifusa, int16_t n, float phi, double beta,
+                                         double gama, double rho, LadoInclinada& lado) {
+  return Inclinada(t, i, fracaoDifusa, n, phi, beta, gama, rho, lado);
 }
 
 }  // namespace quorvant

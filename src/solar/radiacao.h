@@ -49,4 +49,9 @@ struct LadoInclinada {
 double RadiacaoInclinadaHoraria(float t, double i, int16_t n, float phi, double beta, double gama, double rho,
                                 LadoInclinada& lado);
 
+// The same with the hour's diffuse fraction given (a separation model's) instead of the
+// program's own split; otherwise exactly RadiacaoInclinadaHoraria.
+double RadiacaoInclinadaHorariaComFracao(float t, double i, double fracaoDifusa, int16_t n, float phi, double beta,
+                                         double gama, double rho, LadoInclinada& lado);
+
 }  // namespace quorvant

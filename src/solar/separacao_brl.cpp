@@ -99,45 +99,4 @@ double FracaoDifusaBrlVariavel(const SeparacaoHora& hora, double z) {
   return Logistica(esticado + sigma * z);
 }
 
-double RadiacaoInclinadaHorariaComFracao(float t, double i, double fracaoDifusa, int16_t n, float phi, double beta,
-                                         double gama, double rho, LadoInclinada& lado) {
-  const double omega = AnguloHorario(t);
-  const double gamaDia = AnguloDiario(n);
-  const double e0 = FatorExcentricidade(gamaDia);
-  const double delta = Declinacao(gamaDia);
-  const double omegaS = AnguloPorDoSol(delta, phi);
-  if (std::fabs(omegaS) <= std::fabs(omega) + 0.05) {
-    lado.ComponentesInclinada = {0, 0, 0};
-    return 0;
-  }
-  const double cz = CosZenital(delta, phi, omega);
-  const double thetaZ = ArcoCosseno(cz);
-  const double theta = ArcoCosseno(CosIncidencia(delta, omega, phi, beta, gama));
-  const double i0 = IrradianciaExtraterrestre(delta, omega, e0, phi, true);
-  const double i0n = kConstanteSolar * e0;
-  if (i0 == 0) return 0;
-
-  const double id = i * std::clamp(fracaoDifusa, 0.0, 1.0);
-  const double ib = i - id;
-  const double ibn = ib / cz;
-  lado.UltimaExtraterrestre = i0;
-  lado.UltimaDireta = ib;
-  lado.UltimaDifusa = id;
-
-  if (beta == 0) {
-    lado.ComponentesInclinada = {i - id, id, 0};
-    return i;
-  }
-  const double dt = DifusaPerez(thetaZ, beta, id, ibn, i0n, theta);
-  const double bt = (i - id) * RazaoFeixe(delta, omega, phi, beta, gama);
-  const double rt = 0.5 * i * rho * (1 - std::cos(beta));
-  lado.ComponentesInclinada = {bt, dt, rt};
-  const double total = bt + dt + rt;
-  if (total < 5) {
-    lado.ComponentesInclinada = {0, 0, 0};
-    return 0;
-  }
-  return total;
-}
-
 }  // namespace quorvant

@@ -69,10 +69,5 @@ double DesvioLogitoBrl(double variabilidade);
 // that the fraction's mean over z stays the model's. Night hours keep fraction 1.
 double FracaoDifusaBrlVariavel(const SeparacaoHora& hora, double z);
 
-// Total irradiance on a fixed tilted surface (W/m2) from the hourly global horizontal
-// irradiance split with the given diffuse fraction; otherwise exactly
-// RadiacaoInclinadaHoraria (same arguments, same side results in `lado`).
-double RadiacaoInclinadaHorariaComFracao(float t, double i, double fracaoDifusa, int16_t n, float phi, double beta,
-                                         double gama, double rho, LadoInclinada& lado);
 
 }  // namespace quorvant
