@@ -124,4 +124,18 @@ PastaPrograma PastaDoComando(const Argumentos& a) {
   return pasta;
 }
 
+std::optional<std::vector<std::string>> SeparaLista(const std::vector<std::string>& args, const std::string& opcao,
+                                                    std::vector<std::string>& resto) {
+  std::optional<std::vector<std::string>> lista;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != opcao) {
+      resto.push_back(args[i]);
+      continue;
+    }
+    if (!lista) lista.emplace();
+    while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) lista->push_back(args[++i]);
+  }
+  return lista;
+}
+
 }  // namespace quorvant::cli

@@ -31,6 +31,11 @@ class Argumentos {
   std::set<std::string> flags_;
 };
 
+// A list option ("--arquivos F1 F2 ..."), whose values run up to the next option: its
+// values, or nothing when it is not there; every other argument goes to `resto`.
+std::optional<std::vector<std::string>> SeparaLista(const std::vector<std::string>& args, const std::string& opcao,
+                                                    std::vector<std::string>& resto);
+
 // One number written with a decimal comma or point; the whole text must be the number.
 Resultado<double> NumeroUnico(const std::string& texto, const std::string& opcao);
 

@@ -1,7 +1,6 @@
 // quorvant-cli anotipico: a typical year from several measured years of one station,
 // written in the program's format or in EPW, SAM CSV or CSV, with its record.
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "cli/ano_do_comando.h"
@@ -13,6 +12,7 @@
 #include "formatos/exportacao_ano.h"
 #include "formatos/local_formato.h"
 #include "generation/reorienta_ano_climatico.h"
+#include "sites/busca_estacoes.h"
 
 namespace quorvant::cli {
 
@@ -42,26 +42,14 @@ void AjudaAnoTipico(std::ostream& out) {
          "  --help                mostra esta ajuda\n";
 }
 
-std::string Maiusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 }  // namespace
 
 int ComandoAnoTipico(const Args& argumentos, std::ostream& out, std::ostream& err) {
-  // The values of --arquivos run up to the next option.
   Args args;
+  const auto lista = SeparaLista(argumentos, "--arquivos", args);
+  const bool temArquivos = lista.has_value();
   std::vector<fs::path> arquivos;
-  bool temArquivos = false;
-  for (size_t i = 0; i < argumentos.size(); ++i) {
-    if (argumentos[i] != "--arquivos") {
-      args.push_back(argumentos[i]);
-      continue;
-    }
-    temArquivos = true;
-    while (i + 1 < argumentos.size() && argumentos[i + 1].rfind("--", 0) != 0) arquivos.emplace_back(argumentos[++i]);
-  }
+  if (lista) arquivos.assign(lista->begin(), lista->end());
   std::set<std::string> comValor = {"--pasta", "--estacao", "--metodo", "--saida", "--formato"};
   comValor.insert(kOpcoesAnoMedido.begin(), kOpcoesAnoMedido.end());
   auto a = Argumentos::Interpreta(args, comValor);
@@ -111,7 +99,8 @@ int ComandoAnoTipico(const Args& argumentos, std::ostream& out, std::ostream& er
     }
     std::sort(arquivos.begin(), arquivos.end());
   }
-  const std::string filtro = Maiusculas(a->Valor("--estacao").value_or(""));
+  // The station is matched as the station search matches a name (accents and case aside).
+  const std::string filtro = ChaveBusca(a->Valor("--estacao").value_or(""));
   std::vector<AnoMedido> anos;
   std::string estacao;
   for (const auto& arquivo : arquivos) {
@@ -121,8 +110,8 @@ int ComandoAnoTipico(const Args& argumentos, std::ostream& out, std::ostream& er
       return kSaidaFalha;
     }
     const std::string chave = ano->codigo.empty() ? ano->nome : ano->codigo;
-    if (!filtro.empty() && Maiusculas(ano->nome).find(filtro) == std::string::npos &&
-        Maiusculas(ano->codigo).find(filtro) == std::string::npos)
+    if (!filtro.empty() && ChaveBusca(ano->nome).find(filtro) == std::string::npos &&
+        ChaveBusca(ano->codigo).find(filtro) == std::string::npos)
       continue;
     if (estacao.empty()) estacao = chave;
     if (chave != estacao) {

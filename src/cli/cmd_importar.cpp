@@ -49,18 +49,11 @@ void AjudaImportar(std::ostream& out) {
 }  // namespace
 
 int ComandoImportar(const Args& argumentos, std::ostream& out, std::ostream& err) {
-  // The values of --arquivos run up to the next option.
   Args args;
-  std::vector<std::filesystem::path> arquivos;
-  bool varios = false;
-  for (size_t i = 0; i < argumentos.size(); ++i) {
-    if (argumentos[i] != "--arquivos") {
-      args.push_back(argumentos[i]);
-      continue;
-    }
-    varios = true;
-    while (i + 1 < argumentos.size() && argumentos[i + 1].rfind("--", 0) != 0) arquivos.emplace_back(argumentos[++i]);
-  }
+  const auto lista = SeparaLista(argumentos, "--arquivos", args);
+  const bool varios = lista.has_value();
+  const std::vector<std::filesystem::path> arquivos = varios ? std::vector<std::filesystem::path>(lista->begin(), lista->end())
+                                                             : std::vector<std::filesystem::path>{};
   auto a = Argumentos::Interpreta(args, {"--home", "--arquivo", "--nome", "--latitude", "--longitude"},
                                   {"--help", "--substituir", "--fora-do-brasil"});
   if (!a) {

@@ -26,6 +26,44 @@ Status Faixa(double valor, double minimo, double maximo, const char* grandeza, i
                " que o banco de estações aceita.");
 }
 
+// Sums of the measured days of one month, turned into its monthly means.
+struct SomasMes {
+  double glo = 0, temperatura = 0, maximas = 0, minimas = 0, umidade = 0;
+  int dias = 0;
+
+  // The day of `ano` whose first hour is `inicio`.
+  void Acrescenta(const AnoMedido& ano, size_t inicio, bool comUmidade) {
+    double maxima = -std::numeric_limits<double>::infinity(), minima = std::numeric_limits<double>::infinity();
+    for (size_t i = inicio; i < inicio + 24; ++i) {
+      glo += ano.glo[i];
+      temperatura += ano.temperatura[i];
+      maxima = std::max(maxima, ano.temperatura[i]);
+      minima = std::min(minima, ano.temperatura[i]);
+      if (comUmidade) umidade += ano.umidade[i];
+    }
+    maximas += maxima;
+    minimas += minima;
+    ++dias;
+  }
+
+  // The month's means into `r`, each checked against the range the station database takes.
+  Status Grava(tRad& r, int mes, bool comUmidade) const {
+    const double n = dias, horas = 24.0 * dias;
+    const double rad = glo / n / 1000.0, tmed = temperatura / horas, tmax = maximas / n, tmin = minimas / n;
+    const double urel = comUmidade ? std::min(umidade / horas, 100.0) : 0.0;
+    if (Status s = Faixa(rad, 0, 10, "radiação média diária", mes, "kWh/m² dia"); !s) return s;
+    for (const auto& [t, nomeT] : {std::pair{tmax, "temperatura máxima média"}, std::pair{tmed, "temperatura média"},
+                                   std::pair{tmin, "temperatura mínima média"}})
+      if (Status s = Faixa(t, -50, 60, nomeT, mes, "°C"); !s) return s;
+    r.Rad(mes, static_cast<float>(rad));
+    r.TMax(mes, static_cast<float>(tmax));
+    r.TMed(mes, static_cast<float>(tmed));
+    r.TMin(mes, static_cast<float>(tmin));
+    r.URel(mes, static_cast<int16_t>(ArredondaPar(urel)));
+    return Sucesso();
+  }
+};
+
 }  // namespace
 
 Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::string_view> nome,
@@ -45,35 +83,11 @@ Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::str
   r.longitude = static_cast<int16_t>(ArredondaPar(*lon * 100.0));
 
   const bool comUmidade = ano.umidade.size() == ano.Horas();
-  size_t i = 0;
+  size_t inicio = 0;
   for (int mes = 1; mes <= 12; ++mes) {
-    double somaGlo = 0, somaT = 0, somaMax = 0, somaMin = 0, somaU = 0;
-    const int dias = DiasNoMes(mes);
-    for (int dia = 0; dia < dias; ++dia) {
-      double maxima = -std::numeric_limits<double>::infinity(), minima = std::numeric_limits<double>::infinity();
-      for (int h = 0; h < 24; ++h, ++i) {
-        somaGlo += ano.glo[i];
-        somaT += ano.temperatura[i];
-        maxima = std::max(maxima, ano.temperatura[i]);
-        minima = std::min(minima, ano.temperatura[i]);
-        if (comUmidade) somaU += ano.umidade[i];
-      }
-      somaMax += maxima;
-      somaMin += minima;
-    }
-    const double horas = dias * 24.0;
-    const double rad = somaGlo / dias / 1000.0;
-    const double tmed = somaT / horas, tmax = somaMax / dias, tmin = somaMin / dias;
-    const double urel = comUmidade ? std::min(somaU / horas, 100.0) : 0.0;
-    if (Status s = Faixa(rad, 0, 10, "radiação média diária", mes, "kWh/m² dia"); !s) return R::falha(s.erro());
-    for (const auto& [t, nomeT] : {std::pair{tmax, "temperatura máxima média"}, std::pair{tmed, "temperatura média"},
-                                   std::pair{tmin, "temperatura mínima média"}})
-      if (Status s = Faixa(t, -50, 60, nomeT, mes, "°C"); !s) return R::falha(s.erro());
-    r.Rad(mes, static_cast<float>(rad));
-    r.TMax(mes, static_cast<float>(tmax));
-    r.TMed(mes, static_cast<float>(tmed));
-    r.TMin(mes, static_cast<float>(tmin));
-    r.URel(mes, static_cast<int16_t>(ArredondaPar(urel)));
+    SomasMes somas;
+    for (int dia = 0; dia < DiasNoMes(mes); ++dia, inicio += 24) somas.Acrescenta(ano, inicio, comUmidade);
+    if (Status s = somas.Grava(r, mes, comUmidade); !s) return R::falha(s.erro());
   }
   return R::ok(std::move(r));
 }
@@ -117,34 +131,9 @@ Resultado<tRad> RegistroDosAnosMedidos(const std::vector<AnoMedido>& anos, std::
     if (lista.empty())
       return R::falha(std::string("Nenhum ano tem ") + NomeDoMes(mes) +
                       " que passe o controle de qualidade com dias sem lacunas longas: a estação não foi gravada.");
-    double somaGlo = 0, somaT = 0, somaMax = 0, somaMin = 0, somaU = 0;
-    for (size_t chave : lista) {
-      const AnoMedido& a = anos[chave / kHorasPorAno];
-      const size_t inicio = chave % kHorasPorAno;
-      double maxima = -std::numeric_limits<double>::infinity(), minima = std::numeric_limits<double>::infinity();
-      for (size_t h = 0; h < 24; ++h) {
-        const size_t i = inicio + h;
-        somaGlo += a.glo[i];
-        somaT += a.temperatura[i];
-        maxima = std::max(maxima, a.temperatura[i]);
-        minima = std::min(minima, a.temperatura[i]);
-        if (comUmidade) somaU += a.umidade[i];
-      }
-      somaMax += maxima;
-      somaMin += minima;
-    }
-    const double n = static_cast<double>(lista.size());
-    const double rad = somaGlo / n / 1000.0, tmed = somaT / (24 * n), tmax = somaMax / n, tmin = somaMin / n;
-    const double urel = comUmidade ? std::min(somaU / (24 * n), 100.0) : 0.0;
-    if (Status s = Faixa(rad, 0, 10, "radiação média diária", mes, "kWh/m² dia"); !s) return R::falha(s.erro());
-    for (const auto& [t, nomeT] : {std::pair{tmax, "temperatura máxima média"}, std::pair{tmed, "temperatura média"},
-                                   std::pair{tmin, "temperatura mínima média"}})
-      if (Status s = Faixa(t, -50, 60, nomeT, mes, "°C"); !s) return R::falha(s.erro());
-    r.Rad(mes, static_cast<float>(rad));
-    r.TMax(mes, static_cast<float>(tmax));
-    r.TMed(mes, static_cast<float>(tmed));
-    r.TMin(mes, static_cast<float>(tmin));
-    r.URel(mes, static_cast<int16_t>(ArredondaPar(urel)));
+    SomasMes somas;
+    for (size_t chave : lista) somas.Acrescenta(anos[chave / kHorasPorAno], chave % kHorasPorAno, comUmidade);
+    if (Status s = somas.Grava(r, mes, comUmidade); !s) return R::falha(s.erro());
   }
   return R::ok(std::move(r));
 }

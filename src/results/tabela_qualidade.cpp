@@ -5,6 +5,7 @@
 
 #include "core/texto_decimal.h"
 #include "solar/geometria.h"
+#include "solar/radiacao.h"
 
 namespace quorvant {
 
@@ -28,10 +29,17 @@ SecaoQualidade Mensal(const QualidadeAno& q, const EntradasMensais& e) {
   s.chave = "mensal";
   s.titulo = "Médias mensais geradas e de entrada";
   s.tituloRotulos = "Mês";
-  s.colunas = {{"glo", "GLO", 3},          {"glo_entrada", "GLO ent.", 3},   {"tmed", "Tméd", 2},
-               {"tmed_entrada", "Tméd ent.", 2}, {"tmax", "Tmáx", 2},       {"tmax_entrada", "Tmáx ent.", 2},
-               {"tmin", "Tmín", 2},        {"tmin_entrada", "Tmín ent.", 2}, {"amplitude", "Ampl.", 2},
-               {"amplitude_entrada", "Ampl. ent.", 2}, {"desvio_diario", "Desvio diário", 2}};
+  s.colunas = {{"glo", "GLO (kWh/m² dia)", 3},
+               {"glo_entrada", "GLO ent. (kWh/m² dia)", 3},
+               {"tmed", "Tméd (°C)", 2},
+               {"tmed_entrada", "Tméd ent. (°C)", 2},
+               {"tmax", "Tmáx (°C)", 2},
+               {"tmax_entrada", "Tmáx ent. (°C)", 2},
+               {"tmin", "Tmín (°C)", 2},
+               {"tmin_entrada", "Tmín ent. (°C)", 2},
+               {"amplitude", "Ampl. (°C)", 2},
+               {"amplitude_entrada", "Ampl. ent. (°C)", 2},
+               {"desvio_diario", "Desvio diário (°C)", 2}};
   for (int m = 0; m < 12; ++m) {
     const MesQualidade& mq = q.meses[m];
     std::optional<double> amplitudeEntrada;
@@ -47,8 +55,8 @@ SecaoQualidade DistribuicaoKt(const QualidadeAno& q) {
   SecaoQualidade s;
   s.chave = "kt_diario";
   s.titulo = "Distribuição do índice de claridade diário";
-  s.tituloRotulos = "Kt diário";
-  s.colunas = {{"dias", "Dias", 0}, {"fracao", "% dos dias", 1}};
+  s.tituloRotulos = "Kt diário (adimensional)";
+  s.colunas = {{"dias", "Dias (contagem)", 0}, {"fracao", "Fração (% dos dias)", 1}};
   long total = 0;
   for (long n : q.histogramaKt) total += n;
   for (int c = 0; c < kClassesKtDiario; ++c) {
@@ -69,7 +77,7 @@ SecaoQualidade Persistencia(const QualidadeAno& q) {
   s.chave = "persistencia";
   s.titulo = "Persistência e dispersão";
   s.tituloRotulos = "Grandeza";
-  s.colunas = {{"valor", "Valor", 3}};
+  s.colunas = {{"valor", "Valor (adimensional)", 3}};
   s.linhas = {
       Linha("kt_diario", "Lag-1 do Kt diário (desvio da média de 31 dias)", {q.autocorrelacaoKtDiario}),
       Linha("temp_diaria", "Lag-1 da temperatura média diária (desvio da média de 31 dias)",
@@ -83,8 +91,8 @@ SecaoQualidade Difusa(const QualidadeAno& q) {
   SecaoQualidade s;
   s.chave = "difusa";
   s.titulo = "Fração difusa média por faixa de kt horário";
-  s.tituloRotulos = "kt horário";
-  s.colunas = {{"horas", "Horas", 0}, {"fracao_difusa", "DIF/GLO", 3}};
+  s.tituloRotulos = "kt horário (adimensional)";
+  s.colunas = {{"horas", "Horas (contagem)", 0}, {"fracao_difusa", "DIF/GLO (fração)", 3}};
   for (const FaixaDifusa& f : q.difusaPorFaixa) {
     const std::string faixa = TextoFixo(f.ktMin, 2) + "-" + (f.ktMax >= 1.0 ? std::string("...") : TextoFixo(f.ktMax, 2));
     s.linhas.push_back(Linha(faixa, faixa, {static_cast<double>(f.horas), f.fracaoMedia}));
@@ -102,7 +110,7 @@ SecaoQualidade Temperatura(const QualidadeAno& q, const EntradasMensais& e) {
   s.chave = "temperatura";
   s.titulo = "Curso horário da temperatura";
   s.tituloRotulos = "Grandeza";
-  s.colunas = {{"valor", "Valor", 2}};
+  s.colunas = {{"valor", "Valor (unidade na linha)", 2}};
   std::optional<double> amplitudeEntrada;
   if (e.tmax && e.tmin) {
     double soma = 0;
@@ -112,10 +120,10 @@ SecaoQualidade Temperatura(const QualidadeAno& q, const EntradasMensais& e) {
   const double pctOscilacao = q.dias > 0 ? 100.0 * q.diasComOscilacao / q.dias : 0.0;
   s.linhas = {
       Linha("maior_passo", "Maior passo horário (°C; " + Instante(q.instanteMaiorPasso) + ")", {q.maiorPasso}),
-      Linha("passos_grandes", "Passos horários acima de 8 °C", {static_cast<double>(q.passosGrandes)}, 0),
-      Linha("dias_oscilacao", "Dias com duas oscilações opostas seguidas acima de 4 °C",
+      Linha("passos_grandes", "Passos horários acima de 8 °C (passos)", {static_cast<double>(q.passosGrandes)}, 0),
+      Linha("dias_oscilacao", "Dias com duas oscilações opostas seguidas acima de 4 °C (dias)",
             {static_cast<double>(q.diasComOscilacao)}, 0),
-      Linha("dias_oscilacao_pct", "Os mesmos dias, % dos dias", {pctOscilacao}),
+      Linha("dias_oscilacao_pct", "Os mesmos dias, % dos dias (%)", {pctOscilacao}),
       Linha("maior_passo_meia_noite", "Maior passo à meia-noite (°C)", {q.maiorPassoMeiaNoite}),
       Linha("amplitude_media", "Amplitude diária média (°C)", {q.amplitudeMedia}),
       Linha("amplitude_entrada", "Tmáx - Tmín de entrada, média do ano (°C)", {amplitudeEntrada}),
@@ -128,7 +136,7 @@ SecaoQualidade Limites(const QualidadeAno& q) {
   s.chave = "limites";
   s.titulo = "Horas fora dos limites físicos";
   s.tituloRotulos = "Limite";
-  s.colunas = {{"horas", "Horas", 0}};
+  s.colunas = {{"horas", "Horas (contagem)", 0}};
   std::optional<double> foraLimites;
   if (q.tempForaLimites) foraLimites = static_cast<double>(*q.tempForaLimites);
   s.linhas = {Linha("glo_etrh", "GLO > ETRH", {static_cast<double>(q.gloAcimaEtrh)}),
@@ -140,37 +148,6 @@ SecaoQualidade Limites(const QualidadeAno& q) {
                     {static_cast<double>(q.inclinadaAcimaDoSol)})};
   return s;
 }
-
-// Units of the columns, by section and column key.
-struct UnidadeColuna {
-  const char* secao;
-  const char* coluna;
-  const char* titulo;
-};
-constexpr UnidadeColuna kUnidades[] = {
-    {"mensal", "glo", "GLO (kWh/m² dia)"},
-    {"mensal", "glo_entrada", "GLO ent. (kWh/m² dia)"},
-    {"mensal", "tmed", "Tméd (°C)"},
-    {"mensal", "tmed_entrada", "Tméd ent. (°C)"},
-    {"mensal", "tmax", "Tmáx (°C)"},
-    {"mensal", "tmax_entrada", "Tmáx ent. (°C)"},
-    {"mensal", "tmin", "Tmín (°C)"},
-    {"mensal", "tmin_entrada", "Tmín ent. (°C)"},
-    {"mensal", "amplitude", "Ampl. (°C)"},
-    {"mensal", "amplitude_entrada", "Ampl. ent. (°C)"},
-    {"mensal", "desvio_diario", "Desvio diário (°C)"},
-    {"kt_diario", "dias", "Dias (contagem)"},
-    {"kt_diario", "fracao", "Fração (% dos dias)"},
-    {"persistencia", "valor", "Valor (adimensional)"},
-    {"difusa", "horas", "Horas (contagem)"},
-    {"difusa", "fracao_difusa", "DIF/GLO (fração)"},
-    {"temperatura", "valor", "Valor (unidade na linha)"},
-    {"limites", "horas", "Horas (contagem)"},
-};
-
-// Units of the rows of the temperature section that do not name one.
-constexpr std::pair<const char*, const char*> kUnidadesLinhasTemperatura[] = {
-    {"passos_grandes", " (passos)"}, {"dias_oscilacao", " (dias)"}, {"dias_oscilacao_pct", " (%)"}};
 
 // Bands of the measured typical years of the validation data (Miami, TMY2; Greensboro,
 // TMY3): lag-1 of the daily clearness 0.273-0.293, of the daily mean temperature
@@ -201,13 +178,6 @@ std::string NaFaixa(double v, double minimo, double maximo, const std::string& f
   return "dentro: " + faixa;
 }
 
-// Diffuse fraction of the hourly clearness kt (Erbs, Klein and Duffie, 1982).
-double FracaoDifusaErbs(double kt) {
-  if (kt <= 0.22) return 1.0 - 0.09 * kt;
-  if (kt <= 0.80) return 0.9511 - 0.1604 * kt + 4.388 * kt * kt - 16.638 * kt * kt * kt + 12.336 * kt * kt * kt * kt;
-  return 0.165;
-}
-
 std::optional<double> Valor(const LinhaQualidade& l, size_t coluna) {
   if (coluna >= l.valores.size() || !l.valores[coluna] || !std::isfinite(*l.valores[coluna])) return std::nullopt;
   return l.valores[coluna];
@@ -236,14 +206,9 @@ std::string ReferenciaMes(const MesQualidade& mq, const EntradasMensais& e, int 
   return texto + " (" + faixa + ")";
 }
 
-// Units in the captions and the reference of each row.
-void CompletaTabela(TabelaQualidade& t, const QualidadeAno& q, const EntradasMensais& e) {
+// The reference of each row.
+void AcrescentaReferencias(TabelaQualidade& t, const QualidadeAno& q, const EntradasMensais& e) {
   for (SecaoQualidade& s : t.secoes) {
-    for (ColunaQualidade& c : s.colunas)
-      for (const UnidadeColuna& u : kUnidades)
-        if (s.chave == u.secao && c.chave == u.coluna) c.titulo = u.titulo;
-    if (s.chave == "kt_diario") s.tituloRotulos = "Kt diário (adimensional)";
-    if (s.chave == "difusa") s.tituloRotulos = "kt horário (adimensional)";
     for (size_t i = 0; i < s.linhas.size(); ++i) {
       LinhaQualidade& l = s.linhas[i];
       const auto v = Valor(l, 0);
@@ -259,12 +224,10 @@ void CompletaTabela(TabelaQualidade& t, const QualidadeAno& q, const EntradasMen
       } else if (s.chave == "difusa" && i < q.difusaPorFaixa.size() && q.difusaPorFaixa[i].horas > 0) {
         const FaixaDifusa& f = q.difusaPorFaixa[i];
         const double meio = f.ktMax >= 1.0 ? f.ktMin + 0.05 : (f.ktMin + f.ktMax) / 2;
-        const double erbs = FracaoDifusaErbs(meio);
+        const double erbs = FracaoDifusa(meio);  // the correlation of Erbs, Klein and Duffie (1982)
         l.referencia = NaFaixa(f.fracaoMedia, erbs - kToleranciaDifusa, erbs + kToleranciaDifusa,
                                "Erbs et al. (1982) " + Virgula(erbs, 2) + " ± 0,10");
       } else if (s.chave == "temperatura" && v) {
-        for (const auto& [chave, unidade] : kUnidadesLinhasTemperatura)
-          if (l.chave == chave) l.rotulo += unidade;
         if (l.chave == "maior_passo")
           l.referencia = NaFaixa(*v, 0, kMaiorPassoMedido, "até 11,1 °C (medido 6,7 a 11,1 °C)");
         if (l.chave == "amplitude_media" && e.tmax && e.tmin) {
@@ -365,7 +328,7 @@ TabelaQualidade MontaTabelaQualidade(const QualidadeAno& q, const EntradasMensai
   t.anos = q.anos;
   t.secoes = {Mensal(q, entradas), DistribuicaoKt(q), Persistencia(q), Difusa(q), Temperatura(q, entradas), Limites(q),
               Anos(q.totaisAnuais)};
-  CompletaTabela(t, q, entradas);
+  AcrescentaReferencias(t, q, entradas);
   return t;
 }
 
