@@ -73,14 +73,14 @@ void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama,
       const double delta = Declinacao(gamaDia);
       const double i0n = kConstanteSolar * e0;
       for (int k = 0; k < 24; ++k, ++r) {
-        const GeometriaHora g = GeometriaDaHora(k, delta, e0, phi, beta, gamaFormula);
         const double glo = dados.serie_glo[r], direta = dados.serie_dir[r], difusa = dados.serie_dif[r];
         double feixe = 0, ceu = 0;
         if (beta == 0) {
           // A horizontal surface receives the horizontal components themselves.
           feixe = direta;
           ceu = difusa;
-        } else if (g.somaCosZenital <= 0) {
+        } else if (const GeometriaHora g = GeometriaDaHora(k, delta, e0, phi, beta, gamaFormula);
+                   g.somaCosZenital <= 0) {
           // The sun never clears the horizon margin in this hour: no direction for a
           // beam, and the sky is taken as uniform.
           ceu = difusa * isotropico;
