@@ -29,6 +29,7 @@ void tRad::Copia(const tRad& NovoValor) {
   tmed_ = NovoValor.tmed_;
   tmin_ = NovoValor.tmin_;
   urel_ = NovoValor.urel_;
+  normais = NovoValor.normais;
 }
 
 }  // namespace quorvant

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/normais_mensais.h"
+
 namespace quorvant {
 
 class tRad {
@@ -19,6 +21,9 @@ class tRad {
   std::string nome;
   int16_t latitude = 0;   // hundredths of a degree, south negative
   int16_t longitude = 0;  // hundredths of a degree, west positive
+  // The site's other monthly normals (dew point, wind, pressure, cloudiness, rain) and its
+  // altitude and station code, for complete weather files. Not part of Completo().
+  NormaisMensais normais;
 
   // kWh/m² per day
   float Rad(int mes) const { return rad_[idx(mes)]; }
