@@ -31,17 +31,17 @@ bool HoraDeNascerOuPor(float w, float ws) {
 // t held in single precision (20 or 21 samples), with each sample's share of the
 // hour's extraterrestrial irradiation (Wh/m²).
 struct AmostrasHora {
-  std::array<float, 24> t{};
+  std::array<HoraSolar, 24> hora{};  // each sample's hour angle
   std::array<float, 24> i0{};
   int n = 0;
   float soma = 0;  // the hour's extraterrestrial irradiation
 };
 
-AmostrasHora AmostrasExtremas(int j, double delta, double e0, float latitude) {
+AmostrasHora AmostrasExtremas(int j, const DiaSolar& dia) {
   AmostrasHora a;
   for (float t = static_cast<float>(j); t <= static_cast<float>(j + 1) && a.n < 24; t = t + 0.05f) {
-    a.t[a.n] = t;
-    a.i0[a.n] = IrradianciaExtraterrestre(delta, AnguloHorario(t), e0, latitude, false) / 20.0f;
+    a.hora[a.n] = HoraSolarDe(AnguloHorario(t));
+    a.i0[a.n] = IrradianciaExtraterrestre(dia, a.hora[a.n], false) / 20.0f;
     a.soma = a.soma + a.i0[a.n];
     ++a.n;
   }
@@ -53,8 +53,9 @@ AmostrasHora AmostrasExtremas(int j, double delta, double e0, float latitude) {
 // each sample through the hourly tilted-surface model, and the results summed. Fills
 // `lado` with the sums (components on the surface; extraterrestrial, beam and diffuse
 // on the horizontal) and returns the total on the surface. With `fracao` every sample
-// is split with that diffuse fraction (the hour's), else by the default model.
-double HoraExtremaInclinada(const AmostrasHora& a, int k, int16_t n, float latitude, double beta, double gama,
+// is split with that diffuse fraction (the hour's), else by the default model. `dia` holds
+// the day's constants as the tilted-surface model takes them (DiaSolarDoAno).
+double HoraExtremaInclinada(const AmostrasHora& a, int k, const DiaSolar& dia, const SuperficieSolar& superficie,
                             double albedo, LadoInclinada& lado, const double* fracao = nullptr) {
   std::array<double, 3> componentes{};
   double total = 0, direta = 0, difusa = 0;
@@ -63,10 +64,7 @@ double HoraExtremaInclinada(const AmostrasHora& a, int k, int16_t n, float latit
     if (g <= 0) continue;
     LadoInclinada amostra;
     // The model takes an irradiance: the sample holds 1/20 of an hour.
-    total += (fracao ? RadiacaoInclinadaHorariaComFracao(a.t[i], g * 20.0, *fracao, n, latitude, beta, gama, albedo,
-                                                         amostra)
-                     : RadiacaoInclinadaHoraria(a.t[i], g * 20.0, n, latitude, beta, gama, albedo, amostra)) /
-             20.0;
+    total += RadiacaoInclinadaHoraria(dia, superficie, a.hora[i], g * 20.0, albedo, amostra, fracao) / 20.0;
     for (int c = 0; c < 3; ++c) componentes[c] += amostra.ComponentesInclinada[c] / 20.0;
     direta += amostra.UltimaDireta / 20.0;
     difusa += amostra.UltimaDifusa / 20.0;
@@ -90,19 +88,18 @@ void AnexaComponentes(std::string& linha, const LadoInclinada& lado) {
 // loop computes them (a sunrise or sunset hour summed over its samples), at mid-hour
 // solar time, with the cosine of the zenith angle that makes the extraterrestrial
 // irradiance (the hour's mean for a sunrise or sunset hour).
-std::array<double, 24> FracoesBrlDia(const int16_t* kt, double delta, double e0, float ws, float latitude,
-                                     GeradorNormal& normal) {
+std::array<double, 24> FracoesBrlDia(const int16_t* kt, const DiaSolar& dia, GeradorNormal& normal) {
   std::array<HoraSeparacao, 24> horas{};
   for (int j = 0; j < 24; ++j) {
     const float tMeio = static_cast<float>(j) + 0.5f;
     const float w = static_cast<float>(AnguloHorario(tMeio));
-    const float i0 = HoraDeNascerOuPor(w, ws) ? AmostrasExtremas(j, delta, e0, latitude).soma
-                                              : IrradianciaExtraterrestre(delta, w, e0, latitude, true);
+    const float i0 = HoraDeNascerOuPor(w, dia.omegaS) ? AmostrasExtremas(j, dia).soma
+                                                      : IrradianciaExtraterrestre(dia, HoraSolarDe(w), true);
     HoraSeparacao& h = horas[j];
     h.extraterrestre = i0;
     h.global = std::clamp<int>(kt[j], 0, 1000) * static_cast<double>(i0) / 1000.0;
     h.horaSolar = tMeio;
-    h.cosZenital = i0 / (kConstanteSolar * e0);
+    h.cosZenital = i0 / (kConstanteSolar * dia.e0);
   }
   const std::vector<SeparacaoHora> s = SeparaDiaBrl(horas);
   std::array<double, 24> fracoes;
@@ -126,14 +123,14 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
 
   // Extra surfaces: slope signed like the main surface's, whole degrees in the header.
   struct Extra {
-    double inclinacao, azimute;
+    SuperficieSolar superficie;
     std::unique_ptr<EscritorLinhas> arquivo;
   };
   std::vector<Extra> superficiesExtras;
   for (size_t j = 0; j < extras.inclinacao.size(); ++j) {
     Extra e;
-    e.inclinacao = InclinacaoComSinal(extras.inclinacao[j] * kGrausParaRad, latitude);
-    e.azimute = AzimuteComSinal(extras.azimute[j] * kGrausParaRad, latitude);
+    e.superficie = SuperficieSolarDe(InclinacaoComSinal(extras.inclinacao[j] * kGrausParaRad, latitude),
+                                     AzimuteComSinal(extras.azimute[j] * kGrausParaRad, latitude));
     // Up to a hundred of these are open at once: a small buffer each.
     e.arquivo = std::make_unique<EscritorLinhas>(pasta.Caminho(ArquivoSuperficieExtra(static_cast<int>(j + 1))),
                                                  std::size_t{64} << 10);
@@ -157,6 +154,7 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
   aleatorioDifuso.IniciaAleatorio(sementeDifusa);
   GeradorNormal normalDifuso(aleatorioDifuso);
   std::array<double, 24> fracoes{};
+  const SuperficieSolar coletora = SuperficieSolarDe(superficie.inclinacao, superficie.azimute);
   size_t r = 0;
   for (int ano = 1; ano <= anos; ++ano) {
     for (int mes = 1; mes <= 12; ++mes) {
@@ -166,8 +164,12 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
         const float gama = static_cast<float>(AnguloDiario(n));
         const float delta = static_cast<float>(Declinacao(gama));
         const double e0 = FatorExcentricidade(gama);
-        const float ws = AnguloPorDoSol(delta, latitude);
-        if (brl) fracoes = FracoesBrlDia(&KtHorario[r], delta, e0, ws, latitude, normalDifuso);
+        // The day's constants twice: the hour loop holds the declination in single
+        // precision, the tilted-surface model takes it in double from the day angle.
+        const DiaSolar diaHoras = DiaSolarDe(delta, e0, latitude);
+        const DiaSolar diaModelo = DiaSolarDoAno(n, latitude);
+        const float ws = diaHoras.omegaS;
+        if (brl) fracoes = FracoesBrlDia(&KtHorario[r], diaHoras, normalDifuso);
         for (int j = 0; j < 24; ++j, ++r) {
           // An hourly clearness index above 1 (possible in a sunrise or sunset hour,
           // whose index comes from sums that differ from these) counts as 1.
@@ -175,15 +177,16 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
           const float tMeio = static_cast<float>(j) + 0.5f;
           const float w = static_cast<float>(AnguloHorario(tMeio));
           const bool extrema = HoraDeNascerOuPor(w, ws);
+          const HoraSolar horaW = HoraSolarDe(w);
           AmostrasHora amostras;
           float glo = 0;
           if (k > 0) {
             float i0;
             if (extrema) {
-              amostras = AmostrasExtremas(j, delta, e0, latitude);
+              amostras = AmostrasExtremas(j, diaHoras);
               i0 = amostras.soma;
             } else {
-              i0 = IrradianciaExtraterrestre(delta, w, e0, latitude, true);
+              i0 = IrradianciaExtraterrestre(diaHoras, horaW, true);
             }
             glo = static_cast<float>(k * static_cast<double>(i0) / 1000.0);
           }
@@ -194,19 +197,17 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
           // A sunrise or sunset hour with irradiation is summed over the samples of its
           // extraterrestrial irradiation; every other hour is taken at mid-hour.
           const bool somaAmostras = extrema && glo > 0;
-          auto inclinada = [&](double beta, double azimute) {
-            if (somaAmostras)
-              return HoraExtremaInclinada(amostras, k, n, latitude, beta, azimute, superficie.albedo, lado,
-                                          brl ? &fracoes[j] : nullptr);
-            if (brl)
-              return RadiacaoInclinadaHorariaComFracao(tMeio, glo, fracoes[j], n, latitude, beta, azimute,
-                                                       superficie.albedo, lado);
-            return RadiacaoInclinadaHoraria(tMeio, glo, n, latitude, beta, azimute, superficie.albedo, lado);
+          const double* fracao = brl ? &fracoes[j] : nullptr;
+          HoraSolar horaMeio;  // the model takes mid-hour in double precision, not w
+          if (!somaAmostras) horaMeio = HoraSolarDe(AnguloHorario(tMeio));
+          auto inclinada = [&](const SuperficieSolar& s) {
+            if (somaAmostras) return HoraExtremaInclinada(amostras, k, diaModelo, s, superficie.albedo, lado, fracao);
+            return RadiacaoInclinadaHoraria(diaModelo, s, horaMeio, glo, superficie.albedo, lado, fracao);
           };
           lado.UltimaExtraterrestre = lado.UltimaDireta = lado.UltimaDifusa = 0;
-          const float tiltRad = static_cast<float>(inclinada(superficie.inclinacao, superficie.azimute));
-          float cosAng = static_cast<float>(CosIncidencia(delta, w, latitude, superficie.inclinacao, superficie.azimute));
-          const double cosTz = CosZenital(delta, latitude, w);
+          const float tiltRad = static_cast<float>(inclinada(coletora));
+          float cosAng = static_cast<float>(CosIncidencia(diaHoras, coletora, horaW));
+          const double cosTz = CosZenital(diaHoras, horaW);
           cosAng = glo != 0 ? std::fabs(cosAng) : 0.0f;
 
           std::string& linha = rgi.linha();
@@ -225,8 +226,8 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
           h.tiltAlb.push_back(ArredondaInt16(lado.ComponentesInclinada[2]));
 
           for (Extra& e : superficiesExtras) {
-            const float tiltExtra = static_cast<float>(inclinada(e.inclinacao, e.azimute));
-            double cosExtra = CosIncidencia(delta, w, latitude, e.inclinacao, e.azimute);
+            const float tiltExtra = static_cast<float>(inclinada(e.superficie));
+            double cosExtra = CosIncidencia(diaHoras, e.superficie, horaW);
             cosExtra = glo != 0 ? std::fabs(cosExtra) : 0.0;
             std::string& l = e.arquivo->linha();
             for (int campo : {ano, mes, dia, j}) {

@@ -35,21 +35,74 @@ double DuracaoDia(int16_t n, float phi) {
 }
 
 double CosZenital(double delta, float phi, double omega) {
+  DiaSolar d;
   const double p = phi;
-  return std::sin(delta) * std::sin(p) + std::cos(delta) * std::cos(p) * std::cos(omega);
+  d.senDelta = std::sin(delta);
+  d.cosDelta = std::cos(delta);
+  d.senPhi = std::sin(p);
+  d.cosPhi = std::cos(p);
+  return CosZenital(d, HoraSolarDe(omega));
 }
 
 double CosIncidencia(double delta, double omega, float phi, double beta, double gama) {
+  DiaSolar d;
   const double p = phi;
-  const double sd = std::sin(delta), cd = std::cos(delta), sp = std::sin(p), cp = std::cos(p);
-  const double sb = std::sin(beta), cb = std::cos(beta), sg = std::sin(gama), cg = std::cos(gama);
-  const double sw = std::sin(omega), cw = std::cos(omega);
+  d.senDelta = std::sin(delta);
+  d.cosDelta = std::cos(delta);
+  d.senPhi = std::sin(p);
+  d.cosPhi = std::cos(p);
+  return CosIncidencia(d, SuperficieSolarDe(beta, gama), HoraSolarDe(omega));
+}
+
+DiaSolar DiaSolarDe(double delta, double e0, float phi) {
+  DiaSolar d;
+  d.delta = delta;
+  d.phi = phi;
+  d.e0 = e0;
+  d.omegaS = AnguloPorDoSol(delta, phi);
+  const double p = phi;
+  d.senDelta = std::sin(delta);
+  d.cosDelta = std::cos(delta);
+  d.senPhi = std::sin(p);
+  d.cosPhi = std::cos(p);
+  return d;
+}
+
+DiaSolar DiaSolarDoAno(int16_t n, float phi) {
+  const double gama = AnguloDiario(n);
+  return DiaSolarDe(Declinacao(gama), FatorExcentricidade(gama), phi);
+}
+
+SuperficieSolar SuperficieSolarDe(double beta, double gama) {
+  SuperficieSolar s;
+  s.beta = beta;
+  s.gama = gama;
+  s.senBeta = std::sin(beta);
+  s.cosBeta = std::cos(beta);
+  s.senGama = std::sin(gama);
+  s.cosGama = std::cos(gama);
+  s.senBetaAbs = std::sin(std::fabs(beta));
+  return s;
+}
+
+HoraSolar HoraSolarDe(double omega) { return {omega, std::sin(omega), std::cos(omega)}; }
+
+double CosZenital(const DiaSolar& d, const HoraSolar& h) {
+  return d.senDelta * d.senPhi + d.cosDelta * d.cosPhi * h.cosOmega;
+}
+
+double CosIncidencia(const DiaSolar& d, const SuperficieSolar& s, const HoraSolar& h) {
+  const double sd = d.senDelta, cd = d.cosDelta, sp = d.senPhi, cp = d.cosPhi;
+  const double sb = s.senBeta, cb = s.cosBeta, sg = s.senGama, cg = s.cosGama;
+  const double sw = h.senOmega, cw = h.cosOmega;
   return sd * sp * cb - sd * cp * sb * cg + cd * cp * cb * cw + cd * sp * sb * cg * cw + cd * sb * sg * sw;
 }
 
 double RazaoFeixe(double delta, double omega, float phi, double beta, double gama) {
-  const double a = CosIncidencia(delta, omega, phi, beta, gama);
-  const double z = CosZenital(delta, phi, omega);
+  return RazaoFeixe(CosIncidencia(delta, omega, phi, beta, gama), CosZenital(delta, phi, omega));
+}
+
+double RazaoFeixe(double a, double z) {
   if (std::fabs(z) <= 0.02) return 0;
   // Sun behind the surface: no beam. Checked on its own because with the sun below
   // the horizon both cosines are negative and their ratio would come out positive.

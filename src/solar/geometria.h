@@ -52,6 +52,8 @@ double CosIncidencia(double delta, double omega, float phi, double beta, double 
 // Beam ratio Rb = cos(incidence) / cos(zenith); 0 when the sun is behind the surface
 // (cos(incidence) < 0), below the horizon, or |cos(zenith)| <= 0.02. Angles in radians.
 double RazaoFeixe(double delta, double omega, float phi, double beta, double gama);
+// The same from the cosines of the incidence and zenith angles.
+double RazaoFeixe(double cosIncidencia, double cosZenital);
 
 // Arc cosine in radians (0..pi). Arguments at or beyond +1 give 0, at or beyond -1
 // give pi (double), so cosines pushed past +-1 by rounding stay defined.
@@ -60,6 +62,44 @@ double ArcoCosseno(double x);
 // Relative optical air mass (Kasten 1966) for zenith angle thetaZ in radians
 // (meant for the sun above the horizon).
 double MassaAr(double thetaZ);
+
+// What stays the same over one day at one latitude, computed once for all its hours:
+// declination delta and latitude phi (radians, precisions as above), their sines and
+// cosines, the eccentricity factor e0 and the sunset hour angle AnguloPorDoSol(delta, phi).
+struct DiaSolar {
+  double delta = 0;
+  float phi = 0;
+  double e0 = 1;
+  float omegaS = 0;
+  double senDelta = 0, cosDelta = 1, senPhi = 0, cosPhi = 1;
+};
+
+// The day's constants from a declination and eccentricity factor as the caller holds them.
+DiaSolar DiaSolarDe(double delta, double e0, float phi);
+// The day's constants of day of the year n: declination and eccentricity in double
+// precision from the day angle.
+DiaSolar DiaSolarDoAno(int16_t n, float phi);
+
+// A surface of slope beta and azimuth gama (radians, signs as above) with their sines
+// and cosines, computed once per surface.
+struct SuperficieSolar {
+  double beta = 0, gama = 0;
+  double senBeta = 0, cosBeta = 1, senGama = 0, cosGama = 1;
+  double senBetaAbs = 0;  // sin(|beta|)
+};
+SuperficieSolar SuperficieSolarDe(double beta, double gama);
+
+// An hour angle omega (radians) with its sine and cosine, computed once per sample.
+struct HoraSolar {
+  double omega = 0;
+  double senOmega = 0, cosOmega = 1;
+};
+HoraSolar HoraSolarDe(double omega);
+
+// CosZenital and CosIncidencia from the precomputed sines and cosines; the same values
+// as the functions above for the same angles.
+double CosZenital(const DiaSolar& dia, const HoraSolar& hora);
+double CosIncidencia(const DiaSolar& dia, const SuperficieSolar& superficie, const HoraSolar& hora);
 
 // Straight-line interpolation (x - x1) / (x2 - x1) * (y2 - y1) + y1, rounded to single.
 float InterpolaLinear(float x1, float x2, float x, float y1, float y2);

@@ -28,6 +28,8 @@ float RadiacaoInclinadaMensal(int16_t n, float phi, double h, double beta, doubl
   float t = static_cast<float>(12.0 - duracao / 2);
   const float fim = static_cast<float>(12.0 + duracao / 2 + 0.05);
   LadoInclinada lado;
+  const DiaSolar dia = DiaSolarDoAno(n, phi);
+  const SuperficieSolar superficie = SuperficieSolarDe(beta, gama);
   double soma = 0;
   // The samples' share of the day: their fractions of the daily global, summed like the
   // tilted values. It falls a little short of 1 (0.99 to 1), and the tilted sum is
@@ -40,7 +42,8 @@ float RadiacaoInclinadaMensal(int16_t n, float phi, double h, double beta, doubl
     const bool sol = omegaS > std::fabs(omega);
     if (sol && rt > 0) fracaoDia += rt;
     const double irr = sol ? h * rt * 1000 : 0;
-    const double inclinada = irr > 0 ? RadiacaoInclinadaHoraria(t, irr, n, phi, beta, gama, rho, lado) : 0;
+    const double inclinada =
+        irr > 0 ? RadiacaoInclinadaHoraria(dia, superficie, HoraSolarDe(omega), irr, rho, lado) : 0;
     soma += inclinada / 1000;
     t = static_cast<float>(t + kUmTercoSimples);
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "solar/geometria.h"
 
@@ -14,6 +13,13 @@ float IrradianciaExtraterrestre(double delta, double omega, double e0, float phi
   const double p = phi;
   const double g =
       kConstanteSolar * e0 * (std::sin(p) * std::sin(delta) + std::cos(p) * std::cos(delta) * std::cos(omega) * k);
+  return g > 0 ? static_cast<float>(g) : 0.0f;
+}
+
+float IrradianciaExtraterrestre(const DiaSolar& d, const HoraSolar& h, bool porHora) {
+  if (std::fabs(h.omega) + 0.05 > std::fabs(static_cast<double>(d.omegaS))) return 0;
+  const double k = porHora ? 0.9972 : 1.0;
+  const double g = kConstanteSolar * d.e0 * (d.senPhi * d.senDelta + d.cosPhi * d.cosDelta * h.cosOmega * k);
   return g > 0 ? static_cast<float>(g) : 0.0f;
 }
 
@@ -66,9 +72,13 @@ const LinhaPerez& LinhaPorClareza(double eps) {
 
 }  // namespace
 
-double DifusaPerez(double thetaZ, double beta, double id, double ibn, double i0n, double theta) {
+namespace {
+
+// The simplified Perez model with cos(thetaZ), cos(beta) and sin(|beta|) given.
+double Perez(double thetaZ, double cosZ, double cosBeta, double senBetaAbs, double id, double ibn, double i0n,
+             double theta) {
   if (id == 0) return 0;
-  const double m = MassaAr(thetaZ);
+  const double m = 1.0 / (cosZ + 0.15 * std::pow(93.885 - thetaZ / kGrausParaRad, -1.253));  // MassaAr(thetaZ)
   const double eps = (id + ibn) / id;
   const LinhaPerez& c = LinhaPorClareza(eps);
   const double brilho = id * m / i0n;
@@ -81,34 +91,33 @@ double DifusaPerez(double thetaZ, double beta, double id, double ibn, double i0n
   if (thetaLim < 0) thetaLim = 0;
   const double a = std::cos(thetaLim);
   const double bMin = std::cos(85 * kGrausParaRad);
-  double b = std::cos(thetaZ);
+  double b = cosZ;
   if (b < bMin) b = bMin;
-  const double isotropico = (1 + std::cos(beta)) / 2;
-  const double d = id * ((1 - f1) * isotropico + f1 * a / b + f2 * std::sin(std::fabs(beta)));
+  const double isotropico = (1 + cosBeta) / 2;
+  const double d = id * ((1 - f1) * isotropico + f1 * a / b + f2 * senBetaAbs);
   if (d < 0) return id * isotropico;
   return d;
 }
 
-namespace {
+}  // namespace
 
-// The tilted irradiance with the diffuse fraction given, or, without one, the program's
-// hourly split on the hour's clearness index.
-double Inclinada(float t, double i, std::optional<double> fracaoDada, int16_t n, float phi, double beta, double gama,
-                 double rho, LadoInclinada& lado) {
-  const double omega = AnguloHorario(t);
-  const double gamaDia = AnguloDiario(n);
-  const double e0 = FatorExcentricidade(gamaDia);
-  const double delta = Declinacao(gamaDia);
-  const double omegaS = AnguloPorDoSol(delta, phi);
-  if (std::fabs(omegaS) <= std::fabs(omega) + 0.05) {
+double DifusaPerez(double thetaZ, double beta, double id, double ibn, double i0n, double theta) {
+  return Perez(thetaZ, std::cos(thetaZ), std::cos(beta), std::sin(std::fabs(beta)), id, ibn, i0n, theta);
+}
+
+double RadiacaoInclinadaHoraria(const DiaSolar& dia, const SuperficieSolar& sup, const HoraSolar& hora, double i,
+                                double rho, LadoInclinada& lado, const double* fracaoDada) {
+  if (std::fabs(static_cast<double>(dia.omegaS)) <= std::fabs(hora.omega) + 0.05) {
     lado.ComponentesInclinada = {0, 0, 0};
     return 0;
   }
-  const double cz = CosZenital(delta, phi, omega);
+  const double cz = CosZenital(dia, hora);
   const double thetaZ = ArcoCosseno(cz);
-  const double theta = ArcoCosseno(CosIncidencia(delta, omega, phi, beta, gama));
-  const double i0 = IrradianciaExtraterrestre(delta, omega, e0, phi, true);
-  const double i0n = kConstanteSolar * e0;
+  // The incidence is evaluated once and serves both the angle and the beam ratio.
+  const double cosTheta = CosIncidencia(dia, sup, hora);
+  const double theta = ArcoCosseno(cosTheta);
+  const double i0 = IrradianciaExtraterrestre(dia, hora, true);
+  const double i0n = kConstanteSolar * dia.e0;
   if (i0 == 0) return 0;
 
   const double id = fracaoDada ? i * std::clamp(*fracaoDada, 0.0, 1.0) : i * FracaoDifusa(i / i0);
@@ -120,13 +129,13 @@ double Inclinada(float t, double i, std::optional<double> fracaoDada, int16_t n,
   lado.UltimaDireta = ib;
   lado.UltimaDifusa = id;
 
-  if (beta == 0) {
+  if (sup.beta == 0) {
     lado.ComponentesInclinada = {i - id, id, 0};
     return i;
   }
-  const double dt = DifusaPerez(thetaZ, beta, id, ibn, i0n, theta);
-  const double bt = (i - id) * RazaoFeixe(delta, omega, phi, beta, gama);
-  const double rt = 0.5 * i * rho * (1 - std::cos(beta));
+  const double dt = Perez(thetaZ, std::cos(thetaZ), sup.cosBeta, sup.senBetaAbs, id, ibn, i0n, theta);
+  const double bt = (i - id) * RazaoFeixe(cosTheta, cz);
+  const double rt = 0.5 * i * rho * (1 - sup.cosBeta);
   lado.ComponentesInclinada = {bt, dt, rt};
   const double total = bt + dt + rt;
   if (total < 5) {
@@ -136,16 +145,16 @@ double Inclinada(float t, double i, std::optional<double> fracaoDada, int16_t n,
   return total;
 }
 
-}  // namespace
-
 double RadiacaoInclinadaHoraria(float t, double i, int16_t n, float phi, double beta, double gama, double rho,
                                 LadoInclinada& lado) {
-  return Inclinada(t, i, std::nullopt, n, phi, beta, gama, rho, lado);
+  return RadiacaoInclinadaHoraria(DiaSolarDoAno(n, phi), SuperficieSolarDe(beta, gama), HoraSolarDe(AnguloHorario(t)),
+                                  i, rho, lado);
 }
 
 double RadiacaoInclinadaHorariaComFracao(float t, double i, double fracaoDifusa, int16_t n, float phi, double beta,
                                          double gama, double rho, LadoInclinada& lado) {
-  return Inclinada(t, i, fracaoDifusa, n, phi, beta, gama, rho, lado);
+  return RadiacaoInclinadaHoraria(DiaSolarDoAno(n, phi), SuperficieSolarDe(beta, gama), HoraSolarDe(AnguloHorario(t)),
+                                  i, rho, lado, &fracaoDifusa);
 }
 
 }  // namespace quorvant

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "solar/geometria.h"
+
 namespace quorvant {
 
 inline constexpr double kConstanteSolar = 1367.0;  // W/m2
@@ -15,6 +17,9 @@ inline constexpr double kConstanteSolar = 1367.0;  // W/m2
 // omega hour angle (radians), e0 eccentricity factor, phi latitude (radians);
 // porHora applies the 0.9972 hourly factor to the cos(omega) term.
 float IrradianciaExtraterrestre(double delta, double omega, double e0, float phi, bool porHora);
+
+// The same with the day's constants (DiaSolarDe(delta, e0, phi)) and the hour angle's.
+float IrradianciaExtraterrestre(const DiaSolar& dia, const HoraSolar& hora, bool porHora);
 
 // Daily extraterrestrial irradiation on the horizontal (Wh/m2) of day of the year n,
 // summed in one-third-hour steps. delta and e0 are that day's declination (radians)
@@ -48,6 +53,14 @@ struct LadoInclinada {
 // `lado` keep what the caller put there.
 double RadiacaoInclinadaHoraria(float t, double i, int16_t n, float phi, double beta, double gama, double rho,
                                 LadoInclinada& lado);
+
+// RadiacaoInclinadaHoraria with what is constant over the day and the surface computed
+// once: `dia` is DiaSolarDoAno(n, phi), `superficie` SuperficieSolarDe(beta, gama) and
+// `hora` HoraSolarDe(AnguloHorario(t)); then the result is exactly that of the call
+// above. With `fracaoDifusa` the hour's diffuse fraction is given, as in
+// RadiacaoInclinadaHorariaComFracao.
+double RadiacaoInclinadaHoraria(const DiaSolar& dia, const SuperficieSolar& superficie, const HoraSolar& hora,
+                                double i, double rho, LadoInclinada& lado, const double* fracaoDifusa = nullptr);
 
 // The same with the hour's diffuse fraction given (a separation model's) instead of the
 // program's own split; otherwise exactly RadiacaoInclinadaHoraria.
