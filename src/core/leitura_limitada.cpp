@@ -81,6 +81,9 @@ ConteudoArquivo LeArquivoLimitado(const fs::path& arquivo, std::uintmax_t limite
     ::close(fd);
     return Falha(FalhaLeituraArquivo::GrandeDemais, grande);
   }
+  // The whole file in one allocation: it is read in blocks into room reserved for its
+  // size (and one byte more, to see that it ended).
+  r.texto.reserve(static_cast<std::size_t>(st.st_size) + 1);
   constexpr std::size_t kBloco = 1 << 16;
   while (true) {
     const std::size_t antes = r.texto.size();

@@ -1,7 +1,6 @@
 #include "generation/arquivos_geracao.h"
 
 #include <system_error>
-#include <vector>
 
 #include "core/latin1.h"
 #include "generation/leitor_ano_climatico.h"
@@ -26,8 +25,7 @@ EscritorLinhas::EscritorLinhas(const std::filesystem::path& destino, std::size_t
   for (char& c : extensao) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   if (extensao == ".met") {
     arquivo_.ValidaAntesDeSubstituir([](const std::filesystem::path& novo) {
-      std::vector<DadosAnoClimatico> anos;
-      const ResultadoLeitura r = LeTodosOsAnos(novo, anos);
+      const ResultadoLeitura r = VerificaTodosOsAnos(novo);
       if (!r.deu_erro) return Sucesso();
       // The loader names the temporary file; the caller names the destination.
       std::string detalhe = r.detalhe;

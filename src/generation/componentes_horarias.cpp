@@ -190,9 +190,8 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
             }
             glo = static_cast<float>(k * static_cast<double>(i0) / 1000.0);
           }
-          AnexaSimples(rgh.linha(), glo);
+          h.glo.push_back(static_cast<float>(AnexaSimplesLido(rgh.linha(), glo)));
           rgh.Termina();
-          h.glo.push_back(static_cast<float>(ViaTextoSimples(glo)));
 
           // A sunrise or sunset hour with irradiation is summed over the samples of its
           // extraterrestrial irradiation; every other hour is taken at mid-hour.
@@ -211,16 +210,13 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
           cosAng = glo != 0 ? std::fabs(cosAng) : 0.0f;
 
           std::string& linha = rgi.linha();
-          AnexaSimples(linha, tiltRad);
+          h.tiltRad.push_back(static_cast<float>(AnexaSimplesLido(linha, tiltRad)));
           linha += ',';
-          AnexaSimples(linha, cosAng);
+          h.cosAng.push_back(AnexaSimplesLido(linha, cosAng));
           linha += ',';
-          AnexaDuplo(linha, cosTz);
+          h.cosTz.push_back(AnexaDuploLido(linha, cosTz));
           AnexaComponentes(linha, lado);
           rgi.Termina();
-          h.tiltRad.push_back(static_cast<float>(ViaTextoSimples(tiltRad)));
-          h.cosAng.push_back(ViaTextoSimples(cosAng));
-          h.cosTz.push_back(ViaTextoDuplo(cosTz));
           h.tiltDir.push_back(ArredondaInt16(lado.ComponentesInclinada[0]));
           h.tiltDif.push_back(ArredondaInt16(lado.ComponentesInclinada[1]));
           h.tiltAlb.push_back(ArredondaInt16(lado.ComponentesInclinada[2]));
@@ -247,15 +243,12 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
           const float dir = static_cast<float>(lado.UltimaDireta);
           const float dif = static_cast<float>(lado.UltimaDifusa);
           std::string& lr = rgd.linha();
-          AnexaSimples(lr, etrh);
+          h.etrh.push_back(static_cast<float>(AnexaSimplesLido(lr, etrh)));
           lr += ',';
-          AnexaSimples(lr, dir);
+          h.dir.push_back(static_cast<float>(AnexaSimplesLido(lr, dir)));
           lr += ',';
-          AnexaSimples(lr, dif);
+          h.dif.push_back(static_cast<float>(AnexaSimplesLido(lr, dif)));
           rgd.Termina();
-          h.etrh.push_back(static_cast<float>(ViaTextoSimples(etrh)));
-          h.dir.push_back(static_cast<float>(ViaTextoSimples(dir)));
-          h.dif.push_back(static_cast<float>(ViaTextoSimples(dif)));
         }
       }
       etapa.Informa(((ano - 1) * 12 + mes) / (12.0 * anos));

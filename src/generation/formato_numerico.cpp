@@ -12,25 +12,47 @@ namespace quorvant {
 
 namespace {
 
+// Writes `valor` with `digitos` significant digits into `buffer` (at least 48 chars);
+// returns the end, or `buffer` itself when the number cannot be written.
 template <class T>
-void AnexaReal(std::string& saida, T valor, int digitos) {
+char* FormataReal(char* buffer, T valor, int digitos) {
   if (valor == 0) {  // also drops the sign of -0
-    saida += '0';
-    return;
+    *buffer = '0';
+    return buffer + 1;
   }
-  char buffer[48];
-  auto [fim, ec] = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::general, digitos);
-  if (ec != std::errc()) return;
+  auto [fim, ec] = std::to_chars(buffer, buffer + 48, valor, std::chars_format::general, digitos);
+  if (ec != std::errc()) return buffer;
   for (char* p = buffer; p != fim; ++p) {
     if (*p == 'e') *p = 'E';
   }
+  return fim;
+}
+
+template <class T>
+void AnexaReal(std::string& saida, T valor, int digitos) {
+  char buffer[48];
+  saida.append(buffer, FormataReal(buffer, valor, digitos));
+}
+
+// Appends the text and parses it back as LeCampoNumerico would (a leading '-' parses to
+// the negated value, so one parse of the whole text gives the same double).
+template <class T>
+double AnexaRealLido(std::string& saida, T valor, int digitos) {
+  char buffer[48];
+  char* fim = FormataReal(buffer, valor, digitos);
   saida.append(buffer, fim);
+  double lido = 0;
+  std::from_chars(buffer, fim, lido);
+  return lido;
 }
 
 }  // namespace
 
 void AnexaSimples(std::string& saida, float valor) { AnexaReal(saida, valor, 7); }
 void AnexaDuplo(std::string& saida, double valor) { AnexaReal(saida, valor, 15); }
+
+double AnexaSimplesLido(std::string& saida, float valor) { return AnexaRealLido(saida, valor, 7); }
+double AnexaDuploLido(std::string& saida, double valor) { return AnexaRealLido(saida, valor, 15); }
 
 void AnexaInteiro(std::string& saida, long long valor) {
   char buffer[24];

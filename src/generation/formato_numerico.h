@@ -30,6 +30,11 @@ std::optional<double> LeCampoNumerico(std::string_view campo);
 double ViaTextoSimples(float valor);
 double ViaTextoDuplo(double valor);
 
+// Append a value as AnexaSimples / AnexaDuplo do and return what ViaTextoSimples /
+// ViaTextoDuplo give for it, from the digits just written: the number is formatted once.
+double AnexaSimplesLido(std::string& saida, float valor);
+double AnexaDuploLido(std::string& saida, double valor);
+
 // A real in the header form: rounded to two decimals, period, no trailing zeros,
 // no leading blank ("-30.05", "-8.1", "0").
 std::string TextoDuasCasas(double valor);

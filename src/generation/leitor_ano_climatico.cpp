@@ -130,13 +130,14 @@ bool LeRegistro(LeitorCampos& leitor, long registro, double (&v)[16], std::strin
       return false;
     }
     const FaixaCampo& f = kFaixasRegistro[k];
-    const std::string onde = "registro " + std::to_string(registro) + ", campo " + f.nome;
+    // Where the field is, for a message only: a field that reads well costs no text.
+    auto onde = [&] { return "registro " + std::to_string(registro) + ", campo " + f.nome; };
     if (std::isnan(*n)) {
-      erro = onde + ": \"" + Curto(texto) + "\" não é um número.";
+      erro = onde() + ": \"" + Curto(texto) + "\" não é um número.";
       return false;
     }
     if (!std::isfinite(*n) || *n < f.minimo || *n > f.maximo) {
-      erro = onde + ": " + Curto(SemBrancos(texto)) + " " + TextoForaDaFaixa(f) + ".";
+      erro = onde() + ": " + Curto(SemBrancos(texto)) + " " + TextoForaDaFaixa(f) + ".";
       return false;
     }
     v[k] = *n;
@@ -267,7 +268,10 @@ ResultadoLeitura LeAnoClimaticoDoTexto(std::string_view texto, int ano, DadosAno
   return Sucesso(*rotulos);
 }
 
-ResultadoLeitura LeTodosOsAnos(const std::filesystem::path& arquivo, std::vector<DadosAnoClimatico>& anos) {
+namespace {
+
+// Every year of the file, kept in `anos` or, with nullptr, only read and checked.
+ResultadoLeitura LeOuVerificaTodosOsAnos(const std::filesystem::path& arquivo, std::vector<DadosAnoClimatico>* anos) {
   const ConteudoArquivo texto = LeTexto(arquivo);
   if (!texto) return FalhaLeitura(texto.mensagem);
   LeitorCampos leitor(texto.texto);
@@ -279,14 +283,30 @@ ResultadoLeitura LeTodosOsAnos(const std::filesystem::path& arquivo, std::vector
   if (std::string e = ErroPosicaoCabecalho(*rotulos); !e.empty()) return ComArquivo(FalhaLeitura(e), arquivo);
   std::vector<DadosAnoClimatico> lidos;
   std::string erro;
+  int ano = 0;
   do {
+    ++ano;
+    if (!anos) {
+      if (!LeAno(leitor, ano, nullptr, erro)) return ComArquivo(FalhaLeitura(erro), arquivo);
+      continue;
+    }
     DadosAnoClimatico dados = primeiro;  // the header; the year's records follow
     // No year, or one cut short.
-    if (!LeAno(leitor, static_cast<int>(lidos.size()) + 1, &dados, erro)) return ComArquivo(FalhaLeitura(erro), arquivo);
+    if (!LeAno(leitor, ano, &dados, erro)) return ComArquivo(FalhaLeitura(erro), arquivo);
     lidos.push_back(std::move(dados));
   } while (!leitor.SoBrancos());
-  anos = std::move(lidos);
+  if (anos) *anos = std::move(lidos);
   return Sucesso(*rotulos);
+}
+
+}  // namespace
+
+ResultadoLeitura LeTodosOsAnos(const std::filesystem::path& arquivo, std::vector<DadosAnoClimatico>& anos) {
+  return LeOuVerificaTodosOsAnos(arquivo, &anos);
+}
+
+ResultadoLeitura VerificaTodosOsAnos(const std::filesystem::path& arquivo) {
+  return LeOuVerificaTodosOsAnos(arquivo, nullptr);
 }
 
 }  // namespace quorvant

@@ -75,5 +75,7 @@ ResultadoLeitura LeAnoClimaticoDoTexto(std::string_view texto, int ano, DadosAno
 // `anos` untouched, when the file holds no complete year or anything but blanks
 // follows the last complete year (a year cut short).
 ResultadoLeitura LeTodosOsAnos(const std::filesystem::path& arquivo, std::vector<DadosAnoClimatico>& anos);
+// The same checks as LeTodosOsAnos, with the same result, keeping no year in memory.
+ResultadoLeitura VerificaTodosOsAnos(const std::filesystem::path& arquivo);
 
 }  // namespace quorvant

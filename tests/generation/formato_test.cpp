@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "generation/ano_climatico.h"
 #include "generation/formato_numerico.h"
 
@@ -25,6 +30,34 @@ TEST(FormatoNumerico, ReadingBackKeepsSevenDigits) {
   EXPECT_EQ(ViaTextoSimples(0.123456789f), 0.1234568);
   EXPECT_EQ(ViaTextoDuplo(0.12345678901234567), 0.123456789012346);
   EXPECT_EQ(static_cast<float>(ViaTextoSimples(523.9f)), 523.9f);
+}
+
+// Writing a value and reading it back in one step gives the text and the value of the two
+// separate steps, signs, zeros and exponent forms included.
+TEST(FormatoNumerico, AppendAndReadBackMatchesSeparateSteps) {
+  std::vector<float> simples = {0.0f, -0.0f, 523.9f, -30.05f, 1.5e-5f, -2.5e-7f, 12345678.0f, -3.4e38f, 1e-40f};
+  std::vector<double> duplos = {0.0, -0.0, -0.593486213572583, 2.0 / 3.0, 1e-300, -6.02e23, 0.1};
+  uint32_t x = 12345;
+  for (int k = 0; k < 20000; ++k) {  // a spread of magnitudes and signs
+    x = x * 1664525u + 1013904223u;
+    const float f = std::ldexp(static_cast<float>(x % 1000003) - 500001.0f, static_cast<int>(x >> 27) - 22);
+    simples.push_back(f);
+    duplos.push_back(static_cast<double>(f) / 3.0);
+  }
+  for (float v : simples) {
+    std::string juntos = "a,", separados = "a,";
+    const double lido = AnexaSimplesLido(juntos, v);
+    AnexaSimples(separados, v);
+    ASSERT_EQ(juntos, separados);
+    ASSERT_EQ(lido, ViaTextoSimples(v)) << separados;
+  }
+  for (double v : duplos) {
+    std::string juntos, separados;
+    const double lido = AnexaDuploLido(juntos, v);
+    AnexaDuplo(separados, v);
+    ASSERT_EQ(juntos, separados);
+    ASSERT_EQ(lido, ViaTextoDuplo(v)) << separados;
+  }
 }
 
 TEST(FormatoNumerico, FieldParsing) {

@@ -157,3 +157,20 @@ TEST(Leitor, ReadsALaterYearOrEveryYear) {
   fixture::Escreve(arquivo, Arquivo(8759));
   EsperaFalha(LeTodosOsAnos(arquivo, anos));
 }
+
+// The check that keeps no year agrees with the every-year reading, detail included.
+TEST(Leitor, CheckingEveryYearAgreesWithReadingThem) {
+  PastaTemporaria pasta;
+  const auto arquivo = pasta.caminho() / "DadosClima.met";
+  std::string ruim = Arquivo(2 * 8760);
+  ruim.replace(ruim.rfind("\r\n", ruim.size() - 3) + 2, 1, "x");  // a field of the last record
+  for (const std::string& conteudo : {Arquivo(2 * 8760) + "\r\n", Arquivo(2 * 8760 + 10), Arquivo(8759), ruim}) {
+    fixture::Escreve(arquivo, conteudo);
+    std::vector<DadosAnoClimatico> anos;
+    const ResultadoLeitura lidos = LeTodosOsAnos(arquivo, anos);
+    const ResultadoLeitura verificado = VerificaTodosOsAnos(arquivo);
+    EXPECT_EQ(verificado.deu_erro, lidos.deu_erro);
+    EXPECT_EQ(verificado.detalhe, lidos.detalhe);
+    EXPECT_EQ(verificado.rotulos.localidade, lidos.rotulos.localidade);
+  }
+}
