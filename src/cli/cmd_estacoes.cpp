@@ -82,7 +82,7 @@ int ComandoEstacoes(const Args& args, std::ostream& out, std::ostream& err) {
     }
     extensao = (*estados)(estado);
   }
-  auto dados = CarregaDadosLocais(pasta);
+  auto dados = CarregaDadosLocais(pasta, false);
   if (!dados) {
     err << dados.erro() << "\n";
     return kSaidaFalha;

@@ -171,7 +171,8 @@ Resultado<tRad> LocalDosDados(const Argumentos& a, OrigemLocal origem, const Pas
   }
   erroUso = false;
   VerificaInstalacao(pasta, PastaPrograma::PastaDoExecutavel());
-  auto dados = CarregaDadosLocais(pasta);
+  // The grids only for a pick on them.
+  auto dados = CarregaDadosLocais(pasta, origem == OrigemLocal::Mapa && fonte == FonteSelecao::Mapas);
   if (!dados) return R::falha(dados.erro());
   if (origem == OrigemLocal::Mapa)
     return R::ok(SelecionaPonto(dados->estacoes, dados->matrizes, fonte, lat, lon).registro);

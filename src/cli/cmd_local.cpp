@@ -73,7 +73,7 @@ int ComandoLocal(const Args& args, std::ostream& out, std::ostream& err) {
   }
 
   PastaPrograma pasta = PastaDoComando(*a);
-  auto dados = CarregaDadosLocais(pasta);
+  auto dados = CarregaDadosLocais(pasta, fonte == FonteSelecao::Mapas);
   if (!dados) {
     err << dados.erro() << "\n";
     return kSaidaFalha;

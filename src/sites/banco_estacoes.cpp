@@ -176,6 +176,20 @@ Resultado<int16_t> ContaEstacoesBanco(const fs::path& banco) {
 }
 
 Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& matrizes) {
+  return LeEstacoes(banco, [&](float lat, float lon) {
+    std::array<int, 12> v{};
+    for (int m = 1; m <= 12; ++m) v[m - 1] = matrizes.ValorMatriz(kGradeRadiacao, m, lat, lon);
+    return Resultado<std::array<int, 12>>::ok(v);
+  });
+}
+
+Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const fs::path& arquivoMatrizes) {
+  return LeEstacoes(banco, [&](float lat, float lon) {
+    return ValoresMatrizArquivo(arquivoMatrizes, kGradeRadiacao, lat, lon);
+  });
+}
+
+Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const RadiacaoDasMatrizes& radiacaoMatrizes) {
   using R = Resultado<std::vector<tRad>>;
   auto conexao = AbreVerificado(banco, ModoAbertura::Leitura);
   if (!conexao) return R::falha(conexao.erro());
@@ -239,8 +253,9 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& m
       if (ins == 1 && neb == 1) {
         const auto lat = static_cast<float>(r.latitude / 100.0);
         const auto lon = static_cast<float>(r.longitude / 100.0);
-        for (int m = 1; m <= 12; ++m)
-          r.Rad(m, static_cast<float>(matrizes.ValorMatriz(kGradeRadiacao, m, lat, lon) / 1000.0));
+        const auto radiacao = radiacaoMatrizes(lat, lon);
+        if (!radiacao) return R::falha(radiacao.erro());
+        for (int m = 1; m <= 12; ++m) r.Rad(m, static_cast<float>((*radiacao)[m - 1] / 1000.0));
       }
     }
   }

@@ -5,8 +5,10 @@
 // A missing file, a file that is not a database or one without the expected tables
 // and columns gives a Portuguese message and changes nothing. Station names are always
 // passed to SQL as bound parameters; names are matched without regard to ASCII case.
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,13 @@ Resultado<int16_t> ContaEstacoesBanco(const std::filesystem::path& banco);
 // Radiacao row but with Insolacao and Nebulosidade rows takes its radiation from map
 // grid 1 at its position / 1000. A Null station name is an error.
 Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const Matrizes& matrizes);
+// The same with the grid values read from the grid file only for the stations that
+// need them (see ValoresMatrizArquivo), and that file's failure then given.
+Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const std::filesystem::path& arquivoMatrizes);
+// The same with the grids' twelve radiation values at a point (latitude, longitude in
+// degrees) given by `radiacaoMatrizes`.
+using RadiacaoDasMatrizes = std::function<Resultado<std::array<int, 12>>(float latitude, float longitude)>;
+Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const RadiacaoDasMatrizes& radiacaoMatrizes);
 
 // Adds or edits the station registro.nome in one transaction: its relacao row (degrees =
 // hundredths / 100 in single precision) and its five monthly rows. Insolacao and

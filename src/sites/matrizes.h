@@ -1,6 +1,7 @@
 #pragma once
 // The map grids: six quantities, thirteen monthly layers, 100 x 100 cells over Brazil,
 // read from dados/matriz.dad.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -32,14 +33,16 @@ class Matrizes {
   static constexpr std::size_t kValores = std::size_t{kQuantidades} * kMeses * kLado * kLado;  // 780000
   static constexpr std::size_t kBytesArquivo = kValores * 2;                                 // 1560000
 
-  Matrizes() : celulas_(kValores, 0) {}
+  // Grids with no data: every cell 0 (the cells take memory only once written or read).
+  Matrizes() = default;
 
   // Cell (latitude index 1..100 from 5° N southwards, longitude index 1..100 from
   // 74° W eastwards, month 1..13, quantity 1..6); 0 means no data.
   int16_t Celula(int latitude, int longitude, int mes, int quantidade) const {
-    return celulas_[Posicao(latitude, longitude, mes, quantidade)];
+    return celulas_.empty() ? int16_t{0} : celulas_[Posicao(latitude, longitude, mes, quantidade)];
   }
   void Celula(int latitude, int longitude, int mes, int quantidade, int16_t valor) {
+    if (celulas_.empty()) celulas_.assign(kValores, 0);
     celulas_[Posicao(latitude, longitude, mes, quantidade)] = valor;
   }
 
@@ -67,19 +70,27 @@ class Matrizes {
   // quantities or months and non-finite input give 0.
   int ValorMatriz(int quantidade, int mes, float latitude, float longitude) const;
 
-  // Raw cells in file order.
+  // Raw cells in file order (empty while no cell was read or written: all 0).
   const std::vector<int16_t>& Celulas() const { return celulas_; }
 
- private:
   static std::size_t Posicao(int latitude, int longitude, int mes, int quantidade) {
     return ((static_cast<std::size_t>(quantidade - 1) * kMeses + static_cast<std::size_t>(mes - 1)) * kLado +
             static_cast<std::size_t>(longitude - 1)) * kLado +
            static_cast<std::size_t>(latitude - 1);
   }
 
+
+ private:
   std::vector<int16_t> celulas_;
   std::size_t valoresLidos_ = 0;
 };
+
+// What ValorMatriz gives for `quantidade` at a point in months 1..12 once CarregaMatrizes
+// read `arquivo`, reading only that point's twelve grid columns from the file (the gaps
+// filled as PreencheLacunas does). Fails with CarregaMatrizes's message when the file is
+// missing, not a regular file or incomplete.
+Resultado<std::array<int, 12>> ValoresMatrizArquivo(const std::filesystem::path& arquivo, int quantidade,
+                                                    float latitude, float longitude);
 
 // Grid index of a coordinate: the line through (grau1, 1) and (grau100, 100) at the
 // value, rounded to single precision and then to a whole number (halves to even);

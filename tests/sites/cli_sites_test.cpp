@@ -102,9 +102,15 @@ TEST_F(CliSites, BadArgumentsAndBrokenFiles) {
   EXPECT_NE(s.err.find("não encontrado"), std::string::npos) << s.err;
   EXPECT_FALSE(std::filesystem::exists(pasta.caminho() / "dados" / "pvdata2.db"));
   apoio::EscreveBytes(pasta.caminho() / "dados" / "matriz.dad", "curto");
-  s = Executa({"estacoes", "--home", home});
+  s = Executa(local);
   EXPECT_EQ(s.codigo, kSaidaFalha);
   EXPECT_NE(s.err.find("incompleto"), std::string::npos) << s.err;
+  // The station list does not read the grids (no station of this folder is left to
+  // need them): its failure is the database's.
+  s = Executa({"estacoes", "--home", home});
+  EXPECT_EQ(s.codigo, kSaidaFalha);
+  EXPECT_NE(s.err.find("pvdata2.db"), std::string::npos) << s.err;
+  EXPECT_EQ(s.err.find("mapas"), std::string::npos) << s.err;
 }
 
 }  // namespace

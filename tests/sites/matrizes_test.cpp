@@ -101,4 +101,37 @@ TEST(Matrizes, GapFillingFromLatitudeNeighbours) {
   for (int lon : {1, 99, 100}) EXPECT_EQ(m.Celula(41, lon, 1, 1), 0) << lon;
 }
 
+
+// A point's values read straight from the file agree with the whole grids loaded, gaps
+// (runs of zeros, filled from the north or the south) and edges included; a file the
+// whole load refuses gives the same message.
+TEST(Matrizes, PointReadFromTheFileAgreesWithTheLoadedGrids) {
+  PastaTemporaria pasta;
+  auto arquivo = pasta.caminho() / "matriz.dad";
+  auto comLacunas = [](int q, int m, int lon, int lat) -> int16_t {
+    return (lat * 7 + lon * 3 + m) % 5 < 2 || lat % 17 < 3 ? int16_t{0} : Codigo(q, m, lon, lat);
+  };
+  apoio::EscreveMatrizes(arquivo, comLacunas);
+  Matrizes m;
+  ASSERT_TRUE(m.CarregaMatrizes(arquivo));
+  for (float lat = -35.0f; lat <= 6.0f; lat += 0.93f)
+    for (float lon = 33.0f; lon <= 75.5f; lon += 1.07f)
+      for (int q : {kGradeRadiacao, kGradeUmidade}) {
+        const auto v = ValoresMatrizArquivo(arquivo, q, lat, lon);
+        ASSERT_TRUE(v) << v.erro();
+        for (int mes = 1; mes <= 12; ++mes) ASSERT_EQ((*v)[mes - 1], m.ValorMatriz(q, mes, lat, lon)) << lat << " " << lon;
+      }
+
+  for (const auto& [nome, bytes] : {std::pair<const char*, std::size_t>{"curto.dad", 1001}, {"vazio.dad", 0}}) {
+    auto ruim = pasta.caminho() / nome;
+    apoio::EscreveMatrizes(ruim, Codigo, bytes);
+    const auto v = ValoresMatrizArquivo(ruim, kGradeRadiacao, -14.0f, 50.0f);
+    ASSERT_FALSE(v);
+    EXPECT_EQ(v.erro(), m.CarregaMatrizes(ruim).erro());
+  }
+  const auto ausente = ValoresMatrizArquivo(pasta.caminho() / "nao-existe.dad", kGradeRadiacao, -14.0f, 50.0f);
+  ASSERT_FALSE(ausente);
+  EXPECT_EQ(ausente.erro(), m.CarregaMatrizes(pasta.caminho() / "nao-existe.dad").erro());
+}
+
 }  // namespace
