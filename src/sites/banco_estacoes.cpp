@@ -8,9 +8,12 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/conversao.h"
 #include "sites/conexao_sqlite.h"
+#include "sites/entrada_manual.h"
 #include "sites/esquema_pvdata2.h"
 #include "sites/matrizes.h"
 
@@ -189,6 +192,15 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const fs::path& a
   });
 }
 
+namespace {
+
+// The text of column 0 of the current row, `texto` being sqlite3_column_text of it.
+std::string_view TextoColuna(sqlite3_stmt* consulta, const unsigned char* texto) {
+  return {reinterpret_cast<const char*>(texto), static_cast<std::size_t>(sqlite3_column_bytes(consulta, 0))};
+}
+
+}  // namespace
+
 Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const RadiacaoDasMatrizes& radiacaoMatrizes) {
   using R = Resultado<std::vector<tRad>>;
   auto conexao = AbreVerificado(banco, ModoAbertura::Leitura);
@@ -199,18 +211,35 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const RadiacaoDas
   };
   auto lista = conexao->Prepara("SELECT \"Estação\", latitude, longitude FROM relacao ORDER BY rowid");
   if (!lista) return erro(lista.erro());
+  // Each table is read once, in row order. A station takes the first row whose name is
+  // the same as its own (mesmo_nome, as the searches by name compare), found by the key
+  // of that comparison instead of a search of the table for every station.
   const std::string meses = ListaMeses();
-  std::array<ConsultaSqlite, 5> mensais;  // in the order of kTabelasGravacao
+  std::array<std::unordered_map<std::string, std::array<double, 12>>, 5> mensais;  // kTabelasGravacao's order
   for (std::size_t t = 0; t < mensais.size(); ++t) {
-    auto q = conexao->Prepara("SELECT " + meses + " FROM " + Id(kTabelasGravacao[t].nome) +
-                              " WHERE mesmo_nome(\"Estação\", ?1) LIMIT 1");
+    auto q = conexao->Prepara("SELECT \"Estação\", " + meses + " FROM " + Id(kTabelasGravacao[t].nome) +
+                              " ORDER BY rowid");
     if (!q) return erro(q.erro());
-    mensais[t] = std::move(*q);
+    int p;
+    while ((p = q->Passo()) == 1) {
+      const unsigned char* nome = sqlite3_column_text(q->get(), 0);
+      if (!nome) continue;  // a Null name is no station's
+      std::array<double, 12> valores;
+      for (int m = 1; m <= 12; ++m) valores[m - 1] = ValorNumerico(q->get(), m);
+      mensais[t].try_emplace(ChaveNomeEstacao(TextoColuna(q->get(), nome)), valores);
+    }
+    if (p < 0) return erro(conexao->UltimoErro());
   }
-  auto insolacao = conexao->Prepara("SELECT 1 FROM \"Insolacao\" WHERE mesmo_nome(\"Estação\", ?1) LIMIT 1");
-  auto nebulosidade = conexao->Prepara("SELECT 1 FROM \"Nebulosidade\" WHERE mesmo_nome(\"Estação\", ?1) LIMIT 1");
-  if (!insolacao) return erro(insolacao.erro());
-  if (!nebulosidade) return erro(nebulosidade.erro());
+  std::unordered_set<std::string> insolacao, nebulosidade;
+  for (auto [tabela, nomes] : {std::pair{"\"Insolacao\"", &insolacao}, std::pair{"\"Nebulosidade\"", &nebulosidade}}) {
+    auto q = conexao->Prepara(std::string("SELECT \"Estação\" FROM ") + tabela);
+    if (!q) return erro(q.erro());
+    int p;
+    while ((p = q->Passo()) == 1)
+      if (const unsigned char* nome = sqlite3_column_text(q->get(), 0))
+        nomes->insert(ChaveNomeEstacao(TextoColuna(q->get(), nome)));
+    if (p < 0) return erro(conexao->UltimoErro());
+  }
 
   std::vector<tRad> estacoes;
   int passo;
@@ -223,16 +252,13 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const RadiacaoDas
     r.longitude = GrausParaCentesimos(ValorNumerico(lista->get(), 2));
 
     bool temRadiacao = false;
+    const std::string chave = ChaveNomeEstacao(r.nome);
     for (std::size_t t = 0; t < mensais.size(); ++t) {
-      ConsultaSqlite& q = mensais[t];
-      q.Reinicia();
-      q.LigaTexto(1, r.nome);
-      int p = q.Passo();
-      if (p < 0) return erro(conexao->UltimoErro());
-      if (p == 0) continue;
+      const auto linha = mensais[t].find(chave);
+      if (linha == mensais[t].end()) continue;
       if (kTabelasGravacao[t].grandeza == Grandeza::Rad) temRadiacao = true;
       for (int m = 1; m <= 12; ++m) {
-        double v = ValorNumerico(q.get(), m - 1);
+        double v = linha->second[m - 1];
         switch (kTabelasGravacao[t].grandeza) {
           case Grandeza::Rad: r.Rad(m, Simples(v)); break;
           case Grandeza::TMin: r.TMin(m, Simples(v)); break;
@@ -242,21 +268,12 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const RadiacaoDas
         }
       }
     }
-    if (!temRadiacao) {
-      auto temLinha = [&](ConsultaSqlite& q) {
-        q.Reinicia();
-        q.LigaTexto(1, r.nome);
-        return q.Passo();
-      };
-      int ins = temLinha(*insolacao), neb = temLinha(*nebulosidade);
-      if (ins < 0 || neb < 0) return erro(conexao->UltimoErro());
-      if (ins == 1 && neb == 1) {
-        const auto lat = static_cast<float>(r.latitude / 100.0);
-        const auto lon = static_cast<float>(r.longitude / 100.0);
-        const auto radiacao = radiacaoMatrizes(lat, lon);
-        if (!radiacao) return R::falha(radiacao.erro());
-        for (int m = 1; m <= 12; ++m) r.Rad(m, static_cast<float>((*radiacao)[m - 1] / 1000.0));
-      }
+    if (!temRadiacao && insolacao.contains(chave) && nebulosidade.contains(chave)) {
+      const auto lat = static_cast<float>(r.latitude / 100.0);
+      const auto lon = static_cast<float>(r.longitude / 100.0);
+      const auto radiacao = radiacaoMatrizes(lat, lon);
+      if (!radiacao) return R::falha(radiacao.erro());
+      for (int m = 1; m <= 12; ++m) r.Rad(m, static_cast<float>((*radiacao)[m - 1] / 1000.0));
     }
   }
   if (passo < 0) return erro(conexao->UltimoErro());

@@ -182,6 +182,21 @@ bool MesmoNomeEstacao(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string ChaveNomeEstacao(std::string_view nome) {
+  std::string x = SemBrancos(nome);
+  // As MesmoNomeEstacao compares: ASCII letters, and after a C3 byte of the original
+  // text the UTF-8 second byte of U+00C0..U+00DE (not U+00D7), in lower case.
+  for (std::size_t i = x.size(); i-- > 0;) {
+    char c = Minuscula(x[i]);
+    if (i > 0 && x[i - 1] == '\xC3') {
+      const auto u = static_cast<unsigned char>(c);
+      if (u >= 0x80 && u <= 0x9E && u != 0x97) c = static_cast<char>(u + 0x20);
+    }
+    x[i] = c;
+  }
+  return x;
+}
+
 bool EhNomeInterpolado(std::string_view nome) { return IguaisSemCaixa(SemBrancos(nome), kNomeInterpolado); }
 
 bool NomeHabilitaConfirma(std::string_view nome) { return !SemBrancos(nome).empty() && !EhNomeInterpolado(nome); }

@@ -77,6 +77,9 @@ Resultado<tRad> MontaRegistroManual(const TextosEntradaManual& textos);
 // Two station names are the same name: blanks around them ignored, letter case ignored
 // for the ASCII letters and the accented letters of Latin-1 ("são paulo" is "SÃO PAULO").
 bool MesmoNomeEstacao(std::string_view a, std::string_view b);
+// A key of a name such that MesmoNomeEstacao(a, b) is ChaveNomeEstacao(a) ==
+// ChaveNomeEstacao(b): the name without surrounding blanks, letters in lower case.
+std::string ChaveNomeEstacao(std::string_view nome);
 
 // "Interpolado" in any letter case, blanks around it ignored.
 bool EhNomeInterpolado(std::string_view nome);

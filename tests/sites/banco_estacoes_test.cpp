@@ -5,6 +5,7 @@
 #include "apoio_sites.h"
 #include "pasta_temporaria.h"
 #include "sites/banco_estacoes.h"
+#include "sites/entrada_manual.h"
 #include "sites/estados.h"
 #include "sites/matrizes.h"
 
@@ -109,6 +110,28 @@ TEST_F(BancoEstacoes, MissingRadiationRowFallsBackToGridOnlyWithSunshineAndCloud
   }
   EXPECT_EQ(lidas[2].Rad(1), 6.5f);
   EXPECT_EQ(lidas[2].Rad(2), 0.0f);
+}
+
+// A station's monthly rows are found as the searches by name compare names: blanks
+// around them and letter case (accented capitals too) aside.
+TEST_F(BancoEstacoes, MonthlyRowsMatchNamesAsTheSearchesDo) {
+  apoio::ExecutaSql(banco, R"(
+    INSERT INTO relacao VALUES ('São José', -27.6, 48.6), ('Ímã', -10, 50), ('Outra', -10, 50);
+    INSERT INTO Radiacao ("Estação", Janeiro) VALUES ('  SÃO JOSÉ ', 5.5), ('ímã', 4.25), ('Outra x', 3);
+    INSERT INTO TemperaturaMaxima ("Estação", Julho) VALUES ('são josé', 21.5);
+  )");
+  const auto lidas = Le();
+  ASSERT_EQ(lidas.size(), 3u);
+  EXPECT_EQ(lidas[0].Rad(1), 5.5f);
+  EXPECT_EQ(lidas[0].TMax(7), 21.5f);
+  EXPECT_EQ(lidas[1].Rad(1), 4.25f);
+  EXPECT_EQ(lidas[2].Rad(1), 0.0f);
+
+  const char* nomes[] = {"São José", " SÃO JOSÉ", "são josé ", "SAO JOSE", "Ímã", "ímã", "ÍMÃ", "×", "÷",
+                         "\xC3\xC3\x80", "\xC3\xC3\xA0", "\xC3\x97", "\xC3\xB7", "a\xC3", "A\xC3", ""};
+  for (const char* a : nomes)
+    for (const char* b : nomes)
+      EXPECT_EQ(ChaveNomeEstacao(a) == ChaveNomeEstacao(b), MesmoNomeEstacao(a, b)) << a << " | " << b;
 }
 
 TEST_F(BancoEstacoes, CountIsTheListSizeBeforeTheFirstLoad) {
