@@ -242,6 +242,10 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const RadiacaoDas
   }
 
   std::vector<tRad> estacoes;
+  // Room for every station at once: a station record is copied, not moved, when the
+  // list grows.
+  if (auto conta = conexao->Prepara("SELECT count(*) FROM relacao"); conta && conta->Passo() == 1)
+    estacoes.reserve(static_cast<std::size_t>(std::clamp<sqlite3_int64>(sqlite3_column_int64(conta->get(), 0), 0, 32767)));
   int passo;
   while ((passo = lista->Passo()) == 1) {
     const unsigned char* texto = sqlite3_column_text(lista->get(), 0);
