@@ -238,10 +238,12 @@ Status ArquivoAtomico::Confirma() {
   }
   // The data must be on the disk before the rename makes it the file's content;
   // otherwise a power cut can leave an empty or truncated file under the old name.
-  int r;
-  do {
-    r = ::fsync(fd);
-  } while (r != 0 && errno == EINTR);
+  int r = 0;
+  if (durabilidade_ == Durabilidade::NoDisco) {
+    do {
+      r = ::fsync(fd);
+    } while (r != 0 && errno == EINTR);
+  }
   const int erroSinc = r == 0 ? 0 : errno;
   buffer_.Associa(-1);
   const bool fechado = FechaDescritor(fd) == 0;
@@ -269,6 +271,7 @@ Status ArquivoAtomico::Confirma() {
     return Falha("Não foi possível substituir o arquivo " + destino_.string());
   }
   terminado_ = true;
+  if (durabilidade_ == Durabilidade::Intermediario) return Sucesso();
   // The rename itself is durable only once the folder is flushed.
   fs::path pasta = alvo_.parent_path();
   if (pasta.empty()) pasta = ".";

@@ -59,6 +59,13 @@ class BufferGravacao : public std::streambuf {
   int erro_ = 0;
 };
 
+// How far ArquivoAtomico::Confirma() goes. NoDisco: the file is flushed to the disk before
+// the rename and its folder after it, so a power cut leaves the old or the new content.
+// Intermediario, for a file that every run writes again and that the program never reads
+// back: only the rename, so readers still see the old or the complete new content, but
+// after a power cut the file may be empty or old until the next run rewrites it.
+enum class Durabilidade { NoDisco, Intermediario };
+
 class ArquivoAtomico {
  public:
   explicit ArquivoAtomico(std::filesystem::path destino);
@@ -80,6 +87,8 @@ class ArquivoAtomico {
     regra_ = std::move(regra);
   }
 
+  void DefineDurabilidade(Durabilidade d) { durabilidade_ = d; }
+
   // Flushes, closes, syncs and renames. Fails (destination untouched) when any write
   // or the sync to the disk failed, or the check refused the file.
   Status Confirma();
@@ -95,6 +104,7 @@ class ArquivoAtomico {
   std::function<Status(const std::filesystem::path&)> regra_;
   std::string erroAbertura_;
   bool terminado_ = false;
+  Durabilidade durabilidade_ = Durabilidade::NoDisco;
 };
 
 // Writes the whole content atomically.

@@ -36,6 +36,11 @@ EscritorLinhas::EscritorLinhas(const std::filesystem::path& destino, std::size_t
   }
 }
 
+EscritorLinhas::EscritorLinhas(const std::filesystem::path& destino, Durabilidade durabilidade)
+    : EscritorLinhas(destino) {
+  arquivo_.DefineDurabilidade(durabilidade);
+}
+
 void EscritorLinhas::Termina() {
   buffer_ += "\r\n";
   if (buffer_.size() >= descarga_) Descarrega();

@@ -34,6 +34,8 @@ class EscritorLinhas {
  public:
   static constexpr std::size_t kDescargaPadrao = std::size_t{1} << 20;
   explicit EscritorLinhas(const std::filesystem::path& destino, std::size_t descarga = kDescargaPadrao);
+  // An intermediate file of the chain (dados/): replaced by rename, not flushed to the disk.
+  EscritorLinhas(const std::filesystem::path& destino, Durabilidade durabilidade);
 
   // The line being built; Termina() ends it with CR LF.
   std::string& linha() { return buffer_; }

@@ -117,9 +117,9 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
   const size_t total = static_cast<size_t>(kHorasPorAno) * anos;
   if (KtHorario.size() < total) return R::falha("Sequência horária incompleta.");
 
-  EscritorLinhas rgh(pasta.Caminho(kArquivoGloHoraria));
-  EscritorLinhas rgi(pasta.Caminho(kArquivoInclinada));
-  EscritorLinhas rgd(pasta.Caminho(kArquivoRadDiaria));
+  EscritorLinhas rgh(pasta.Caminho(kArquivoGloHoraria), Durabilidade::Intermediario);
+  EscritorLinhas rgi(pasta.Caminho(kArquivoInclinada), Durabilidade::Intermediario);
+  EscritorLinhas rgd(pasta.Caminho(kArquivoRadDiaria), Durabilidade::Intermediario);
 
   // Extra surfaces: slope signed like the main surface's, whole degrees in the header.
   struct Extra {

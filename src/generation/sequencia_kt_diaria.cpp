@@ -162,7 +162,7 @@ Resultado<SequenciaDiaria> SequenciaKtDiaria(const MensaisSimples& radiacao, flo
 }
 
 Status EscreveSequenciaKtDiaria(const PastaPrograma& pasta, const SequenciaDiaria& sequencia) {
-  EscritorLinhas mindif(pasta.Caminho(kArquivoMinDif));
+  EscritorLinhas mindif(pasta.Caminho(kArquivoMinDif), Durabilidade::Intermediario);
   for (int m = 1; m <= 12; ++m) {
     AnexaInteiro(mindif.linha(), m);
     mindif.linha() += ',';
@@ -171,7 +171,7 @@ Status EscreveSequenciaKtDiaria(const PastaPrograma& pasta, const SequenciaDiari
   }
   if (auto st = mindif.Confirma(); !st) return st;
 
-  EscritorLinhas ktd(pasta.Caminho(kArquivoKtDiario));
+  EscritorLinhas ktd(pasta.Caminho(kArquivoKtDiario), Durabilidade::Intermediario);
   for (int16_t k : sequencia.KtDiario) {
     AnexaInteiro(ktd.linha(), k);
     ktd.Termina();
@@ -189,7 +189,7 @@ std::vector<int16_t> RadiacaoDiaria(const std::vector<int16_t>& KtDiario, float 
 }
 
 Status EscreveRadiacaoDiaria(const PastaPrograma& pasta, const std::vector<int16_t>& HDiaria) {
-  EscritorLinhas rgd(pasta.Caminho(kArquivoRadDiaria));
+  EscritorLinhas rgd(pasta.Caminho(kArquivoRadDiaria), Durabilidade::Intermediario);
   for (int16_t h : HDiaria) {
     AnexaInteiro(rgd.linha(), h);
     rgd.Termina();

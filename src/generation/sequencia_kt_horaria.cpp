@@ -283,7 +283,7 @@ Resultado<std::vector<int16_t>> SequenciaKtHoraria(const std::vector<int16_t>& K
 }
 
 Status EscreveSequenciaKtHoraria(const PastaPrograma& pasta, const std::vector<int16_t>& KtHorario) {
-  EscritorLinhas kth(pasta.Caminho(kArquivoKtHorario));
+  EscritorLinhas kth(pasta.Caminho(kArquivoKtHorario), Durabilidade::Intermediario);
   for (int16_t k : KtHorario) {
     AnexaInteiro(kth.linha(), k);
     kth.Termina();

@@ -42,6 +42,16 @@ TEST(ArquivoAtomico, ReplacesOnlyWhenConfirmed) {
   }
   EXPECT_EQ(Le(alvo), "novo");
   EXPECT_EQ(Arquivos(t.caminho()), 1u);
+
+  // An intermediate file skips only the flushes: still replaced whole, or not at all.
+  for (bool confirma : {false, true}) {
+    ArquivoAtomico a(alvo);
+    a.DefineDurabilidade(Durabilidade::Intermediario);
+    a.fluxo() << "intermediario";
+    if (confirma) ASSERT_TRUE(a.Confirma());
+  }
+  EXPECT_EQ(Le(alvo), "intermediario");
+  EXPECT_EQ(Arquivos(t.caminho()), 1u);
 }
 
 TEST(ArquivoAtomico, FailsCleanlyInAMissingFolder) {
