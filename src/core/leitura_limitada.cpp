@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -105,6 +106,41 @@ ConteudoArquivo LeArquivoLimitado(const fs::path& arquivo, std::uintmax_t limite
       return Falha(FalhaLeituraArquivo::GrandeDemais, grande);
     }
     if (n == 0) break;  // end of the file
+  }
+  ::close(fd);
+  return r;
+}
+
+ConteudoArquivo LeArquivoLimitadoEmBlocos(const fs::path& arquivo, std::uintmax_t limite, std::string_view tipo,
+                                          const std::function<void(std::string_view)>& bloco) {
+  ConteudoArquivo r;
+  struct stat st {};
+  const int fd = AbreComum(arquivo, r, st);
+  if (fd < 0) return r;
+  auto grande = [&] {
+    return Falha(FalhaLeituraArquivo::GrandeDemais, "O arquivo " + arquivo.string() + " é grande demais: " +
+                                                        std::string(tipo) + " tem no máximo " + TextoTamanho(limite) + ".");
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > limite) {
+    ::close(fd);
+    return grande();
+  }
+  std::vector<char> buffer(std::size_t{1} << 16);
+  std::uintmax_t total = 0;
+  while (true) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return Falha(FalhaLeituraArquivo::ErroLeitura, "Erro ao ler o arquivo " + arquivo.string() + ".");
+    }
+    if (n == 0) break;  // end of the file
+    total += static_cast<std::uintmax_t>(n);
+    if (total > limite) {
+      ::close(fd);
+      return grande();
+    }
+    bloco(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
   }
   ::close(fd);
   return r;

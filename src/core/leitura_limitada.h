@@ -5,6 +5,7 @@
 // a socket or a device is refused at once, without waiting for a writer.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,12 @@ struct ConteudoArquivo {
 // a missing file, a read error and more than `limite` bytes fail, each with its own
 // message; nothing past limite + 1 bytes is read.
 ConteudoArquivo LeArquivoLimitado(const std::filesystem::path& arquivo, std::uintmax_t limite, std::string_view tipo);
+
+// The same reading and failures, with the bytes handed to `bloco` a piece at a time
+// (at most 64 kB each) instead of kept: texto stays empty. For a pass over a large file
+// that needs no copy of it.
+ConteudoArquivo LeArquivoLimitadoEmBlocos(const std::filesystem::path& arquivo, std::uintmax_t limite,
+                                          std::string_view tipo, const std::function<void(std::string_view)>& bloco);
 
 // Checks that `arquivo` can be read as a regular file, opening it without blocking (a
 // FIFO without a writer would block a plain open) and looking at what was opened.

@@ -26,16 +26,21 @@ std::string_view SemFimDeLinha(std::string_view s) {
 
 // "<size>:<FNV-1a 64 of the bytes>" of the year file; empty when it cannot be read.
 std::string MarcaDoAno(const std::filesystem::path& anoClimatico) {
-  const ConteudoArquivo c = LeArquivoLimitado(anoClimatico, std::uintmax_t{256} << 20, "um ano climático");
-  if (!c) return {};
   uint64_t h = 14695981039346656037ull;
-  for (const unsigned char b : c.texto) {
-    h ^= b;
-    h *= 1099511628211ull;
-  }
+  std::uintmax_t tamanho = 0;
+  // A pass over the file a block at a time: no copy of a year that may be many megabytes.
+  const ConteudoArquivo c =
+      LeArquivoLimitadoEmBlocos(anoClimatico, std::uintmax_t{256} << 20, "um ano climático", [&](std::string_view bloco) {
+        tamanho += bloco.size();
+        for (const char b : bloco) {
+          h ^= static_cast<unsigned char>(b);
+          h *= 1099511628211ull;
+        }
+      });
+  if (!c) return {};
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-  return std::to_string(c.texto.size()) + ":" + hex;
+  return std::to_string(tamanho) + ":" + hex;
 }
 
 }  // namespace

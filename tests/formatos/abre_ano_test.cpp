@@ -88,6 +88,21 @@ TEST(AbreAno, FilesThatCannotBeYearsAreRefusedBeforeReading) {
   EXPECT_NE(grande.mensagem.find("um ano tem no máximo 100 bytes"), std::string::npos) << grande.mensagem;
   EXPECT_EQ(LeArquivoLimitado(Grava(pasta, "p.txt", std::string(100, 'x')), 100, "um ano").texto, std::string(100, 'x'));
 
+  // Read in blocks: the same bytes in order, the same failures and messages.
+  std::string longo;
+  for (int i = 0; i < 50000; ++i) longo += std::to_string(i) + ',';
+  const auto caminhoLongo = Grava(pasta, "longo.txt", longo);
+  for (std::uintmax_t limite : {std::uintmax_t{1} << 20, std::uintmax_t{1000}}) {
+    std::string juntado;
+    const auto blocos = LeArquivoLimitadoEmBlocos(caminhoLongo, limite, "um ano", [&](std::string_view b) { juntado += b; });
+    const auto inteiro = LeArquivoLimitado(caminhoLongo, limite, "um ano");
+    EXPECT_EQ(blocos.falha, inteiro.falha);
+    EXPECT_EQ(blocos.mensagem, inteiro.mensagem);
+    if (inteiro) EXPECT_EQ(juntado, inteiro.texto);
+  }
+  const auto semArquivo = LeArquivoLimitadoEmBlocos(pasta.caminho() / "nenhum", 100, "um ano", [](std::string_view) {});
+  EXPECT_EQ(semArquivo.falha, FalhaLeituraArquivo::Ausente);
+
   // An EPW that goes on beyond what a year can hold.
   std::string enorme = fx::Epw();
   while (enorme.size() <= kTamanhoMaximoAnoMedido) enorme += enorme;
