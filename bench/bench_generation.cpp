@@ -25,9 +25,10 @@ using namespace quorvant;
 // A program folder in the temporary directory with the shipped Markov matrices.
 class PastaBanco {
  public:
-  PastaBanco() {
+  // In the temporary directory, or below `base` (a memory file system, to leave the disk out).
+  explicit PastaBanco(const fs::path& base = fs::temp_directory_path()) {
     std::random_device rd;
-    raiz_ = fs::temp_directory_path() / ("quorvant-banco-" + std::to_string(rd()));
+    raiz_ = base / ("quorvant-banco-" + std::to_string(rd()));
     fs::create_directories(raiz_ / "dados");
     fs::copy_file(fs::path(QUORVANT_SOURCE_DIR) / "programa" / "dados" / "matmark1.dat",
                   raiz_ / "dados" / "matmark1.dat");
@@ -70,6 +71,24 @@ void BM_GeracaoCompleta(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GeracaoCompleta)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The anchor of the command-line figures: the whole chain in this process with the program
+// folder on tmpfs (/dev/shm), so neither the disk nor the start of a process counts. A
+// `quorvant-cli gerar` of the same years costs this plus the start and the data loading
+// (bench/comandos.py reports that ratio).
+void BM_GeracaoTmpfs(benchmark::State& state) {
+  if (!fs::is_directory("/dev/shm")) {
+    state.SkipWithError("sem /dev/shm");
+    return;
+  }
+  PastaBanco pasta("/dev/shm");
+  const PedidoGeracao p = Pedido(pasta.raiz(), static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const ResultadoGeracao r = ExecutaGeracao(p);
+    if (!r.ok()) state.SkipWithError(r.mensagem.c_str());
+  }
+}
+BENCHMARK(BM_GeracaoTmpfs)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole chain of 10 years with each model: range(0) the hourly model (0 default,
 // 1 autoregressive), range(1) the temperature model (0 default, 1 persistent), range(2)
