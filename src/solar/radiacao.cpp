@@ -25,12 +25,14 @@ float IrradianciaExtraterrestre(const DiaSolar& d, const HoraSolar& h, bool porH
 
 double IrradiacaoExtraterrestreDiaria(int16_t n, double delta, double e0, float phi) {
   const double duracao = DuracaoDia(n, phi);
+  // The day's sines, cosines and sunset angle once, not at every step.
+  const DiaSolar dia = DiaSolarDe(delta, e0, phi);
   // Time and bound are held in single precision, as the step count depends on it.
   float t = static_cast<float>(12.0 - duracao / 2);
   const float fim = static_cast<float>(12.0 + duracao / 2 + 0.05);
   double soma = 0;
   while (t <= fim) {
-    soma += IrradianciaExtraterrestre(delta, AnguloHorario(t), e0, phi, false);
+    soma += IrradianciaExtraterrestre(dia, HoraSolarDe(AnguloHorario(t)), false);
     t = static_cast<float>(t + kUmTercoSimples);
   }
   return soma / 3;
