@@ -112,8 +112,9 @@ std::optional<ErroEntradaManual> ValidaValoresMensais(const ValoresMensais& v) {
       if (auto erro = ValidaValorMensal(CampoDaNormal(k), m, (v.normais.*kCamposNormais[k].membro)[i])) return erro;
     // Air cannot hold more water than saturation: a month's mean dew point above its mean
     // temperature cannot be honoured by any hour.
+    // A mean temperature of 0 is the program's "no value" and is not compared.
     const double orvalho = v.normais.tOrvalhoC[i];
-    if (orvalho > v.tmed[i])
+    if (v.tmed[i] != 0 && orvalho > v.tmed[i])
       return Erro(CampoManual::PontoOrvalho, m,
                   std::string("Mês de ") + NomeDoMes(m) + ": o ponto de orvalho (" + Numero(orvalho) +
                       " °C) é maior que a temperatura média (" + Numero(v.tmed[i]) +

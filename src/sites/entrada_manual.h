@@ -54,7 +54,7 @@ struct ErroEntradaManual {
 // minimum <= mean <= maximum (a refusal names the minimum when it is above the mean,
 // else the maximum), then each known value of the other normals in its range
 // (kCamposNormais; NaN is a value not known and passes) and the dew point not above the
-// mean temperature. Last the altitude, when known, -500..9000 m. The first failure is
+// mean temperature (unless that is 0, "no value"). Last the altitude, when known, -500..9000 m. The first failure is
 // returned with kMensagemValorInvalido.
 struct ValoresMensais {
   std::array<double, 12> rad{}, urel{}, tmax{}, tmed{}, tmin{};  // month m at index m - 1
