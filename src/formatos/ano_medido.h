@@ -36,6 +36,7 @@ struct AnoMedido {
   std::optional<double> latitude;   // degrees, south negative
   std::optional<double> longitude;  // degrees, WEST POSITIVE (the program's convention)
   std::optional<double> fuso;       // hours from UTC of the file's clock (UTC−3: −3)
+  std::optional<double> altitude;   // m above sea level, when the file gives it
   int anos = 1;
 
   // Per hour. Irradiations are the hour's sums in Wh/m² (the hour's mean in W/m²).

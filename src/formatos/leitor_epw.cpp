@@ -78,6 +78,8 @@ Status LeLocal(std::string_view linha, AnoMedido& ano) {
   ano.latitude = *lat;
   ano.longitude = -*lon;  // east positive in the file
   ano.fuso = *fuso;
+  // The elevation is not needed to read the year: a bad one is only not kept.
+  if (const auto altitude = Numero(c[9]); altitude && *altitude >= -1000 && *altitude <= 10000) ano.altitude = *altitude;
   return Sucesso();
 }
 

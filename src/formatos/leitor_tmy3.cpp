@@ -39,6 +39,7 @@ Status LeEstacao(std::string_view linha, AnoMedido& ano) {
   ano.fuso = *fuso;
   ano.latitude = *lat;
   ano.longitude = -*lon;  // west negative in the file
+  if (const auto altitude = Numero((*c)[6]); altitude && *altitude >= -1000 && *altitude <= 10000) ano.altitude = *altitude;
   return Sucesso();
 }
 
