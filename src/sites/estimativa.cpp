@@ -101,18 +101,30 @@ tRad InterpolaLocalidade(std::span<const tRad> estacoes, int16_t latitude, int16
 
 namespace {
 
-// The stations sorted by distance to a point (equal distances in list order), nearer
-// than the estimate's reach.
+// The stations by distance to a point (equal distances in list order), nearer than the
+// estimate's reach. Only the nearest few are sorted at first; the rest when a sparse
+// field needs them.
 struct Vizinhas {
-  std::vector<std::size_t> ordem;
-  std::vector<float> distancia;
+  static constexpr std::size_t kPrimeiras = 32;
+  mutable std::vector<std::pair<float, std::size_t>> ordem;  // (distance, position)
+  mutable std::size_t ordenadas = 0;
 
-  Vizinhas(std::span<const tRad> estacoes, double latitude, double longitude) : distancia(estacoes.size()) {
-    for (std::size_t i = 0; i < estacoes.size(); ++i)
-      distancia[i] = static_cast<float>(DistanciaEstacao(estacoes[i], latitude, longitude));
-    for (std::size_t i = 0; i < estacoes.size(); ++i)
-      if (distancia[i] < 10000.0f) ordem.push_back(i);
-    std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) { return distancia[a] < distancia[b]; });
+  Vizinhas(std::span<const tRad> estacoes, double latitude, double longitude) {
+    ordem.reserve(estacoes.size());
+    for (std::size_t i = 0; i < estacoes.size(); ++i) {
+      const auto d = static_cast<float>(DistanciaEstacao(estacoes[i], latitude, longitude));
+      if (d < 10000.0f) ordem.emplace_back(d, i);
+    }
+    ordenadas = std::min(kPrimeiras, ordem.size());
+    std::partial_sort(ordem.begin(), ordem.begin() + static_cast<std::ptrdiff_t>(ordenadas), ordem.end());
+  }
+
+  const std::pair<float, std::size_t>& operator[](std::size_t k) const {
+    if (k >= ordenadas) {
+      std::sort(ordem.begin() + static_cast<std::ptrdiff_t>(ordenadas), ordem.end());
+      ordenadas = ordem.size();
+    }
+    return ordem[k];
   }
 
   // Inverse-distance mean of the values `valor(station)` of the three nearest stations
@@ -121,18 +133,21 @@ struct Vizinhas {
   double Media(std::span<const tRad> estacoes, bool direcao, F valor) const {
     double somaPesos = 0, soma = 0, somaSen = 0, somaCos = 0;
     int usadas = 0;
-    for (std::size_t i : ordem) {
+    for (std::size_t k = 0; k < ordem.size(); ++k) {
+      const auto [distancia, i] = (*this)[k];
       const double v = valor(estacoes[i]);
       if (!std::isfinite(v)) continue;
-      if (distancia[i] <= 0) {
+      if (distancia <= 0) {
         if (usadas == 0) return v;
         break;
       }
-      const double w = 1.0 / distancia[i];
+      const double w = 1.0 / distancia;
       somaPesos += w;
       soma += w * v;
-      somaSen += w * std::sin(v * std::numbers::pi / 180.0);
-      somaCos += w * std::cos(v * std::numbers::pi / 180.0);
+      if (direcao) {
+        somaSen += w * std::sin(v * std::numbers::pi / 180.0);
+        somaCos += w * std::cos(v * std::numbers::pi / 180.0);
+      }
       if (++usadas == 3) break;
     }
     if (usadas == 0) return NormaisMensais::kSemValor;
