@@ -217,7 +217,8 @@ std::vector<HoraClimaComplementar> ClimaComplementar(std::span<const HoraEntrada
     if (NormaisMensais::Tem(Valor(nm.tOrvalhoC, mes))) {
       alvo = Valor(nm.tOrvalhoC, mes);
     } else if (NormaisMensais::Tem(Valor(entrada.umidadePct, mes)) && Valor(entrada.umidadePct, mes) > 0) {
-      // The month's mean vapour pressure: its humidity times the mean saturation pressure.
+      // A first guess, refined below to the month's mean humidity: the mean vapour
+      // pressure as the humidity times the mean saturation pressure.
       const double e = std::min(Valor(entrada.umidadePct, mes), 100.0) / 100.0 * somaEs / static_cast<double>(hs.size());
       alvo = OrvalhoDaPressaoVapor(e);
     } else {
@@ -243,6 +244,24 @@ std::vector<HoraClimaComplementar> ClimaComplementar(std::span<const HoraEntrada
       const double erro = alvoOrvalho[b] - soma / static_cast<double>(hs.size());
       desvio += erro;
       if (std::fabs(erro) < 1e-3) break;
+    }
+    // Without a dew-point normal the month's humidity is the target: the offset whose
+    // hours have that mean humidity (bisection: the mean rises with the offset).
+    const int mes = MesDoBloco(b);
+    const double umidadeNormal = Valor(entrada.umidadePct, mes);
+    if (!NormaisMensais::Tem(Valor(nm.tOrvalhoC, mes)) && NormaisMensais::Tem(umidadeNormal) && umidadeNormal > 0) {
+      auto umidadeMedia = [&](double d) {
+        double soma = 0;
+        for (size_t i : hs) soma += UmidadeDoOrvalho(horas[i].temperatura, orvalhoLivre[i] + d);
+        return soma / static_cast<double>(hs.size());
+      };
+      const double alvo = std::min(umidadeNormal, 100.0);
+      double lo = desvio - 20, hi = desvio + 20;
+      for (int iter = 0; iter < 40; ++iter) {
+        const double meio = 0.5 * (lo + hi);
+        (umidadeMedia(meio) < alvo ? lo : hi) = meio;
+      }
+      desvio = 0.5 * (lo + hi);
     }
     for (size_t i : hs) {
       auto& s = saida[i];

@@ -89,9 +89,9 @@ TEST(ClimaComplementar, EveryHourIsPhysicalAndTheMonthsKeepTheirNormals) {
     EXPECT_NEAR(Media(c, horas, 3, &HoraClimaComplementar::ventoMs), kVentoMedioPadraoMs, 1e-9);
     EXPECT_NEAR(Media(c, horas, 3, &HoraClimaComplementar::pressaoPa), 101325, 150);
   }
-  // Humidity alone: the month's mean humidity is kept within a few points.
+  // Humidity alone: the month's mean humidity is kept.
   const auto c = ClimaComplementar(horas, soUmidade, 7);
-  for (int mes = 1; mes <= 12; ++mes) EXPECT_NEAR(Media(c, horas, mes, &HoraClimaComplementar::umidadePct), 65, 4) << mes;
+  for (int mes = 1; mes <= 12; ++mes) EXPECT_NEAR(Media(c, horas, mes, &HoraClimaComplementar::umidadePct), 65, 0.1) << mes;
 }
 
 TEST(ClimaComplementar, FullNormalsAreFollowedMonthByMonth) {
