@@ -11,10 +11,10 @@
 #include "formatos/escrita_csv.h"
 #include "formatos/escrita_epw.h"
 #include "formatos/escrita_sam.h"
+#include "formatos/texto_formatos.h"
 #include "generation/formato_numerico.h"
 #include "generation/modelos_geracao.h"
 #include "generation/normais_ano.h"
-#include "formatos/texto_formatos.h"
 
 namespace quorvant {
 
