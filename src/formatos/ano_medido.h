@@ -50,6 +50,10 @@ struct AnoMedido {
   // file has none): dew point (°C), mean wind speed (m/s) and its direction (degrees
   // from north), station pressure (hPa).
   std::vector<double> orvalho, vento, direcaoVento, pressao;
+  // The same columns as other formats (EPW, SAM CSV, TMY3) give them, only for exports:
+  // NaN where the file has a missing code or a value out of range, never filled; empty
+  // when the file has no such column.
+  std::vector<double> orvalhoLido, ventoLido, direcaoLida, pressaoLida;
   // Per hour, which of its values were filled instead of measured (MarcaPreenchimento
   // bits); empty when the reader fills nothing but short gaps it does not record.
   std::vector<unsigned char> preenchida;
