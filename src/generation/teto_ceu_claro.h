@@ -20,9 +20,10 @@
 namespace quorvant {
 
 // Cloud enhancement allowed above the clear sky, hourly: measured hours exceed 1.1 × a
-// clear-sky model in under 0.1 % of daylight hours, and the hourly maxima of the INMET
-// stations sit 3–8 % above this clear sky.
-inline constexpr double kMargemRealceNuvens = 0.03;
+// clear-sky model in under 0.1 % of daylight hours, and with 2.5 % the largest generated
+// hour of the shared INMET stations' inputs lands within 8 % of the largest measured one
+// at all of them but Curitiba 2024 (whose largest hour stays below this clear sky).
+inline constexpr double kMargemRealceNuvens = 0.025;
 // Relative humidity (%) taken for a month whose humidity is not known.
 inline constexpr double kUmidadePadraoCeuClaro = 70.0;
 // The ceiling stays at least this factor above the month's mean clearness, so the
