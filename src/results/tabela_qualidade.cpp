@@ -339,8 +339,8 @@ TabelaQualidade MontaTabelaQualidade(const QualidadeAno& q, const EntradasMensai
   TabelaQualidade t;
   t.nome = nome;
   t.anos = q.anos;
-  t.secoes = {Mensal(q, entradas), DistribuicaoKt(q), Persistencia(q), Difusa(q), Temperatura(q, entradas), RadiacaoHoraria(q), Limites(q),
-              Anos(q.totaisAnuais)};
+  t.secoes = {Mensal(q, entradas), DistribuicaoKt(q), Persistencia(q), Difusa(q), Temperatura(q, entradas), Limites(q),
+              Anos(q.totaisAnuais), RadiacaoHoraria(q)};
   AcrescentaReferencias(t, q, entradas);
   return t;
 }
