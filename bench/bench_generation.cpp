@@ -122,6 +122,27 @@ void BM_GeracaoDifuso(benchmark::State& state) {
 }
 BENCHMARK(BM_GeracaoDifuso)->Arg(0)->Arg(1)->ArgName("difuso")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The whole chain of 10 years with each daily model: range(0) 0 the matrices' ranges, 1
+// the site's clear-sky ceiling (daily and hourly bounds); range(1) 1 for every
+// recommended model at once.
+void BM_GeracaoDiario(benchmark::State& state) {
+  PastaBanco pasta;
+  PedidoGeracao p = Pedido(pasta.raiz(), 10);
+  if (state.range(1)) p.modelos = ModelosDoConjunto(ConjuntoModelos::Recomendados);
+  p.modelos.diario = state.range(0) ? ModeloDiario::CeuClaro : ModeloDiario::Padrao;
+  for (auto _ : state) {
+    const ResultadoGeracao r = ExecutaGeracao(p);
+    if (!r.ok()) state.SkipWithError(r.mensagem.c_str());
+  }
+}
+BENCHMARK(BM_GeracaoDiario)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->ArgNames({"diario", "recomendados"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The two steps the models change, alone, for 10 years of days: the hourly split
 // (range(0) the hourly model) and the temperatures with the file (range(0) the
 // temperature model).

@@ -16,6 +16,17 @@ stations of the shipped database (seeds 1 to 3): the largest hourly step, the st
 above 8 degrees, the days with two opposite swings above 4 degrees, the largest step at
 midnight and the hours outside the day bounds.
 
+Brazilian yardsticks: the INMET station files of ../shared/data/inmet (a station's years
+whose clear-sky envelope the program's quality control (`verificar`) finds reading high
+are left out, and named). For each station the monthly inputs (and the humidity and
+altitude) come from its sound years; 10-year runs with the default chain, the clear-sky
+daily model and the recommended set are compared with the measured daily clearness p99,
+the share of days above 0.7 and the largest hourly GHI, and the monthly means with the
+inputs. For São Paulo, the annual GHI of the sound years gives the measured interannual
+CV and its 90 % confidence interval, against 20-year runs with the interannual option.
+The direct/diffuse split is measured against SONDA (bench/valida_separacao, see
+docs/validacao_separacao.md); its figures are quoted in the report.
+
 With --fixture FILE it also writes the monthly inputs of the two real files (CSV), the
 fixture the generation tests use when ../shared is absent.
 
@@ -135,13 +146,19 @@ def executa(cli, args):
     return r.stdout
 
 
-def avaliar(cli, arquivo, medias):
-    saida = executa(cli, ["avaliar", "--arquivo", arquivo, "--formato", "csv", "--radiacao", lista(medias["radiacao"]),
-                          "--tmax", lista(medias["tmax"]), "--tmed", lista(medias["tmed"]),
-                          "--tmin", lista(medias["tmin"])])
+def avaliar(cli, arquivo, medias, lerMedias=False, extra=()):
+    """avaliar's figures; with lerMedias, of the file alone, plus its own monthly means
+    under the keys radiacao, tmax, tmed, tmin. `extra`: further options (a CSV's position)."""
+    entradas = list(extra) if lerMedias else ["--radiacao", lista(medias["radiacao"]), "--tmax", lista(medias["tmax"]),
+                                     "--tmed", lista(medias["tmed"]), "--tmin", lista(medias["tmin"])]
+    saida = executa(cli, ["avaliar", "--arquivo", arquivo, "--formato", "csv"] + entradas)
     valores = {}
     for r in csv.DictReader(io.StringIO(saida)):
-        valores[(r["secao"], r["item"], r["coluna"])] = float(r["valor"])
+        if r["valor"] != "":
+            valores[(r["secao"], r["item"], r["coluna"])] = float(r["valor"])
+    if lerMedias:
+        for chave, coluna in (("radiacao", "glo"), ("tmax", "tmax"), ("tmed", "tmed"), ("tmin", "tmin")):
+            valores[chave] = [valores[("mensal", str(m), coluna)] for m in range(1, 13)]
     return valores
 
 
@@ -173,6 +190,226 @@ def resumo(v):
             "histograma": [v[("kt_diario", "%.2f-%.2f" % (c * 0.05, (c + 1) * 0.05), "fracao")] for c in range(20)]}
 
 
+# --- INMET stations -----------------------------------------------------------------
+
+# The goals of the clear-sky daily model, against each station's measured year(s).
+META_P99 = 0.04          # daily clearness p99, absolute
+META_ACIMA_07 = 3.0      # share of days above 0.7, percentage points
+META_GLO_MAXIMA = 0.08   # largest hourly GHI, fraction of the measured
+TOLERANCIA_GLO_MENSAL = 0.03  # monthly mean GHI against the input (the quality view's bar)
+MODELOS_INMET = [("padrao", []), ("ceu-claro", ["--modelo-diario", "ceu-claro"]),
+                 ("recomendados", ["--modelos", "recomendados"])]
+ANOS_INTERANUAL = 20
+
+
+def le_inmet(caminho):
+    """Metadata and the monthly mean relative humidity of an INMET file."""
+    with open(caminho, encoding="latin-1") as f:
+        linhas = f.read().splitlines()
+    meta = {}
+    for l in linhas[:8]:
+        partes = l.split(";")
+        meta[partes[0].split(" ")[0].rstrip(":").upper()] = partes[1] if len(partes) > 1 else ""
+    numero = lambda t: float(t.replace(",", ".")) if t.strip() not in ("", "-9999") else None
+    cabecalho = linhas[8].split(";")
+    iu = next(i for i, c in enumerate(cabecalho) if c.upper().startswith("UMIDADE RELATIVA DO AR"))
+    soma, n = [0.0] * 12, [0] * 12
+    for l in linhas[9:]:
+        c = l.split(";")
+        if len(c) <= iu:
+            continue
+        u = numero(c[iu])
+        if u is None or not 0 < u <= 100:
+            continue
+        m = int(c[0][5:7]) - 1
+        soma[m] += u
+        n[m] += 1
+    return {"codigo": meta.get("CODIGO"), "nome": next((v for k, v in meta.items() if k.startswith("ESTA")), "").title(),
+            "lat": numero(meta["LATITUDE"]), "lon": -numero(meta["LONGITUDE"]), "alt": numero(meta["ALTITUDE"]),
+            "urel": [soma[m] / n[m] if n[m] else 0.0 for m in range(12)]}
+
+
+def sensor_alto(cli, arquivo):
+    """A year whose clear-sky envelope reads high in half its months or more: a faulty
+    sensor (one month at the bound is left in)."""
+    for linha in executa(cli, ["verificar", "--arquivo", arquivo]).splitlines():
+        if "SINAL: envelope de céu claro acima" in linha:
+            meses = linha.split(" em ", 1)[1].split(":", 1)[0]
+            return len(meses.split(",")) >= 6
+    return False
+
+
+def radiacao_resumo(v):
+    extra = {k: v[k] for k in ("radiacao", "tmax", "tmed", "tmin") if k in v}
+    dias = sum(v[("kt_diario", "%.2f-%.2f" % (c * 0.05, (c + 1) * 0.05), "dias")] for c in range(20))
+    return {"p99": v[("kt_diario", "p99", "fracao")], "acima": v[("kt_diario", "acima_0.70", "fracao")],
+            "dias": dias, "glo_max": v[("radiacao_horaria", "glo_maxima", "valor")],
+            "glo_mensal": [v[("mensal", str(m), "glo")] for m in range(1, 13)],
+            "anos": [v[("anos", str(a), "glo")] for a in range(1, 200) if ("anos", str(a), "glo") in v]} | extra
+
+
+def cv(valores):
+    n = len(valores)
+    media = sum(valores) / n
+    return math.sqrt(sum((x - media) ** 2 for x in valores) / (n - 1)) / media
+
+
+# Chi-square quantiles (5 % and 95 %) for 1..9 degrees of freedom: the 90 % interval of a CV.
+QUI2 = {1: (0.00393, 3.841), 2: (0.103, 5.991), 3: (0.352, 7.815), 4: (0.711, 9.488), 5: (1.145, 11.070),
+        6: (1.635, 12.592), 7: (2.167, 14.067), 8: (2.733, 15.507), 9: (3.325, 16.919)}
+
+
+def sonda_csv(origem, destino):
+    """The SONDA hourly means (UTC hours) as the program's plain CSV on UTC-3, with the
+    station's metadata (the files carry no position: about -22.69, -45.01, 574 m)."""
+    horas = []
+    with open(origem, encoding="utf-8") as f:
+        linhas = [l for l in f if not l.startswith("#")]
+    for r in csv.DictReader(linhas):
+        ghi = float(r["ghi_wm2"]) if int(r["n_ghi"]) > 0 else 0.0
+        dhi = float(r["dhi_wm2"]) if int(r["n_dhi"]) > 0 else 0.0
+        glo = max(ghi, 0.0)
+        dif = min(max(dhi, 0.0), glo)
+        horas.append((glo, dif, float(r["t_c"]) if int(r["n_t"]) > 0 else None,
+                      float(r["rh_pct"]) if int(r["n_rh"]) > 0 else None))
+    # Missing temperatures and humidities take the hour before (a few short gaps).
+    for i in range(len(horas)):
+        g, d, t, u = horas[i]
+        horas[i] = (g, d, t if t is not None else horas[i - 1][2], u if u is not None else horas[i - 1][3])
+    horas = horas[3:] + horas[:3]  # UTC to UTC-3, the year taken as cyclic
+    saida = ["inicio,GLO_Wh_m2,DIR_Wh_m2,DIF_Wh_m2,Temp_C,URel_pct"]
+    soma, n = [0.0] * 12, [0] * 12
+    i = 0
+    for m in range(12):
+        for d in range(DIAS_NO_MES[m]):
+            for h in range(24):
+                g, dif, t, u = horas[i]
+                saida.append("2017-%02d-%02dT%02d:00-03:00,%.1f,%.1f,%.1f,%.1f,%.0f" % (
+                    m + 1, d + 1, h, g, g - dif, dif, t, min(max(u, 0), 100)))
+                soma[m] += u
+                n[m] += 1
+                i += 1
+    with open(destino, "w", encoding="utf-8", newline="") as f:
+        f.write("\r\n".join(saida) + "\r\n")
+    return {"codigo": "SONDA", "nome": "Cachoeira Paulista (SONDA)", "lat": -22.69, "lon": 45.01, "alt": 574.0,
+            "urel": [soma[m] / n[m] for m in range(12)], "posicao": ["--latitude", "-22.69", "--longitude", "45.01"]}
+
+
+def inmet(cli, home, pasta, sonda=None):
+    """Measured and generated figures of every station of `pasta`, and of the SONDA
+    hourly file `sonda` when given."""
+    estacoes, excluidos = {}, []
+    if sonda and os.path.isfile(sonda):
+        destino = os.path.join(home, "sonda_cpa_2017.csv")
+        estacoes["SONDA"] = [(destino, sonda_csv(sonda, destino))]
+    for arquivo in sorted(os.listdir(pasta)):
+        if not arquivo.upper().endswith(".CSV"):
+            continue
+        caminho = os.path.join(pasta, arquivo)
+        if sensor_alto(cli, caminho):
+            excluidos.append(arquivo)
+            continue
+        meta = le_inmet(caminho)
+        estacoes.setdefault(meta["codigo"], []).append((caminho, meta))
+    saida = {}
+    for codigo, anos in estacoes.items():
+        meta = anos[0][1]
+        medidos = [radiacao_resumo(avaliar(cli, c, None, lerMedias=True, extra=m.get("posicao", [])))
+                   for c, m in anos]
+        medias = {k: [sum(x[k][m] for x in medidos) / len(medidos) for m in range(12)]
+                  for k in ("radiacao", "tmax", "tmed", "tmin")}
+        urel = [sum(a[1]["urel"][m] for a in anos) / len(anos) for m in range(12)]
+        medido = {"p99": sum(x["p99"] for x in medidos) / len(medidos),
+                  "acima": sum(x["acima"] * x["dias"] for x in medidos) / sum(x["dias"] for x in medidos),
+                  "glo_max": max(x["glo_max"] for x in medidos),
+                  "totais": [x["anos"][0] for x in medidos],
+                  "anos": [os.path.basename(c) for c, _ in anos]}
+        args = ["--latitude", "%.2f" % meta["lat"], "--longitude", "%.2f" % meta["lon"], "--nome", meta["nome"],
+                "--radiacao", lista(medias["radiacao"]), "--tmax", lista(medias["tmax"]),
+                "--tmed", lista(medias["tmed"]), "--tmin", lista(medias["tmin"]),
+                "--urel", ",".join("%.0f" % u for u in urel), "--altitude", "%.0f" % meta["alt"]]
+        gerados = {}
+        for nome, opcoes in MODELOS_INMET:
+            gerados[nome] = []
+            for semente in SEMENTES:
+                arquivo = executa(cli, ["gerar", "--home", home, "--anos", str(ANOS), "--semente", str(semente)] +
+                                  opcoes + args).strip()
+                gerados[nome].append(radiacao_resumo(avaliar(cli, arquivo, medias)) | {"entrada": medias["radiacao"]})
+        interanual = []
+        if len(anos) >= 3:
+            for semente in SEMENTES:
+                for opcoes in ([], ["--variabilidade-interanual"], ["--modelos", "recomendados"]):
+                    arquivo = executa(cli, ["gerar", "--home", home, "--anos", str(ANOS_INTERANUAL if not a_curto()
+                                                                                    else ANOS),
+                                            "--semente", str(semente)] + opcoes + args).strip()
+                    interanual.append((" ".join(opcoes) or "padrao", semente,
+                                       cv(radiacao_resumo(avaliar(cli, arquivo, medias))["anos"])))
+        saida[meta["nome"]] = {"medido": medido, "gerados": gerados, "interanual": interanual, "meta": meta}
+    return saida, excluidos
+
+
+CURTO = [False]
+
+
+def a_curto():
+    return CURTO[0]
+
+
+def relatorio_inmet(inmet_saida, excluidos):
+    out = ["## Estações do INMET e o SONDA", "",
+           "Arquivos de `../shared/data/inmet/` e as médias horárias do SONDA em Cachoeira Paulista (2017,",
+           "`../shared/data/sonda/CPA_2017_hourly.csv`, passadas ao CSV do programa). A separação direta/difusa",
+           "(`--modelo-difuso brl`, também nos recomendados) é medida contra a direta e a difusa do SONDA em",
+           "[validacao_separacao.md](validacao_separacao.md). Anos que o controle de qualidade (`quorvant-cli verificar`)",
+           "acusa com o envelope de céu claro alto ficam de fora: %s." % (", ".join(excluidos) or "nenhum"),
+           "Entradas: as médias mensais dos anos sãos (radiação, temperaturas, umidade) e a altitude da",
+           "estação; `gerar --anos %d`, sementes %s. Metas do modelo diário de céu claro: p99 do Kt diário"
+           % (ANOS, ", ".join(map(str, SEMENTES))),
+           "a até %s do medido; dias acima de 0,7 a até %.0f pontos; maior GHI horária a até %d %% da"
+           % (("%.2f" % META_P99).replace(".", ","), META_ACIMA_07, round(100 * META_GLO_MAXIMA)),
+           "medida; médias mensais de GLO a até %d %% da entrada (a faixa da janela Qualidade)."
+           % round(100 * TOLERANCIA_GLO_MENSAL), "",
+           "| Estação | Modelo | p99 Kt diário | Dias Kt > 0,7 (%) | Maior GHI horária (W/m²) "
+           "| Maior desvio mensal de GLO | Metas |",
+           "|---|---|---|---|---|---|---|"]
+    for nome, r in inmet_saida.items():
+        m = r["medido"]
+        out.append("| %s (%d ano%s) | medido | %.3f | %.1f | %.0f | — | — |" % (
+            nome, len(m["anos"]), "s" if len(m["anos"]) > 1 else "", m["p99"], m["acima"], m["glo_max"]))
+        for modelo, _ in MODELOS_INMET:
+            rs = r["gerados"][modelo]
+            desvios = [max((g / e - 1 for g, e in zip(x["glo_mensal"], x["entrada"])), key=abs) for x in rs]
+            ok_p99 = all(abs(x["p99"] - m["p99"]) <= META_P99 for x in rs)
+            ok_acima = all(abs(x["acima"] - m["acima"]) <= META_ACIMA_07 for x in rs)
+            ok_max = all(abs(x["glo_max"] / m["glo_max"] - 1) <= META_GLO_MAXIMA for x in rs)
+            ok_mes = all(abs(d) <= TOLERANCIA_GLO_MENSAL for d in desvios)
+            falhas = [t for t, ok in (("p99", ok_p99), ("dias > 0,7", ok_acima), ("GHI máx.", ok_max),
+                                      ("médias", ok_mes)) if not ok]
+            out.append("| | %s | %s | %s | %s | %s | %s |" % (
+                modelo, " / ".join("%.3f" % x["p99"] for x in rs), " / ".join("%.1f" % x["acima"] for x in rs),
+                " / ".join("%.0f" % x["glo_max"] for x in rs), " / ".join("%+.1f %%" % (100 * d) for d in desvios),
+                "todas" if not falhas else "**fora: %s**" % ", ".join(falhas)))
+    out.append("")
+    for nome, r in inmet_saida.items():
+        if not r["interanual"]:
+            continue
+        m = r["medido"]
+        n = len(m["totais"])
+        c = cv(m["totais"])
+        lo, hi = QUI2[n - 1]
+        out += ["### Variabilidade interanual: %s" % nome, "",
+                "Totais anuais de GLO dos %d anos sãos: %s kWh/m²; CV %.1f %% (IC 90 %% %.1f–%.1f %%, pela lei"
+                % (n, ", ".join("%.0f" % t for t in m["totais"]), 100 * c, 100 * c * math.sqrt((n - 1) / hi),
+                   100 * c * math.sqrt((n - 1) / lo)),
+                "qui-quadrado com %d graus de liberdade); a literatura dá 4–6 %% para GLO. Gerado (%d anos):"
+                % (n - 1, ANOS_INTERANUAL if not a_curto() else ANOS), ""]
+        for opcoes in sorted({x[0] for x in r["interanual"]}):
+            out.append("- %s: CV %s %%" % (opcoes, " / ".join(
+                "%.1f" % (100 * x[2]) for x in r["interanual"] if x[0] == opcoes)))
+        out.append("")
+    return out
+
+
 # --- Report -------------------------------------------------------------------------
 
 def f3(x):
@@ -183,7 +420,7 @@ def marca(ok):
     return "sim" if ok else "**não**"
 
 
-def relatorio(resultados, reais):
+def relatorio(resultados, reais, inmet_saida=None, excluidos=()):
     """Markdown text of the comparison (UTF-8)."""
     out = ["# Anos gerados comparados com anos medidos", "",
            "Gerado por `tools/avalia_modelos.sh` (não editar à mão). Para cada arquivo medido de",
@@ -237,6 +474,8 @@ def relatorio(resultados, reais):
             if linhas:
                 out.append("- %s / %s: %s." % (horario, temperatura, "; ".join(linhas)))
         out += ["", "![%s](validacao/%s.svg)" % (nome, nome_arquivo(nome)), ""]
+    if inmet_saida:
+        out += relatorio_inmet(inmet_saida, excluidos)
     return "\n".join(out)
 
 
@@ -324,15 +563,19 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--cli", default=os.path.join(raiz, "build", "bin", "quorvant-cli"))
     p.add_argument("--fontes", default=os.path.join(raiz, "..", "shared", "data", "validation"))
+    p.add_argument("--inmet", default=os.path.join(raiz, "..", "shared", "data", "inmet"))
+    p.add_argument("--sonda", default=os.path.join(raiz, "..", "shared", "data", "sonda", "CPA_2017_hourly.csv"))
     p.add_argument("--docs", default=os.path.join(raiz, "docs"))
     p.add_argument("--fixture", help="writes the monthly inputs of the real files to this CSV")
     p.add_argument("--estacoes", action="store_true", help="the temperature of four stations instead")
+    p.add_argument("--so-inmet", action="store_true", help="only the INMET stations, the report to the output")
     p.add_argument("--curto", action="store_true",
                    help="one seed and 2-year runs, the report left in a temporary folder (the CI check)")
     a = p.parse_args()
     global SEMENTES, ANOS
     if a.curto:
         SEMENTES, ANOS = [1], 2
+        CURTO[0] = True
     cli = os.path.abspath(a.cli)
     if not os.access(cli, os.X_OK):
         sys.exit("avalia_modelos: %s não existe (compile com cmake --build build)" % cli)
@@ -344,6 +587,9 @@ def main():
         shutil.copytree(os.path.join(raiz, "programa"), home)
         if a.estacoes:
             estacoes(cli, home)
+            return
+        if a.so_inmet:
+            print("\n".join(relatorio_inmet(*inmet(cli, home, a.inmet, a.sonda))))
             return
         if not os.path.isdir(a.fontes):
             print("avalia_modelos: arquivos medidos ausentes (%s); nada a comparar." % a.fontes)
@@ -366,17 +612,20 @@ def main():
                 fixture.append([nome, "%.2f" % real["lat"], "%.2f" % real["lon"], m + 1] +
                                ["%.4f" % medias[k][m] for k in ("radiacao", "tmax", "tmed", "tmin")])
 
+        inmet_saida, excluidos = {}, []
+        if os.path.isdir(a.inmet):
+            inmet_saida, excluidos = inmet(cli, home, a.inmet, a.sonda)
         if a.curto:
             a.docs = os.path.join(home, "docs")
-            escreve_documentos(a, reais, resultados, fixture)
+            escreve_documentos(a, reais, resultados, fixture, inmet_saida, excluidos)
             return
-    escreve_documentos(a, reais, resultados, fixture)
+    escreve_documentos(a, reais, resultados, fixture, inmet_saida, excluidos)
 
 
-def escreve_documentos(a, reais, resultados, fixture):
+def escreve_documentos(a, reais, resultados, fixture, inmet_saida=None, excluidos=()):
     os.makedirs(os.path.join(a.docs, "validacao"), exist_ok=True)
     with open(os.path.join(a.docs, "validacao_modelos.md"), "w", encoding="utf-8") as f:
-        f.write(relatorio(resultados, reais) + "\n")
+        f.write(relatorio(resultados, reais, inmet_saida, excluidos) + "\n")
     try:
         import matplotlib  # noqa: F401
     except ImportError:

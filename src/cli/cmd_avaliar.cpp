@@ -6,7 +6,10 @@
 #include "cli/ano_do_comando.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "formatos/abre_ano.h"
+#include "formatos/horas_relogio.h"
 #include "generation/modelos_geracao.h"
+#include "results/qualidade_ano.h"
 #include "results/registros_clima.h"
 #include "results/tabela_qualidade.h"
 
@@ -59,10 +62,28 @@ Resultado<EntradasMensais> EntradasDasOpcoes(const Argumentos& a) {
 
 // What a measured file's figures mean beside a generated year's.
 constexpr const char* kNotaAnoMedido =
-    "Ano medido: as horas seguem o relógio do arquivo (hora padrão local, valor ao fim de cada hora), e não\n"
-    "as horas solares do ano gerado, e a ETRH é a calculada pelo programa para essas horas. O resíduo horário\n"
-    "lag-1 e as horas com GLO > ETRH não se comparam diretamente com os de um ano gerado, nem com os de\n"
-    "tools/avalia_modelos.py, que regrava o arquivo como ano climático com a ETR do próprio arquivo.";
+    "Ano medido: as horas passam a horas solares, como ao abrir o arquivo, e a ETRH é a calculada pelo\n"
+    "programa. O resíduo horário lag-1 e as horas com GLO > ETRH e kt > 1 são calculados nas horas do\n"
+    "próprio relógio do arquivo, cada uma com a ETRH dessa mesma hora (como em tools/avalia_modelos.py):\n"
+    "passar as horas ao tempo solar divide cada hora entre duas, o que alisa o curso horário.";
+
+// The hourly figures of a measured year taken on the file's own clock hours (see
+// formatos/horas_relogio.h): the lag-1 of the hourly residual and the hours above the
+// extraterrestrial irradiation.
+void HorariasDoRelogio(const std::filesystem::path& arquivo, const RegistrosClima& registros, QualidadeAno& q) {
+  const auto medido = LeAnoMedido(arquivo);
+  if (!medido) return;
+  const auto relogio = HorasDoRelogioDoMedido(*medido);
+  if (!relogio || registros.Horas() != relogio->glo.size()) return;
+  RegistrosClima noRelogio = registros;
+  noRelogio.glo = relogio->glo;
+  noRelogio.etrh = relogio->etrh;
+  const QualidadeAno h = AvaliaAno(noRelogio);
+  q.autocorrelacaoResiduoHorario = h.autocorrelacaoResiduoHorario;
+  q.desvioResiduoHorario = h.desvioResiduoHorario;
+  q.gloAcimaEtrh = h.gloAcimaEtrh;
+  q.ktAcimaDeUm = h.ktAcimaDeUm;
+}
 
 }  // namespace
 
@@ -110,7 +131,9 @@ int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err) {
     err << registros.erro() << "\n";
     return kSaidaFalha;
   }
-  const TabelaQualidade t = MontaTabelaQualidade(AvaliaAno(*registros, *entradas), *entradas, registros->nome);
+  QualidadeAno qualidade = AvaliaAno(*registros, *entradas);
+  if (medido) HorariasDoRelogio(arquivo, *registros, qualidade);
+  const TabelaQualidade t = MontaTabelaQualidade(qualidade, *entradas, registros->nome);
   if (formato == "csv") out << CsvQualidade(t);
   else if (formato == "json") out << JsonQualidade(t);
   else {

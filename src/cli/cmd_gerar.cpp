@@ -24,12 +24,12 @@ namespace {
 
 void AjudaGerar(std::ostream& out) {
   out << "Uso: quorvant-cli gerar LOCAL [--inclinacao 45] [--azimute 0] [--albedo 20] [--anos 1]\n"
-         "       [--semente N] [--modelo-horario padrao|autorregressivo]\n"
+         "       [--semente N] [--modelo-diario padrao|ceu-claro] [--modelo-horario padrao|autorregressivo]\n"
          "       [--modelo-temperatura padrao|persistente] [--modelo-difuso padrao|brl]\n"
          "       [--variabilidade-interanual] [--modelos projeto|recomendados] [--home PASTA]\n\n"
          "LOCAL é uma destas três formas:\n"
          "  --latitude LAT --longitude LON --radiacao R1,...,R12 --tmax T1,...,T12 --tmed T1,...,T12\n"
-         "      --tmin T1,...,T12 [--urel U1,...,U12] [--nome NOME]     (valores mensais digitados)\n"
+         "      --tmin T1,...,T12 [--urel U1,...,U12] [--altitude M] [--nome NOME]  (valores mensais digitados)\n"
          "  --estacao NOME                          (uma estação do banco de dados, pelo nome)\n"
          "  --fonte mapas|interpolacao --latitude LAT --longitude LON\n"
          "      (o que um clique no mapa de um estado daria nesse ponto: a estação a menos de\n"
@@ -43,6 +43,7 @@ void AjudaGerar(std::ostream& out) {
          "  --radiacao R1,...   médias mensais da radiação diária no plano horizontal (kWh/m² dia)\n"
          "  --tmax, --tmed, --tmin T1,...  médias mensais das temperaturas máxima, média e mínima (°C)\n"
          "  --urel U1,...       médias mensais da umidade relativa (%), opcional\n"
+         "  --altitude M        altitude do local em metros, opcional (usada pelo modelo diário ceu-claro)\n"
          "  --nome NOME         nome do local no cabeçalho (padrão Interpolado)\n"
          "  --estacao NOME      estação do banco de dados (o cabeçalho leva o nome dela)\n"
          "  --fonte FONTE       mapas ou interpolacao, com --latitude e --longitude\n"
@@ -52,6 +53,9 @@ void AjudaGerar(std::ostream& out) {
          "  --anos N            número de anos gerados, 1 a 20 (padrão 1)\n"
          "  --semente N         semente do gerador aleatório (padrão: o relógio); a mesma semente\n"
          "                      com os mesmos dados gera arquivos idênticos\n"
+         "  --modelo-diario M   padrao (a cadeia de Markov com as faixas das matrizes, padrão) ou\n"
+         "                      ceu-claro (a mesma cadeia sob o teto de céu claro do local, que também\n"
+         "                      limita cada hora: Ineichen-Perez, turbidez pela altitude e pela umidade)\n"
          "  --modelo-horario M  padrao (o perfil do dia com perturbações independentes, padrão) ou\n"
          "                      autorregressivo (resíduos horários que persistem de uma hora a outra)\n"
          "  --modelo-temperatura M  padrao (padrão) ou persistente (médias diárias que persistem de um\n"
@@ -63,7 +67,7 @@ void AjudaGerar(std::ostream& out) {
          "                      mensais da claridade e da temperatura, em parte comuns aos meses do\n"
          "                      ano); a média dos anos mantém as médias mensais de entrada\n"
          "  --modelos CONJUNTO  projeto (a cadeia do projeto, padrão) ou recomendados (todos os\n"
-         "                      modelos melhores: autorregressivo, persistente, difuso brl e\n"
+         "                      modelos melhores: ceu-claro, autorregressivo, persistente, difuso brl e\n"
          "                      variabilidade interanual); as opções de cada modelo, quando dadas,\n"
          "                      prevalecem\n"
          "                      Com uma opção de modelo ou uma semente fixa, a escolha fica registrada\n"
@@ -110,6 +114,11 @@ Resultado<tRad> LocalDasOpcoes(const Argumentos& a) {
   }
   tRad local;
   local.nome = a.Valor("--nome").value_or("Interpolado");
+  if (a.Tem("--altitude")) {
+    auto altitude = NumeroNaFaixa(a, "--altitude", nullptr, -500, 9000, "-500 e 9000 m");
+    if (!altitude) return R::falha(altitude.erro());
+    local.normais.altitudeM = altitude->valor;
+  }
   local.latitude = static_cast<int16_t>(ArredondaPar(latitude->valor * 100));
   local.longitude = static_cast<int16_t>(ArredondaPar(longitude->valor * 100));
   // The one rule of a site's monthly values (that of the manual entry).
@@ -139,7 +148,7 @@ enum class OrigemLocal { Valores, Estacao, Mapa };
 Resultado<OrigemLocal> OrigemDasOpcoes(const Argumentos& a) {
   using R = Resultado<OrigemLocal>;
   const bool valores = a.Tem("--radiacao") || a.Tem("--tmax") || a.Tem("--tmed") || a.Tem("--tmin") ||
-                       a.Tem("--urel") || a.Tem("--nome");
+                       a.Tem("--urel") || a.Tem("--nome") || a.Tem("--altitude");
   const bool estacao = a.Tem("--estacao");
   const bool fonte = a.Tem("--fonte");
   if (static_cast<int>(valores) + static_cast<int>(estacao) + static_cast<int>(fonte) > 1)
@@ -227,6 +236,11 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
     if (!conjunto) return R::falha("--modelos deve ser projeto ou recomendados: " + *texto);
     pedido.modelos = ModelosDoConjunto(*conjunto);
   }
+  if (auto texto = a.Valor("--modelo-diario")) {
+    const auto m = ModeloDiarioPorNome(*texto);
+    if (!m) return R::falha("--modelo-diario deve ser padrao ou ceu-claro: " + *texto);
+    pedido.modelos.diario = *m;
+  }
   if (auto texto = a.Valor("--modelo-horario")) {
     const auto m = ModeloHorarioPorNome(*texto);
     if (!m) return R::falha("--modelo-horario deve ser padrao ou autorregressivo: " + *texto);
@@ -258,7 +272,7 @@ int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
   auto a = Argumentos::Interpreta(args, {"--latitude", "--longitude", "--radiacao", "--tmax", "--tmed", "--tmin", "--urel",
                                          "--nome", "--inclinacao", "--azimute", "--albedo", "--anos", "--semente",
                                          "--home", "--estacao", "--fonte", "--modelo-horario", "--modelo-temperatura",
-                                         "--modelo-difuso", "--modelos"},
+                                         "--modelo-difuso", "--modelos", "--modelo-diario", "--altitude"},
                                   {"--help", "--variabilidade-interanual"});
   if (!a) {
     err << a.erro() << " (use --help)\n";

@@ -12,6 +12,7 @@
 #include "generation/parametros_geracao.h"
 #include "generation/sequencia_kt_diaria.h"
 #include "generation/sequencia_kt_horaria.h"
+#include "generation/teto_ceu_claro.h"
 #include "generation/variabilidade_interanual.h"
 #include "solar/inclinada_mensal.h"
 
@@ -92,17 +93,21 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
 
   const EtapaProgresso etapaDiaria(&controle, 0.0, kFimDiaria);
   if (etapaDiaria.Cancelado()) return Saida(SituacaoGeracao::Cancelada, kMensagemCancelada);
-  auto diaria = SequenciaKtDiaria(rad, phi, anos, *biblioteca, aleatorio, etapaDiaria);
+  // The daily model option: the site's clear sky bounds the daily and hourly indices.
+  std::optional<CeuClaroLocal> ceuClaro;
+  std::array<float, 13> teto{};
+  if (pedido.modelos.diario == ModeloDiario::CeuClaro) {
+    std::array<double, 12> urel{};
+    for (int m = 1; m <= 12; ++m) urel[m - 1] = pedido.local.URel(m);
+    ceuClaro = CeuClaroDoLocal(pedido.local.normais.altitudeM, tmed, urel);
+    teto = TetoKtDiario(*ceuClaro, phi);
+  }
+  auto diaria = SequenciaKtDiaria(rad, phi, anos, *biblioteca, aleatorio, etapaDiaria, ceuClaro ? &teto : nullptr);
   if (!diaria) return FalhaEtapa(etapaDiaria, diaria.erro());
   AnomaliasAnuais anomalias;
   if (pedido.modelos.interanual) {
     anomalias = SorteiaAnomaliasAnuais(anos, semente);
-    std::array<float, 13> ktMin{}, ktMax{};
-    for (int m = 1; m <= 12; ++m) {
-      ktMin[m] = biblioteca->KtMinMatriz[diaria->Classe[m]];
-      ktMax[m] = biblioteca->KtMaxMatriz[diaria->Classe[m]];
-    }
-    AplicaAnomaliasKt(diaria->KtDiario, anos, anomalias, ktMin, ktMax);
+    AplicaAnomaliasKt(diaria->KtDiario, anos, anomalias, diaria->KtMinMes, diaria->KtMaxMes);
   }
   if (auto st = EscreveSequenciaKtDiaria(pasta, *diaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
 
@@ -115,6 +120,7 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   const EtapaProgresso etapaHoraria(&controle, kFimRadiacaoDiaria, kFimHoraria);
   auto horaria = SequenciaKtHoraria(diaria->KtDiario, hDiaria, phi, aleatorio, etapaHoraria, pedido.modelos.horario);
   if (!horaria) return FalhaEtapa(etapaHoraria, horaria.erro());
+  if (ceuClaro) LimitaKtHorario(*horaria, phi, *ceuClaro);
   if (auto st = EscreveSequenciaKtHoraria(pasta, *horaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
 
   const EtapaProgresso etapaComponentes(&controle, kFimHoraria, kFimComponentes);

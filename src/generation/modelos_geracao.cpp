@@ -44,10 +44,17 @@ std::string MarcaDoAno(const std::filesystem::path& anoClimatico) {
   return std::to_string(tamanho) + ":" + hex;
 }
 
+std::string_view NomeModelo(ModeloDiario m) { return m == ModeloDiario::CeuClaro ? "ceu-claro" : "padrao"; }
 std::string_view NomeModelo(ModeloHorario m) { return m == ModeloHorario::Autorregressivo ? "autorregressivo" : "padrao"; }
 std::string_view NomeModelo(ModeloTemperatura m) { return m == ModeloTemperatura::Persistente ? "persistente" : "padrao"; }
 
 std::string_view NomeModelo(ModeloDifuso m) { return m == ModeloDifuso::Brl ? "brl" : "padrao"; }
+
+std::optional<ModeloDiario> ModeloDiarioPorNome(std::string_view nome) {
+  if (nome == "padrao") return ModeloDiario::Padrao;
+  if (nome == "ceu-claro") return ModeloDiario::CeuClaro;
+  return std::nullopt;
+}
 
 std::optional<ModeloHorario> ModeloHorarioPorNome(std::string_view nome) {
   if (nome == "padrao") return ModeloHorario::Padrao;
@@ -71,6 +78,7 @@ OpcoesModelo ModelosDoConjunto(ConjuntoModelos conjunto) {
   OpcoesModelo o;
   if (conjunto == ConjuntoModelos::Projeto) return o;
   // The recommended models, one line each; a model added as an option joins here.
+  o.diario = ModeloDiario::CeuClaro;
   o.horario = ModeloHorario::Autorregressivo;
   o.temperatura = ModeloTemperatura::Persistente;
   o.difuso = ModeloDifuso::Brl;
@@ -126,6 +134,10 @@ Resultado<RegistroModelos> LeRegistroModelos(const std::filesystem::path& anoCli
       const auto m = ModeloDifusoPorNome(valor);
       if (!m) return R::falha(erro + "tem um modelo difuso desconhecido: " + DeLatin1(valor));
       r.modelos.difuso = *m;
+    } else if (chave == "modelo_diario") {
+      const auto m = ModeloDiarioPorNome(valor);
+      if (!m) return R::falha(erro + "tem um modelo diário desconhecido: " + DeLatin1(valor));
+      r.modelos.diario = *m;
     } else if (chave == "variabilidade_interanual") {
       if (valor != "sim" && valor != "nao")
         return R::falha(erro + "tem um valor inválido de variabilidade_interanual (sim ou nao): " + DeLatin1(valor));
@@ -162,6 +174,8 @@ Status GravaRegistroModelos(const std::filesystem::path& anoClimatico, const Reg
   texto += "modelo_temperatura=" + std::string(NomeModelo(registro.modelos.temperatura)) + "\r\n";
   if (registro.modelos.difuso != ModeloDifuso::Padrao)
     texto += "modelo_difuso=" + std::string(NomeModelo(registro.modelos.difuso)) + "\r\n";
+  if (registro.modelos.diario != ModeloDiario::Padrao)
+    texto += "modelo_diario=" + std::string(NomeModelo(registro.modelos.diario)) + "\r\n";
   if (registro.modelos.interanual) texto += "variabilidade_interanual=sim\r\n";
   if (registro.semente) texto += "semente=" + std::to_string(*registro.semente) + "\r\n";
   const std::string marca = MarcaDoAno(anoClimatico);
@@ -185,6 +199,7 @@ std::string DescricaoModelos(const RegistroModelos& registro) {
                   ", modelo de temperatura " +
                   std::string(registro.modelos.temperatura == ModeloTemperatura::Persistente ? "persistente" : "padrão");
   if (registro.modelos.difuso == ModeloDifuso::Brl) s += ", modelo difuso BRL";
+  if (registro.modelos.diario == ModeloDiario::CeuClaro) s += ", modelo diário de céu claro";
   if (registro.modelos.interanual) s += ", variabilidade interanual";
   if (registro.semente) s += ", semente " + std::to_string(*registro.semente);
   return s;

@@ -9,10 +9,12 @@
 //   modelo_horario=autorregressivo
 //   modelo_temperatura=padrao
 //   modelo_difuso=brl
+//   modelo_diario=ceu-claro
 //   variabilidade_interanual=sim
 //   semente=42
 //   ano=516204:9c1b2f0e4d7a3b21
-// "modelo_difuso" is there only when the split is not the default one,
+// "modelo_difuso" is there only when the split is not the default one, "modelo_diario"
+// only when the daily model is not,
 // "variabilidade_interanual" only when the option was on, "semente" only when the
 // generation was given a fixed seed. "ano" ties the record to the one year it was
 // written for: the year file's size and a 64-bit FNV-1a hash of its bytes. A record
@@ -47,15 +49,22 @@ enum class ModeloDifuso {
   Brl,     // the BRL logistic model (solar/separacao_brl.h) with drawn variability
 };
 
+// Daily clearness indices.
+enum class ModeloDiario {
+  Padrao,    // the Markov chain with the matrices' own clearness ranges
+  CeuClaro,  // the same chain under the site's clear-sky ceiling (generation/teto_ceu_claro.h)
+};
+
 struct OpcoesModelo {
   ModeloHorario horario = ModeloHorario::Padrao;
   ModeloTemperatura temperatura = ModeloTemperatura::Padrao;
   ModeloDifuso difuso = ModeloDifuso::Padrao;
   // Years of a multi-year run that differ as real years do (generation/variabilidade_interanual.h).
   bool interanual = false;
+  ModeloDiario diario = ModeloDiario::Padrao;
 
   bool Padrao() const {
-    return horario == ModeloHorario::Padrao && temperatura == ModeloTemperatura::Padrao &&
+    return diario == ModeloDiario::Padrao && horario == ModeloHorario::Padrao && temperatura == ModeloTemperatura::Padrao &&
            difuso == ModeloDifuso::Padrao && !interanual;
   }
   bool operator==(const OpcoesModelo&) const = default;
@@ -72,10 +81,12 @@ std::optional<ConjuntoModelos> ConjuntoModelosPorNome(std::string_view nome);
 std::optional<ConjuntoModelos> ConjuntoDasOpcoes(const OpcoesModelo& opcoes);
 
 // Names used on the command line and in the record: "padrao", "autorregressivo",
-// "persistente", "brl".
+// "persistente", "brl", "ceu-claro".
+std::string_view NomeModelo(ModeloDiario m);
 std::string_view NomeModelo(ModeloHorario m);
 std::string_view NomeModelo(ModeloTemperatura m);
 std::string_view NomeModelo(ModeloDifuso m);
+std::optional<ModeloDiario> ModeloDiarioPorNome(std::string_view nome);
 std::optional<ModeloHorario> ModeloHorarioPorNome(std::string_view nome);
 std::optional<ModeloTemperatura> ModeloTemperaturaPorNome(std::string_view nome);
 std::optional<ModeloDifuso> ModeloDifusoPorNome(std::string_view nome);
@@ -115,8 +126,8 @@ Status GravaRegistroModelos(const std::filesystem::path& anoClimatico, const Reg
 Status CopiaRegistroModelos(const std::filesystem::path& origem, const std::filesystem::path& destino);
 
 // One line for people: "modelo horário autorregressivo, modelo de temperatura padrão,
-// modelo difuso BRL, semente 42" (the split only when not the default, the seed only
-// when known).
+// modelo difuso BRL, semente 42" (the daily model and the split only when not the
+// default, the seed only when known).
 std::string DescricaoModelos(const RegistroModelos& registro);
 
 }  // namespace quorvant

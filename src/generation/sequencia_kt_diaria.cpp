@@ -1,10 +1,12 @@
 #include "generation/sequencia_kt_diaria.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/conversao.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/formato_numerico.h"
+#include "generation/teto_ceu_claro.h"
 #include "solar/geometria.h"
 #include "solar/radiacao.h"
 
@@ -13,6 +15,9 @@ namespace quorvant {
 namespace {
 
 int Arredonda(double x) { return static_cast<int>(ArredondaPar(x)); }
+
+// Rescale passes of a month under a clear-sky ceiling.
+constexpr int kPassesReescalaTeto = 12;
 
 // Daily extraterrestrial irradiation with the day's declination and eccentricity
 // factor rounded to single precision.
@@ -25,7 +30,8 @@ double H0DiaSimples(int16_t n, float latitude) {
 
 }  // namespace
 
-SorteioDia SorteiaKtDia(const MatrizInteira& matriz, int hoje, float ktMin, float w, FonteAleatoria& aleatorio) {
+SorteioDia SorteiaKtDia(const MatrizInteira& matriz, int hoje, float ktMin, float w, FonteAleatoria& aleatorio,
+                        int maximo) {
   const float r = aleatorio.Aleatorio() * 1000.0f;
   int total = 0;
   int s = 1;
@@ -43,7 +49,7 @@ SorteioDia SorteiaKtDia(const MatrizInteira& matriz, int hoje, float ktMin, floa
   if (a != 0.0f) {
     const float b = static_cast<float>(total) - a * static_cast<float>(superior);
     k = Arredonda((r - b) / a);
-    if (k > kKtDiarioMaximoSorteado) k = kKtDiarioMaximoSorteado;
+    if (k > maximo) k = maximo;
   } else {
     k = Arredonda((inferior + superior) / 2.0);
   }
@@ -59,7 +65,7 @@ int ClasseDoKt(float ktMilesimos, int classeAnterior) {
 
 Resultado<SequenciaDiaria> SequenciaKtDiaria(const MensaisSimples& radiacao, float latitude, int anos,
                                              const BibliotecaMarkov& biblioteca, FonteAleatoria& aleatorio,
-                                             const EtapaProgresso& etapa) {
+                                             const EtapaProgresso& etapa, const std::array<float, 13>* teto) {
   SequenciaDiaria s;
   for (int m = 1; m <= 12; ++m) {
     const int16_t n = DiaTipicoMes(m);
@@ -89,8 +95,17 @@ Resultado<SequenciaDiaria> SequenciaKtDiaria(const MensaisSimples& radiacao, flo
       for (int j = 1; j <= kNumEstados; ++j)
         matriz[i][j] = static_cast<int16_t>(Arredonda(biblioteca.MatrizesMarkov[classe][i][j]));
 
-    const float ktMax = biblioteca.KtMaxMatriz[classe];
-    const float ktMin = biblioteca.KtMinMatriz[classe];
+    float ktMax = biblioteca.KtMaxMatriz[classe];
+    float ktMin = biblioteca.KtMinMatriz[classe];
+    int maximoSorteado = kKtDiarioMaximoSorteado;
+    if (teto) {
+      const float novoMax = std::max((*teto)[m], alvo * static_cast<float>(kFolgaTetoMedia));
+      ktMin = ktMin * (novoMax / ktMax);
+      ktMax = novoMax;
+      maximoSorteado = static_cast<int>(std::floor(novoMax));
+    }
+    s.KtMinMes[m] = ktMin;
+    s.KtMaxMes[m] = ktMax;
     const float w = LarguraEstado(ktMax, ktMin);
     const float ktAnterior = ReferenciaMesAnterior(s.KtMedioMensal[m == 1 ? 12 : m - 1]);
     int estadoInicial = 0;
@@ -108,7 +123,7 @@ Resultado<SequenciaDiaria> SequenciaKtDiaria(const MensaisSimples& radiacao, flo
       if (estadoInicial != 0) hoje = estadoInicial;
       int soma = 0;
       for (int d = 1; d <= dias; ++d) {
-        const SorteioDia sorteio = SorteiaKtDia(matriz, hoje, ktMin, w, aleatorio);
+        const SorteioDia sorteio = SorteiaKtDia(matriz, hoje, ktMin, w, aleatorio, maximoSorteado);
         candidatos[j][d] = sorteio.kt;
         soma += sorteio.kt;
         hoje = sorteio.estado;
@@ -134,21 +149,26 @@ Resultado<SequenciaDiaria> SequenciaKtDiaria(const MensaisSimples& radiacao, flo
     for (int y = 0; y < anos; ++y) escolhida[y][m] = candidatos[inicioMelhor + y];
     s.MenorDesvio[m] = static_cast<float>(melhor);
 
-    // Rescale so that the month's mean daily irradiation equals the site's value.
-    double hg = 0;
-    for (int d = 1; d <= dias; ++d) {
-      const double h0d = static_cast<double>(ArredondaPar(H0DiaSimples(DiaDoAno(d, m), latitude)));
-      for (int y = 0; y < anos; ++y) hg += (h0d / 10.0) * escolhida[y][m][d] / 100.0 / 1000.0;
-    }
-    const double hm = hg / (static_cast<double>(dias) * anos);
-    const double e = (hm - radiacao[m - 1]) / radiacao[m - 1];
-    for (int y = 0; y < anos; ++y) {
+    // Rescale so that the month's mean daily irradiation equals the site's value; with a
+    // ceiling, again after clamping while the clamps take the mean off by more than 0.2 %.
+    const int passes = teto ? kPassesReescalaTeto : 1;
+    for (int passe = 0; passe < passes; ++passe) {
+      double hg = 0;
       for (int d = 1; d <= dias; ++d) {
-        int k = escolhida[y][m][d];
-        if (hm > 0) k = Arredonda(k / (1.0 + e));  // an all-zero block cannot be scaled
-        if (k > ktMax) k = Arredonda(ktMax);
-        if (k < ktMin) k = Arredonda(ktMin);
-        escolhida[y][m][d] = static_cast<int16_t>(k);
+        const double h0d = static_cast<double>(ArredondaPar(H0DiaSimples(DiaDoAno(d, m), latitude)));
+        for (int y = 0; y < anos; ++y) hg += (h0d / 10.0) * escolhida[y][m][d] / 100.0 / 1000.0;
+      }
+      const double hm = hg / (static_cast<double>(dias) * anos);
+      const double e = (hm - radiacao[m - 1]) / radiacao[m - 1];
+      if (passe > 0 && std::fabs(e) < 0.002) break;
+      for (int y = 0; y < anos; ++y) {
+        for (int d = 1; d <= dias; ++d) {
+          int k = escolhida[y][m][d];
+          if (hm > 0) k = Arredonda(k / (1.0 + e));  // an all-zero block cannot be scaled
+          if (k > ktMax) k = Arredonda(ktMax);
+          if (k < ktMin) k = Arredonda(ktMin);
+          escolhida[y][m][d] = static_cast<int16_t>(k);
+        }
       }
     }
     etapa.Informa(m / 12.0);

@@ -21,6 +21,9 @@ struct SequenciaDiaria {
   std::array<float, 13> KtMedioMensal{};     // months 1..12, fraction
   std::array<float, 13> MenorDesvio{};       // months 1..12, thousandths (mindif.dat)
   std::array<int, 13> Classe{};              // months 1..12, matrix class used
+  // Months 1..12, thousandths: the range the month's states split, the matrix's own or,
+  // with a clear-sky ceiling, the rescaled one.
+  std::array<float, 13> KtMinMes{}, KtMaxMes{};
 };
 
 // A month's matrix rounded to integers, [today's state 0..10][tomorrow's 0..10]; row 0
@@ -33,7 +36,9 @@ struct SorteioDia {
   int estado;
   int16_t kt;
 };
-SorteioDia SorteiaKtDia(const MatrizInteira& matriz, int hoje, float ktMin, float w, FonteAleatoria& aleatorio);
+// `maximo` caps the drawn index (the chain's 850, or a clear-sky ceiling).
+SorteioDia SorteiaKtDia(const MatrizInteira& matriz, int hoje, float ktMin, float w, FonteAleatoria& aleatorio,
+                        int maximo = kKtDiarioMaximoSorteado);
 
 // Class n (1..20) with kLimitesClasse[n-1] < kt <= kLimitesClasse[n] (kt in
 // thousandths); `classeAnterior` when none holds it.
@@ -42,9 +47,15 @@ int ClasseDoKt(float ktMilesimos, int classeAnterior);
 // radiacao: the site's monthly mean daily global horizontal irradiation, kWh/m² per
 // day (every month > 0); latitude in radians. The caller seeds `aleatorio` first.
 // Fails only when cancelled.
+// `teto`, when given, holds each month's clear-sky ceiling of the daily index
+// (thousandths, months 1..12; generation/teto_ceu_claro.h): the month's matrix range is
+// rescaled by teto / KtMax (at least kFolgaTetoMedia above the month's mean), draws are
+// capped at the ceiling, and the month's rescale is repeated, clamped to the new range,
+// until the month's mean holds (a few passes). Without it, the chain as designed.
 Resultado<SequenciaDiaria> SequenciaKtDiaria(const MensaisSimples& radiacao, float latitude, int anos,
                                              const BibliotecaMarkov& biblioteca, FonteAleatoria& aleatorio,
-                                             const EtapaProgresso& etapa = {});
+                                             const EtapaProgresso& etapa = {},
+                                             const std::array<float, 13>* teto = nullptr);
 
 // Writes mindif.dat and Nanos.KTD.
 Status EscreveSequenciaKtDiaria(const PastaPrograma& pasta, const SequenciaDiaria& sequencia);

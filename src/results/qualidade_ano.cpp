@@ -154,6 +154,18 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
   }
   q.amplitudeMedia = somaAmplitude / dias;
   if (nk > 0) {
+    std::vector<double> ordenados;
+    ordenados.reserve(static_cast<size_t>(nk));
+    for (long d = 0; d < dias; ++d)
+      if (kd[d] >= 0 && std::isfinite(kd[d])) ordenados.push_back(kd[d]);
+    std::sort(ordenados.begin(), ordenados.end());
+    if (!ordenados.empty()) {
+      const double pos = 0.99 * static_cast<double>(ordenados.size() - 1);
+      const size_t i = static_cast<size_t>(pos);
+      const double f = pos - static_cast<double>(i);
+      q.ktP99 = ordenados[i] + (i + 1 < ordenados.size() ? f * (ordenados[i + 1] - ordenados[i]) : 0.0);
+    }
+    q.diasAcima07 = std::count_if(ordenados.begin(), ordenados.end(), [](double k) { return k > kKtDiarioClaro; });
     q.ktMedio = sk / nk;
     q.ktDesvio = std::sqrt(std::max(0.0, sk2 / nk - q.ktMedio * q.ktMedio));
   }
@@ -244,6 +256,7 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
   // Temperatures are written in tenths: a value at a bound may be off by half a tenth.
   constexpr double kFolgaDecimo = 0.05 + 1e-9;
   for (size_t i = 0; i < reg.Horas(); ++i) {
+    q.maiorGlo = std::max(q.maiorGlo, reg.glo[i]);
     if (reg.glo[i] > reg.etrh[i]) ++q.gloAcimaEtrh;
     if (reg.etrh[i] > 0 && reg.glo[i] > reg.etrh[i]) ++q.ktAcimaDeUm;
     if (reg.dif[i] > reg.glo[i]) ++q.difAcimaGlo;

@@ -35,6 +35,8 @@ inline constexpr int kJanelaSazonal = 31;
 // Daily clearness histogram: bins of 0.05 from 0 to 1 (values above 1 in the last).
 inline constexpr int kClassesKtDiario = 20;
 inline constexpr double kLarguraClasseKt = 0.05;
+// Days counted as very clear.
+inline constexpr double kKtDiarioClaro = 0.7;
 
 // The site's monthly inputs, months 1..12 at index 0..11. Any of them may be absent.
 struct EntradasMensais {
@@ -71,6 +73,9 @@ struct QualidadeAno {
   // Daily clearness.
   std::array<long, kClassesKtDiario> histogramaKt{};  // days per bin
   double ktMedio = 0, ktDesvio = 0;
+  double ktP99 = 0;          // 99th percentile of the daily clearness (interpolated)
+  long diasAcima07 = 0;      // days with daily clearness above kKtDiarioClaro
+  double maiorGlo = 0;       // largest hourly GLO, Wh/m²
 
   // Persistence.
   double autocorrelacaoKtDiario = 0;    // daily clearness

@@ -69,6 +69,9 @@ SecaoQualidade DistribuicaoKt(const QualidadeAno& q) {
   // The mean and the deviation are fractions: three decimals.
   s.linhas.push_back(Linha("media", "Média", {std::nullopt, q.ktMedio}, 3));
   s.linhas.push_back(Linha("desvio", "Desvio padrão", {std::nullopt, q.ktDesvio}, 3));
+  s.linhas.push_back(Linha("p99", "Percentil 99", {std::nullopt, q.ktP99}, 3));
+  s.linhas.push_back(Linha("acima_0.70", "Acima de 0,70",
+                           {static_cast<double>(q.diasAcima07), total > 0 ? 100.0 * q.diasAcima07 / total : 0.0}));
   return s;
 }
 
@@ -128,6 +131,16 @@ SecaoQualidade Temperatura(const QualidadeAno& q, const EntradasMensais& e) {
       Linha("amplitude_media", "Amplitude diária média (°C)", {q.amplitudeMedia}),
       Linha("amplitude_entrada", "Tmáx - Tmín de entrada, média do ano (°C)", {amplitudeEntrada}),
   };
+  return s;
+}
+
+SecaoQualidade RadiacaoHoraria(const QualidadeAno& q) {
+  SecaoQualidade s;
+  s.chave = "radiacao_horaria";
+  s.titulo = "Radiação horária";
+  s.tituloRotulos = "Grandeza";
+  s.colunas = {{"valor", "Valor (W/m²)", 0}};
+  s.linhas = {Linha("glo_maxima", "Maior GLO horária", {q.maiorGlo})};
   return s;
 }
 
@@ -327,7 +340,7 @@ TabelaQualidade MontaTabelaQualidade(const QualidadeAno& q, const EntradasMensai
   t.nome = nome;
   t.anos = q.anos;
   t.secoes = {Mensal(q, entradas), DistribuicaoKt(q), Persistencia(q), Difusa(q), Temperatura(q, entradas), Limites(q),
-              Anos(q.totaisAnuais)};
+              Anos(q.totaisAnuais), RadiacaoHoraria(q)};
   AcrescentaReferencias(t, q, entradas);
   return t;
 }

@@ -16,6 +16,14 @@ EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
   conjunto_->setToolTip(
       "Modelos do projeto (a cadeia original) ou todos os modelos recomendados pela comparação com anos "
       "medidos; cada modelo ainda pode ser trocado ao lado");
+  diario_ = new QComboBox(this);
+  diario_->setObjectName("cModeloDiario");
+  diario_->addItem("Padrão", static_cast<int>(ModeloDiario::Padrao));
+  diario_->addItem("Céu claro", static_cast<int>(ModeloDiario::CeuClaro));
+  diario_->setToolTip(
+      "Modelo diário da radiação: Padrão (as faixas de claridade das matrizes de Markov) ou Céu claro "
+      "(as mesmas matrizes sob o teto de céu claro do local, pela altitude e pela umidade, que também "
+      "limita cada hora)");
   horario_ = new QComboBox(this);
   horario_->setObjectName("cModeloHorario");
   horario_->addItem("Padrão", static_cast<int>(ModeloHorario::Padrao));
@@ -58,10 +66,13 @@ EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
   layout->addWidget(temperatura_, 1, 1);
   layout->addWidget(new QLabel("Difusa:", this), 1, 2);
   layout->addWidget(difuso_, 1, 3);
+  layout->addWidget(new QLabel("Diário:", this), 1, 4);
+  layout->addWidget(diario_, 1, 5);
 
   connect(conjunto_, &QComboBox::activated, this, [this](int indice) {
     MostraOpcoes(ModelosDoConjunto(static_cast<ConjuntoModelos>(conjunto_->itemData(indice).toInt())));
   });
+  connect(diario_, &QComboBox::currentIndexChanged, this, [this] { MostraConjunto(); });
   connect(horario_, &QComboBox::currentIndexChanged, this, [this] { MostraConjunto(); });
   connect(temperatura_, &QComboBox::currentIndexChanged, this, [this] { MostraConjunto(); });
   connect(difuso_, &QComboBox::currentIndexChanged, this, [this] { MostraConjunto(); });
@@ -69,6 +80,7 @@ EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
 }
 
 void EscolhaModelos::MostraOpcoes(const OpcoesModelo& o) {
+  diario_->setCurrentIndex(diario_->findData(static_cast<int>(o.diario)));
   horario_->setCurrentIndex(horario_->findData(static_cast<int>(o.horario)));
   temperatura_->setCurrentIndex(temperatura_->findData(static_cast<int>(o.temperatura)));
   difuso_->setCurrentIndex(difuso_->findData(static_cast<int>(o.difuso)));
@@ -83,6 +95,7 @@ void EscolhaModelos::MostraConjunto() {
 
 OpcoesModelo EscolhaModelos::Opcoes() const {
   OpcoesModelo o;
+  o.diario = static_cast<ModeloDiario>(diario_->currentData().toInt());
   o.horario = static_cast<ModeloHorario>(horario_->currentData().toInt());
   o.temperatura = static_cast<ModeloTemperatura>(temperatura_->currentData().toInt());
   o.difuso = static_cast<ModeloDifuso>(difuso_->currentData().toInt());

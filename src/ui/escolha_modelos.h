@@ -1,5 +1,5 @@
 #pragma once
-// The choice of the hourly models beside Confirm on the main window: the hourly split of
+// The choice of the models beside Confirm on the main window: the daily model, the hourly split of
 // the radiation, the temperature model, the direct/diffuse split and years that differ,
 // the default chain unless chosen; "Modelos" sets them all at once to the project's chain
 // or to the recommended models, and shows which of the two they are (blank for a mix).
@@ -19,6 +19,7 @@ class EscolhaModelos : public QWidget {
 
   OpcoesModelo Opcoes() const;
 
+  QComboBox* cModeloDiario() const { return diario_; }
   QComboBox* cModeloHorario() const { return horario_; }
   QComboBox* cModeloTemperatura() const { return temperatura_; }
   QComboBox* cModeloDifuso() const { return difuso_; }
@@ -30,6 +31,7 @@ class EscolhaModelos : public QWidget {
   void MostraConjunto();
 
   QComboBox* conjunto_;
+  QComboBox* diario_;
   QComboBox* horario_;
   QComboBox* temperatura_;
   QComboBox* difuso_;

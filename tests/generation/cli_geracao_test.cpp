@@ -62,11 +62,12 @@ TEST(CliGerar, ModelOptionsAreRecordedAndFollowARewrittenYear) {
   fixture::PreparaPasta(home.caminho());
   const Saida s = Executa(
       Com(Gerar(home.caminho()), {"--modelo-horario", "autorregressivo", "--modelo-temperatura", "persistente",
-                                  "--modelo-difuso", "brl"}));
+                                  "--modelo-difuso", "brl", "--modelo-diario", "ceu-claro", "--altitude", "40"}));
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
   const fs::path pastaClima = home.caminho() / "Projeto" / "DadosClima";
-  const RegistroModelos esperado{
-      {ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente, ModeloDifuso::Brl}, 77};
+  const RegistroModelos esperado{{ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente, ModeloDifuso::Brl,
+                                  false, ModeloDiario::CeuClaro},
+                                 77};
   EXPECT_EQ(*LeRegistroModelos(pastaClima / "DadosClima.met"), esperado);
 
   // A copy re-oriented into the program folder takes its record; a year without one
@@ -108,7 +109,8 @@ TEST(CliGerar, BadArgumentsWriteNothing) {
       Com(base, {"--azimute", "-181"}),  Com(base, {"--albedo", "x"}),      Com(base, {"--semente", "-1"}),
       Com(base, {"--urel", "1,2,3"}),    Com(base, {"--desconhecida", "1"}), {"gerar", "--latitude", "-30"},
       Com(base, {"--modelo-horario", "markov"}), Com(base, {"--modelo-temperatura", "autorregressivo"}),
-      Com(base, {"--modelo-difuso", "erbs"}),
+      Com(base, {"--modelo-difuso", "erbs"}),     Com(base, {"--modelo-diario", "nuvens"}),
+      Com(base, {"--altitude", "alto"}),         Com(base, {"--altitude", "9500"}),
       Com(base, {"--modelos", "todos"}),         Com(base, {"--variabilidade-interanual", "sim"}),
   };
   Args semTmin = base;

@@ -54,6 +54,8 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
       {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Padrao, true}, 3},
       {{}, 18446744073709551615ull},
       {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Brl}, 3},
+      {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Padrao, false, ModeloDiario::CeuClaro},
+       std::nullopt},
   };
   for (const RegistroModelos& r : casos) {
     ASSERT_TRUE(GravaRegistroModelos(ano, r));
@@ -62,9 +64,16 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
     EXPECT_EQ(*lido, r) << DescricaoModelos(r);
   }
   // The split has its own line, only when it is not the default one.
+  ASSERT_TRUE(GravaRegistroModelos(ano, casos[4]));
   EXPECT_EQ(fixture::Le(pasta.caminho() / "Ano.modelos"),
             "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
             "modelo_difuso=brl\r\nsemente=3\r\nano=3:e6f79e19051ffe6b\r\n");
+  ASSERT_TRUE(GravaRegistroModelos(ano, casos[5]));
+  EXPECT_EQ(fixture::Le(pasta.caminho() / "Ano.modelos"),
+            "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
+            "modelo_diario=ceu-claro\r\nano=3:e6f79e19051ffe6b\r\n");
+  EXPECT_EQ(DescricaoModelos(casos[5]),
+            "modelo horário padrão, modelo de temperatura padrão, modelo diário de céu claro");
   ASSERT_TRUE(GravaRegistroModelos(ano, casos[3]));
   EXPECT_EQ(fixture::Le(pasta.caminho() / "Ano.modelos"),
             "Quorvant 2 - modelos do ano clim\xE1tico\r\nmodelo_horario=padrao\r\nmodelo_temperatura=padrao\r\n"
@@ -86,7 +95,7 @@ TEST(RegistroModelos, ABrokenRecordIsReportedAndCopiesFollowTheYear) {
   PastaTemporaria pasta;
   const fs::path ano = pasta.caminho() / "Ano.met";
   for (const char* texto : {"modelo_horario=markov\r\n", "modelo_temperatura=\r\n", "modelo_difuso=erbs\r\n", "semente=-1\r\n",
-                            "semente=12x\r\n", "variabilidade_interanual=talvez\r\n"}) {
+                            "semente=12x\r\n", "variabilidade_interanual=talvez\r\n", "modelo_diario=nuvens\r\n"}) {
     fixture::Escreve(pasta.caminho() / "Ano.modelos", texto);
     const auto r = LeRegistroModelos(ano);
     EXPECT_FALSE(r) << texto;
@@ -329,6 +338,9 @@ TEST(ModelosGeracao, PresetsNameTheirModels) {
   EXPECT_EQ(r.temperatura, ModeloTemperatura::Persistente);
   EXPECT_EQ(r.difuso, ModeloDifuso::Brl);
   EXPECT_TRUE(r.interanual);
+  EXPECT_EQ(r.diario, ModeloDiario::CeuClaro);
+  EXPECT_EQ(ModeloDiarioPorNome("ceu-claro"), ModeloDiario::CeuClaro);
+  EXPECT_EQ(ModeloDiarioPorNome("ceu claro"), std::nullopt);
   EXPECT_EQ(ConjuntoModelosPorNome("recomendados"), ConjuntoModelos::Recomendados);
   EXPECT_EQ(ConjuntoModelosPorNome("Recomendados"), std::nullopt);
   EXPECT_EQ(ConjuntoDasOpcoes(r), ConjuntoModelos::Recomendados);

@@ -21,12 +21,15 @@ TEST(PrincipalModelos, TheChosenModelsGoIntoTheGenerationAndItsRecord) {
   auto* horario = j.Filho<QComboBox>("cModeloHorario");
   auto* temperatura = j.Filho<QComboBox>("cModeloTemperatura");
   auto* difuso = j.Filho<QComboBox>("cModeloDifuso");
+  auto* diario = j.Filho<QComboBox>("cModeloDiario");
+  EXPECT_EQ(diario->currentText(), "Padrão");
   EXPECT_EQ(horario->currentText(), "Padrão");
   EXPECT_EQ(temperatura->currentText(), "Padrão");
   EXPECT_EQ(difuso->currentText(), "Padrão");
   horario->setCurrentIndex(horario->findText("Autorregressivo"));
   temperatura->setCurrentIndex(temperatura->findText("Persistente"));
   difuso->setCurrentIndex(difuso->findText("BRL"));
+  diario->setCurrentIndex(diario->findText("Céu claro"));
 
   j.estado.LocalidadeAtual = SelecionaMapas(j.escolha()->matrizes(), -2350, 4663);
   j.estado.LocalidadeAtual.nome = "Teste";
@@ -39,9 +42,9 @@ TEST(PrincipalModelos, TheChosenModelsGoIntoTheGenerationAndItsRecord) {
   ASSERT_TRUE(fim.at(0).at(0).toBool()) << j.mensagens.Ultima().toStdString();
   auto registro = LeRegistroModelos(j.estado.ArquivoClimaPadrao());
   ASSERT_TRUE(registro) << registro.erro();
-  EXPECT_EQ(*registro,
-            (RegistroModelos{{ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente, ModeloDifuso::Brl},
-                             j.contexto.sementeGeracao}));
+  EXPECT_EQ(*registro, (RegistroModelos{{ModeloHorario::Autorregressivo, ModeloTemperatura::Persistente,
+                                          ModeloDifuso::Brl, false, ModeloDiario::CeuClaro},
+                                         j.contexto.sementeGeracao}));
 }
 
 TEST(PrincipalModelos, TheSetOfModelsChoosesThemAllAndShowsAMix) {
@@ -54,6 +57,7 @@ TEST(PrincipalModelos, TheSetOfModelsChoosesThemAllAndShowsAMix) {
   emit conjunto->activated(conjunto->currentIndex());
   EXPECT_EQ(escolha->Opcoes(), ModelosDoConjunto(ConjuntoModelos::Recomendados));
   EXPECT_TRUE(escolha->cVariabilidadeInteranual()->isChecked());
+  EXPECT_EQ(escolha->cModeloDiario()->currentText(), "Céu claro");
   // One model changed by hand: neither set, and the choice is the hand's.
   escolha->cModeloHorario()->setCurrentIndex(escolha->cModeloHorario()->findText("Padrão"));
   EXPECT_EQ(conjunto->currentIndex(), -1);

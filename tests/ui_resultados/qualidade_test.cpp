@@ -54,7 +54,7 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
   frm_qualidade janela(dados, Rotulos(), entradas, nullptr);
 
   // The same sections as quorvant-cli avaliar, numbers with a decimal comma.
-  ASSERT_EQ(janela.tabela().secoes.size(), 7u);
+  ASSERT_EQ(janela.tabela().secoes.size(), 8u);
   QTableWidget* mensal = janela.TabelaDaSecao(0);
   ASSERT_NE(mensal, nullptr);
   EXPECT_EQ(mensal->rowCount(), 12);
