@@ -66,8 +66,9 @@ double RealSimples(float f) {
   return d;
 }
 
-Resultado<ConexaoSqlite> AbreVerificado(const fs::path& banco, ModoAbertura modo) {
-  auto conexao = ConexaoSqlite::Abre(banco, modo);
+Resultado<ConexaoSqlite> AbreVerificado(const fs::path& banco, ModoAbertura modo,
+                                        std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado) {
+  auto conexao = ConexaoSqlite::Abre(banco, modo, esperaOcupado);
   if (!conexao) return conexao;
   if (Status s = VerificaEsquema(*conexao); !s) return Resultado<ConexaoSqlite>::falha(s.erro());
   return conexao;
@@ -134,8 +135,8 @@ Status GravaNaConexao(const ConexaoSqlite& c, const tRad& r) {
 
 // Opens for writing, runs `trabalho` inside one transaction and commits.
 template <class F>
-Status EmTransacao(const fs::path& banco, F trabalho) {
-  auto conexao = AbreVerificado(banco, ModoAbertura::Escrita);
+Status EmTransacao(const fs::path& banco, F trabalho, std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado) {
+  auto conexao = AbreVerificado(banco, ModoAbertura::Escrita, esperaOcupado);
   if (!conexao) return Falha(conexao.erro());
   TransacaoSqlite transacao(*conexao);
   if (Status s = transacao.Inicia(); !s) {
@@ -175,9 +176,10 @@ Resultado<int16_t> ContaEstacoesBanco(const fs::path& banco) {
   return R::ok(static_cast<int16_t>(n));
 }
 
-Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& matrizes) {
+Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& matrizes,
+                                        std::chrono::milliseconds esperaOcupado) {
   using R = Resultado<std::vector<tRad>>;
-  auto conexao = AbreVerificado(banco, ModoAbertura::Leitura);
+  auto conexao = AbreVerificado(banco, ModoAbertura::Leitura, esperaOcupado);
   if (!conexao) return R::falha(conexao.erro());
   auto erro = [&](std::string_view detalhe) {
     if (conexao->Ocupado()) return R::falha(conexao->TextoEmUso());
@@ -265,8 +267,8 @@ Status PosicionaEstacao(const ConexaoSqlite& c, std::string_view tabela, std::st
   return Sucesso();
 }
 
-Status GravaEstacao(const fs::path& banco, const tRad& registro) {
-  return EmTransacao(banco, [&](const ConexaoSqlite& c) { return GravaNaConexao(c, registro); });
+Status GravaEstacao(const fs::path& banco, const tRad& registro, std::chrono::milliseconds esperaOcupado) {
+  return EmTransacao(banco, [&](const ConexaoSqlite& c) { return GravaNaConexao(c, registro); }, esperaOcupado);
 }
 
 Status SubstituiEstacao(const fs::path& banco, const tRad& registro) {

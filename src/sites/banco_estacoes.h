@@ -13,10 +13,10 @@
 #include "core/pasta_programa.h"
 #include "core/resultado.h"
 #include "core/trad.h"
+#include "sites/conexao_sqlite.h"
 
 namespace quorvant {
 
-class ConexaoSqlite;
 class Matrizes;
 
 // dados/pvdata2.db in the program folder.
@@ -31,13 +31,16 @@ Resultado<int16_t> ContaEstacoesBanco(const std::filesystem::path& banco);
 // precision) x 100 rounded half to even; the 60 monthly values (humidity rounded half to
 // even); months of a table without the station's row stay 0. A station without a
 // Radiacao row but with Insolacao and Nebulosidade rows takes its radiation from map
-// grid 1 at its position / 1000. A Null station name is an error.
-Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const Matrizes& matrizes);
+// grid 1 at its position / 1000. A Null station name is an error. `esperaOcupado`: how
+// long to wait for another program that holds the database.
+Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const Matrizes& matrizes,
+                                        std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado);
 
 // Adds or edits the station registro.nome in one transaction: its relacao row (degrees =
 // hundredths / 100 in single precision) and its five monthly rows. Insolacao and
 // Nebulosidade are never written. A failure rolls everything back.
-Status GravaEstacao(const std::filesystem::path& banco, const tRad& registro);
+Status GravaEstacao(const std::filesystem::path& banco, const tRad& registro,
+                    std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado);
 
 // Deletes every row of registro.nome from the six tables and writes the record, in one
 // transaction (the manual entry's store of an existing station).

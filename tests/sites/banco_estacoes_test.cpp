@@ -236,8 +236,10 @@ TEST_F(BancoEstacoes, ADatabaseInUseIsNamedSo) {
   sqlite3* outro = nullptr;
   ASSERT_EQ(sqlite3_open_v2(banco.string().c_str(), &outro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(outro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  const auto lida = LeEstacoes(banco, matrizes);
-  const Status gravada = GravaEstacao(banco, apoio::Estacao("Outra", -1000, 4000));
+  // A short wait: the lock is held for the whole test, so any wait only delays the message.
+  constexpr std::chrono::milliseconds kEspera{20};
+  const auto lida = LeEstacoes(banco, matrizes, kEspera);
+  const Status gravada = GravaEstacao(banco, apoio::Estacao("Outra", -1000, 4000), kEspera);
   sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(outro);
   ASSERT_FALSE(lida);
