@@ -232,7 +232,7 @@ TEST_F(BancoEstacoes, CreatingAnEmptyDatabaseNeverReplacesAFile) {
 namespace {
 
 TEST_F(BancoEstacoes, ADatabaseInUseIsNamedSo) {
-  GravaEstacao(banco, apoio::Estacao("Porto", -3003, 5117));
+  ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Porto", -3003, 5117)));
   sqlite3* outro = nullptr;
   ASSERT_EQ(sqlite3_open_v2(banco.string().c_str(), &outro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(outro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -262,7 +262,8 @@ void CopiaComDiarioQuente(const fs::path& banco, const fs::path& copia) {
 }
 
 TEST_F(BancoEstacoes, AHotJournalIsRolledBackOnRead) {
-  for (int k = 0; k < 40; ++k) GravaEstacao(banco, apoio::Estacao("Estacao " + std::to_string(k), -3003, 5117));
+  for (int k = 0; k < 40; ++k)
+    ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Estacao " + std::to_string(k), -3003, 5117)));
   const std::vector<tRad> antes = Le();
   const fs::path copia = pasta.caminho() / "copia.db";
   CopiaComDiarioQuente(banco, copia);
@@ -277,7 +278,8 @@ TEST_F(BancoEstacoes, AHotJournalIsRolledBackOnRead) {
 
 TEST_F(BancoEstacoes, AHotJournalThatCannotBeRolledBackSaysWhatToDo) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-  for (int k = 0; k < 40; ++k) GravaEstacao(banco, apoio::Estacao("Estacao " + std::to_string(k), -3003, 5117));
+  for (int k = 0; k < 40; ++k)
+    ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Estacao " + std::to_string(k), -3003, 5117)));
   const fs::path soLeitura = pasta.caminho() / "so_leitura";
   fs::create_directories(soLeitura);
   CopiaComDiarioQuente(banco, soLeitura / "pvdata2.db");
