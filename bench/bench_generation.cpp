@@ -157,7 +157,7 @@ void BM_TemperaturasEArquivo(benchmark::State& state) {
     tmin[m - 1] = p.local.TMin(m);
     tmax[m - 1] = p.local.TMax(m);
   }
-  CabecalhoGerado cabecalho;
+  CabecalhoAno cabecalho;
   cabecalho.anos = 10;
   cabecalho.nome = "Banco";
   const ModeloTemperatura modelo = state.range(0) ? ModeloTemperatura::Persistente : ModeloTemperatura::Padrao;

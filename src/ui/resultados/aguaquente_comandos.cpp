@@ -10,6 +10,7 @@
 #include "core/arquivo_atomico.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/modelos_geracao.h"
+#include "generation/normais_ano.h"
 #include "results/leitura_valor.h"
 #include "ui/ajuda.h"
 #include "ui/resultados/aguaquente.h"
@@ -90,6 +91,7 @@ void Aguaquente::SalvarCopia() {
     Status copiado = CopiaArquivoAtomico(estado_.ArquivoClimaPadrao(), destino);
     // The copy takes the record of the year's models along.
     if (copiado) copiado = CopiaRegistroModelos(estado_.ArquivoClimaPadrao(), destino);
+    if (copiado) copiado = CopiaNormaisAno(estado_.ArquivoClimaPadrao(), destino);
     return copiado;
   }();
   if (!copia) {
