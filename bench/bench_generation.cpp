@@ -197,7 +197,7 @@ void BM_TemperaturasEArquivo(benchmark::State& state) {
     tmin[m - 1] = p.local.TMin(m);
     tmax[m - 1] = p.local.TMax(m);
   }
-  CabecalhoGerado cabecalho;
+  CabecalhoAno cabecalho;
   cabecalho.anos = 10;
   cabecalho.nome = "Banco";
   const ModeloTemperatura modelo = state.range(0) ? ModeloTemperatura::Persistente : ModeloTemperatura::Padrao;
@@ -213,10 +213,9 @@ void BM_LeAnoClimatico(benchmark::State& state) {
   PastaBanco pasta;
   const PedidoGeracao p = Pedido(pasta.raiz(), 1);
   const ResultadoGeracao r = ExecutaGeracao(p);
-  DadosAnoClimatico dados;
   for (auto _ : state) {
-    const ResultadoLeitura l = ler_dados_veltar(r.arquivo, dados);
-    if (l.deu_erro) state.SkipWithError("falha na leitura");
+    const auto l = ler_dados_veltar(r.arquivo);
+    if (!l) state.SkipWithError("falha na leitura");
   }
 }
 BENCHMARK(BM_LeAnoClimatico)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -224,11 +223,15 @@ BENCHMARK(BM_LeAnoClimatico)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ReorientaAnoClimatico(benchmark::State& state) {
   PastaBanco pasta;
   const ResultadoGeracao r = ExecutaGeracao(Pedido(pasta.raiz(), 1));
-  DadosAnoClimatico dados;
-  const ResultadoLeitura l = ler_dados_veltar(r.arquivo, dados);
+  auto l = ler_dados_veltar(r.arquivo);
+  if (!l) {
+    state.SkipWithError("falha na leitura");
+    return;
+  }
+  DadosAnoClimatico& dados = *l;
   for (auto _ : state) {
     double beta = 30 * kGrausParaRad;
-    if (!ReorientaAnoClimatico(dados, beta, 0.2, 0.2, l.rotulos, r.arquivo)) state.SkipWithError("falha");
+    if (!ReorientaAnoClimatico(dados, beta, 0.2, 0.2, r.arquivo)) state.SkipWithError("falha");
   }
 }
 BENCHMARK(BM_ReorientaAnoClimatico)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -26,7 +26,8 @@ struct Programa {
     std::filesystem::create_directories(raiz / "Projeto" / "DadosClima");
     estado.pasta = PastaPrograma(raiz);
     estado.ArquivoClima = estado.ArquivoClimaPadrao().string();
-    std::string s = LinhaCabecalho("1", "Porto Alegre", "0", "30", "-30.03", "51.23") + "\r\n" + kColunasGerado + "\r\n";
+    std::string s = "Num_anos=1,Nome=Porto Alegre,Azimute=0,Inclinação=30,Latitude=-30.03,Longitude=51.23\r\n" +
+                    std::string(kColunasGerado) + "\r\n";
     classLinha l;
     int i = 0;
     for (int m = 1; m <= 12; ++m)
@@ -86,7 +87,7 @@ void BM_MudaMesGraficoBarras(benchmark::State& state) {
   Programa p;
   std::unique_ptr<ui::Aguaquente> janela(Janela(p));
   ui::Aguaquente& w = *janela;
-  ui::frm_graficobarras barras(w.dados(), w.rotulos(), p.estado.pasta, nullptr);
+  ui::frm_graficobarras barras(w.dados(), p.estado.pasta, nullptr);
   int mes = 0;
   for (auto _ : state) barras.MudouMes(mes++ % 13);
 }

@@ -30,7 +30,14 @@ DadosAnoClimatico AnoSintetico() {
   return a;
 }
 
-const RotulosCabecalho kRotulos{"Porto Alegre", "0", "30", "-30.03", "51.23"};
+CabecalhoAno PortoAlegre() {
+  CabecalhoAno c;
+  c.nome = "Porto Alegre";
+  c.latitudeGraus = -30.03;
+  c.longitudeGraus = 51.23;
+  c.superficie.inclinacaoGraus = 30;
+  return c;
+}
 
 void BM_CalculaTabelas(benchmark::State& state) {
   const auto a = AnoSintetico();
@@ -50,9 +57,10 @@ BENCHMARK(BM_MediasHorariasQuatroSeries);
 
 void BM_TextosExportacao(benchmark::State& state) {
   const auto t = CalculaTabelas(AnoSintetico());
+  const CabecalhoAno cabecalho = PortoAlegre();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(TextoExportacaoHoraria(t, kRotulos));
-    benchmark::DoNotOptimize(TextoExportacaoDiaria(t, kRotulos));
+    benchmark::DoNotOptimize(TextoExportacaoHoraria(t, cabecalho));
+    benchmark::DoNotOptimize(TextoExportacaoDiaria(t, cabecalho));
   }
 }
 BENCHMARK(BM_TextosExportacao);
@@ -62,7 +70,7 @@ void BM_ExportaResultados(benchmark::State& state) {
   const auto a = AnoSintetico();
   const auto pasta = std::filesystem::temp_directory_path();
   const auto h = pasta / "bench_resultados_horaria.csv", d = pasta / "bench_resultados_diaria.csv";
-  for (auto _ : state) benchmark::DoNotOptimize(ExportaResultados(a, kRotulos, h, d));
+  for (auto _ : state) benchmark::DoNotOptimize(ExportaResultados(a, h, d));
   std::filesystem::remove(h);
   std::filesystem::remove(d);
 }

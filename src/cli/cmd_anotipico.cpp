@@ -138,9 +138,9 @@ int ComandoAnoTipico(const Args& argumentos, std::ostream& out, std::ostream& er
   if (formato == "met") {
     double beta = abertura->superficie.inclinacao;
     gravado = ReorientaAnoClimatico(aberto->dados, beta, abertura->superficie.azimute, abertura->superficie.albedo,
-                                    aberto->rotulos, destino);
+                                    destino);
   } else {
-    const auto local = LocalDoAno(aberto->rotulos, nullptr, static_cast<int>(*tipico->ano.fuso));
+    const auto local = LocalDoAno(aberto->dados.cabecalho, nullptr, static_cast<int>(*tipico->ano.fuso));
     if (!local) {
       err << local.erro() << "\n";
       return kSaidaFalha;

@@ -118,22 +118,24 @@ int ComandoAvaliar(const Args& args, std::ostream& out, std::ostream& err) {
     return kSaidaUso;
   }
   // The program's own file with all its years; a measured year alone.
-  Resultado<RegistrosClima> registros = Resultado<RegistrosClima>::falha("");
   const bool medido = ReconheceFormatoDoArquivo(arquivo) != FormatoArquivoClima::AnoClimatico;
-  if (!medido) {
-    registros = LeRegistrosClima(arquivo);
-  } else if (auto aberto = AbreAnoClimatico(arquivo, *abertura)) {
-    registros = Resultado<RegistrosClima>::ok(RegistrosDoAno(aberto->dados, aberto->rotulos));
-  } else {
-    registros = Resultado<RegistrosClima>::falha(aberto.erro());
-  }
+  const auto registros = [&] {
+    if (!medido) return LeRegistrosClima(arquivo);
+    const auto aberto = AbreAnoClimatico(arquivo, *abertura);
+    if (!aberto) return Resultado<RegistrosClima>::falha(aberto.erro());
+    return Resultado<RegistrosClima>::ok(RegistrosDoAno(aberto->dados));
+  }();
   if (!registros) {
     err << registros.erro() << "\n";
     return kSaidaFalha;
   }
-  QualidadeAno qualidade = AvaliaAno(*registros, *entradas);
-  if (medido) HorariasDoRelogio(arquivo, *registros, qualidade);
-  const TabelaQualidade t = MontaTabelaQualidade(qualidade, *entradas, registros->nome);
+  auto qualidade = AvaliaAno(*registros, *entradas);
+  if (!qualidade) {
+    err << qualidade.erro() << "\n";
+    return kSaidaFalha;
+  }
+  if (medido) HorariasDoRelogio(arquivo, *registros, *qualidade);
+  const TabelaQualidade t = MontaTabelaQualidade(*qualidade, *entradas, registros->nome);
   if (formato == "csv") out << CsvQualidade(t);
   else if (formato == "json") out << JsonQualidade(t);
   else {

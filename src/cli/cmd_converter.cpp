@@ -116,7 +116,6 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
                                                               : pasta.Caminho("Projeto/DadosClima/DadosClima.met");
   std::vector<DadosAnoClimatico> anos;
   int primeiroAno = 1;
-  ResultadoLeitura leitura;
   std::optional<int> fuso = opcoes->fuso;
   std::string paisArquivo;
   if (ReconheceFormatoDoArquivo(arquivo) != FormatoArquivoClima::AnoClimatico) {
@@ -128,27 +127,31 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
       err << aberto.erro() << "\n";
       return kSaidaFalha;
     }
-    if (!fuso && aberto->fuso && *aberto->fuso == std::round(*aberto->fuso)) fuso = static_cast<int>(*aberto->fuso);
+    const std::optional<double> fusoArquivo = aberto->dados.cabecalho.fusoHoras;
+    if (!fuso && fusoArquivo && *fusoArquivo == std::round(*fusoArquivo)) fuso = static_cast<int>(*fusoArquivo);
     paisArquivo = aberto->pais;
-    leitura.deu_erro = false;
-    leitura.rotulos = aberto->rotulos;
     anos.push_back(std::move(aberto->dados));
   } else if (opcoes->pedido.formato == FormatoAno::Csv && !opcoes->ano) {
-    leitura = LeTodosOsAnos(arquivo, anos);
+    auto todos = LeTodosOsAnos(arquivo);
+    if (!todos) {
+      err << todos.erro() << "\n";
+      return kSaidaFalha;
+    }
+    anos = std::move(*todos);
   } else {
     primeiroAno = opcoes->ano.value_or(1);
-    anos.resize(1);
     int completos = 0;
-    leitura = LeAnoClimatico(arquivo, primeiroAno, anos[0], &completos);
-    if (leitura.deu_erro && completos > 0 && completos < primeiroAno) {
+    auto lido = LeAnoClimatico(arquivo, primeiroAno, &completos);
+    if (!lido && completos > 0 && completos < primeiroAno) {
       err << "O arquivo " << arquivo.string() << " tem " << completos << (completos == 1 ? " ano" : " anos")
           << "; --ano deve estar entre 1 e " << completos << "\n";
       return kSaidaFalha;
     }
-  }
-  if (leitura.deu_erro) {
-    err << TextoFalhaLeitura(leitura) << "\n";
-    return kSaidaFalha;
+    if (!lido) {
+      err << lido.erro() << "\n";
+      return kSaidaFalha;
+    }
+    anos.push_back(std::move(*lido));
   }
   PreencheOrigem(arquivo, opcoes->pedido);
 
@@ -158,7 +161,7 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err) {
     err << contornos.erro() << "\n";
     return kSaidaFalha;
   }
-  const auto local = LocalDoAno(leitura.rotulos, contornos ? &*contornos : nullptr, fuso, paisArquivo);
+  const auto local = LocalDoAno(anos.front().cabecalho, contornos ? &*contornos : nullptr, fuso, paisArquivo);
   if (!local) {
     const bool fora = local.erro().find(kForaDosEstados) != std::string::npos;
     err << local.erro() << (fora ? " Informe-o com --fuso H." : "") << "\n";

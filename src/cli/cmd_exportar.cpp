@@ -74,7 +74,7 @@ int ComandoExportar(const Args& args, std::ostream& out, std::ostream& err) {
     err << aberto.erro() << "\n";
     return kSaidaFalha;
   }
-  if (Status s = ExportaResultados(aberto->dados, aberto->rotulos, *horaria, *diaria, arquivo); !s) {
+  if (Status s = ExportaResultados(aberto->dados, *horaria, *diaria, arquivo); !s) {
     err << s.erro() << "\n";
     return kSaidaFalha;
   }

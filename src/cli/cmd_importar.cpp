@@ -95,9 +95,9 @@ int ComandoImportar(const Args& argumentos, std::ostream& out, std::ostream& err
     return kSaidaFalha;
   }
   std::optional<std::array<int, 12>> diasUsados;
-  Resultado<tRad> registro = Resultado<tRad>::falha("");
-  if (varios || ano->formato == FormatoArquivoClima::Inmet) {
-    std::vector<AnoMedido> anos = {*ano};
+  const bool porMeses = varios || ano->formato == FormatoArquivoClima::Inmet;
+  std::vector<AnoMedido> anos = {*ano};
+  if (porMeses) {
     for (size_t k = 1; k < arquivos.size(); ++k) {
       auto outro = LeAnoMedido(arquivos[k]);
       if (!outro) {
@@ -111,10 +111,9 @@ int ComandoImportar(const Args& argumentos, std::ostream& out, std::ostream& err
       anos.push_back(std::move(*outro));
     }
     diasUsados.emplace();
-    registro = RegistroDosAnosMedidos(anos, nome, *diasUsados);
-  } else {
-    registro = RegistroDoAnoMedido(*ano, nome, opcoes->latitude, opcoes->longitude);
   }
+  const Resultado<tRad> registro = porMeses ? RegistroDosAnosMedidos(anos, nome, *diasUsados)
+                                            : RegistroDoAnoMedido(*ano, nome, opcoes->latitude, opcoes->longitude);
   if (!registro) {
     const bool semPosicao = !ano->latitude && !opcoes->latitude;
     err << registro.erro() << (semPosicao ? " Informe-a com --latitude e --longitude." : "")

@@ -88,7 +88,7 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
 
   double beta = static_cast<float>(inclinacao->valor) * kGrausParaRad;
   const double gama = static_cast<float>(azimute->valor) * kGrausParaRad;
-  if (auto st = ReorientaAnoClimatico(dados, beta, gama, albedo->valor / 100.0, aberto->rotulos, destino); !st) {
+  if (auto st = ReorientaAnoClimatico(dados, beta, gama, albedo->valor / 100.0, destino); !st) {
     err << st.erro() << "\n";
     return kSaidaFalha;
   }

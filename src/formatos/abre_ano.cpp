@@ -12,7 +12,6 @@
 #include "core/leitura_limitada.h"
 #include "core/texto_decimal.h"
 #include "core/unidades.h"
-#include "generation/inclinacao_legivel.h"
 #include "formatos/hora_local.h"
 #include "formatos/leitores_anos.h"
 #include "formatos/leitura_texto.h"
@@ -144,16 +143,17 @@ Resultado<AnoMedido> LeAnoMedido(const fs::path& arquivo) {
                     " não é um ano medido em EPW, SAM CSV, TMY3, CSV ou INMET: o conteúdo não corresponde a nenhum desses formatos.");
   const ConteudoArquivo lido = LeArquivoLimitado(arquivo, LimiteDoFormato(formato), "um ano medido");
   if (!lido) return R::falha(lido.mensagem);
-  const std::string* texto = &lido.texto;
-  Resultado<AnoMedido> ano = R::falha("");
-  switch (formato) {
-    case FormatoArquivoClima::Epw: ano = LeEpw(*texto); break;
-    case FormatoArquivoClima::SamCsv: ano = LeSamCsv(*texto); break;
-    case FormatoArquivoClima::Tmy3: ano = LeTmy3(*texto); break;
-    case FormatoArquivoClima::CsvQuorvant: ano = LeCsvQuorvant(*texto); break;
-    case FormatoArquivoClima::Inmet: ano = LeInmet(*texto); break;
-    case FormatoArquivoClima::AnoClimatico: break;
-  }
+  auto ano = [&] {
+    switch (formato) {
+      case FormatoArquivoClima::Epw: return LeEpw(lido.texto);
+      case FormatoArquivoClima::SamCsv: return LeSamCsv(lido.texto);
+      case FormatoArquivoClima::Tmy3: return LeTmy3(lido.texto);
+      case FormatoArquivoClima::CsvQuorvant: return LeCsvQuorvant(lido.texto);
+      case FormatoArquivoClima::Inmet: return LeInmet(lido.texto);
+      case FormatoArquivoClima::AnoClimatico: break;
+    }
+    return R::falha("");  // refused above
+  }();
   if (!ano)
     return R::falha("Erro no arquivo " + NomeArquivo(arquivo) + " (" + NomeFormatoArquivo(formato) + "): " + ano.erro());
   if (ano->nome.empty()) ano->nome = arquivo.stem().string();
@@ -191,16 +191,17 @@ Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& 
 
   AnoAberto aberto;
   aberto.formato = medido.formato;
-  aberto.fuso = medido.fuso;
   aberto.pais = medido.pais;
-  RotulosCabecalho& rotulos = aberto.rotulos;
-  rotulos.localidade = medido.nome + " (medido)";
-  rotulos.latitude = GrausCabecalho(*latitude);
-  rotulos.longitude = GrausCabecalho(*longitude);
-  // The position as the header gives it, so that a later re-orientation of the year sees
-  // the same latitude.
-  const double lat = LeNumeroInicial(rotulos.latitude);
-  const double lon = LeNumeroInicial(rotulos.longitude);
+  CabecalhoAno& cabecalho = aberto.dados.cabecalho;
+  cabecalho.nome = medido.nome + " (medido)";
+  // The position with the header's two decimals, so that a later re-orientation of the
+  // year, which reads it back from the file, sees the same latitude.
+  const double lat = LeNumeroInicial(GrausCabecalho(*latitude));
+  const double lon = LeNumeroInicial(GrausCabecalho(*longitude));
+  cabecalho.latitudeGraus = lat;
+  cabecalho.longitudeGraus = lon;
+  cabecalho.fusoHoras = medido.fuso;
+  cabecalho.origem.tipo = OrigemAno::Tipo::Medido;
 
   const size_t inicio = static_cast<size_t>(opcoes.ano - 1) * kHorasPorAno;
   auto ano = [&](const std::vector<double>& v) {
@@ -312,33 +313,27 @@ Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& 
   double beta = opcoes.superficie.inclinacao;
   RecalculaSuperficieAno(d, beta, opcoes.superficie.azimute, opcoes.superficie.albedo, phi);
   d.serie_modif = d.serie_modif_calc;
-  rotulos.azimute = std::to_string(ArredondaPar(opcoes.superficie.azimute / kGrausParaRad));
-  // The header keeps the tilt signed by the latitude, as a re-oriented year; the labels
-  // show it as typed.
-  d.cab_inclinacao = "Inclinação=" + std::to_string(ArredondaPar(beta / kGrausParaRad));
-  rotulos.inclinacao = InclinacaoLegivel(std::to_string(ArredondaPar(beta / kGrausParaRad)));
-  d.cab_num_anos = "Num_anos=1";
-  d.cab_nome = "Nome=" + rotulos.localidade;
-  d.cab_azimute = "Azimute=" + rotulos.azimute;
-  d.cab_latitude = "Latitude=" + rotulos.latitude;
-  d.cab_longitude = "Longitude=" + rotulos.longitude;
+  cabecalho.superficie.azimuteGraus = static_cast<double>(ArredondaPar(opcoes.superficie.azimute / kGrausParaRad));
+  cabecalho.superficie.inclinacaoGraus = std::fabs(static_cast<double>(ArredondaPar(beta / kGrausParaRad)));
+  cabecalho.superficie.albedo = opcoes.superficie.albedo;
+  cabecalho.anos = 1;
   return R::ok(std::move(aberto));
 }
 
 Resultado<AnoAberto> AbreAnoClimatico(const fs::path& arquivo, const OpcoesAbertura& opcoes) {
   using R = Resultado<AnoAberto>;
   if (ReconheceFormatoDoArquivo(arquivo) == FormatoArquivoClima::AnoClimatico) {
-    AnoAberto aberto;
-    const ResultadoLeitura leitura = ler_dados_veltar(arquivo, aberto.dados);
+    auto leitura = ler_dados_veltar(arquivo);
     // A file that is not the program's own either (a TMY2, a spreadsheet) is named as
     // such, with the formats that open, rather than by the loader's first bad field.
     std::error_code ec;
     const bool cabe = std::filesystem::is_regular_file(arquivo, ec) &&
                       std::filesystem::file_size(arquivo, ec) <= kMaxBytesAnoClimatico && !ec;
-    if (leitura.deu_erro && cabe && !PareceAnoClimatico(arquivo))
+    if (!leitura && cabe && !PareceAnoClimatico(arquivo))
       return R::falha("O arquivo " + NomeArquivo(arquivo) + " não está num formato suportado. " + kFormatosSuportados);
-    if (leitura.deu_erro) return R::falha(TextoFalhaLeitura(leitura));
-    aberto.rotulos = leitura.rotulos;
+    if (!leitura) return R::falha(leitura.erro());
+    AnoAberto aberto;
+    aberto.dados = std::move(*leitura);
     aberto.arquivo = NomeArquivo(arquivo);
     return R::ok(std::move(aberto));
   }
@@ -347,17 +342,8 @@ Resultado<AnoAberto> AbreAnoClimatico(const fs::path& arquivo, const OpcoesAbert
   auto aberto = AnoDoMedido(*medido, opcoes);
   if (!aberto) return R::falha("Erro no arquivo " + NomeArquivo(arquivo) + ": " + aberto.erro());
   aberto->arquivo = NomeArquivo(arquivo);
+  aberto->dados.cabecalho.origem.arquivo = aberto->arquivo;
   return aberto;
-}
-
-std::string TituloJanelaResultados(const AnoAberto& ano) {
-  if (!ano.Medido()) return "Quorvant 2";
-  return "Quorvant 2 - " + ano.arquivo + " (" + NomeFormatoArquivo(ano.formato) + ", medido)";
-}
-
-std::string RotuloLocalidade(const AnoAberto& ano) {
-  if (!ano.Medido()) return ano.rotulos.localidade;
-  return ano.rotulos.localidade + " - arquivo " + ano.arquivo;
 }
 
 }  // namespace quorvant

@@ -46,15 +46,13 @@ struct OpcoesAbertura {
   int ano = 1;  // year of a file that holds several (the plain CSV), 1-based
 };
 
-// An opened climate year: the data set, what the five header labels show, and where it
-// came from.
+// An opened climate year: the data set with its header, and the file it came from.
+// A measured file's clock is the header's legal zone.
 struct AnoAberto {
   DadosAnoClimatico dados;
-  RotulosCabecalho rotulos;
   FormatoArquivoClima formato = FormatoArquivoClima::AnoClimatico;
   std::string arquivo;  // the file's name without its folder (UTF-8)
-  std::optional<double> fuso;  // hours from UTC of a measured file's clock
-  std::string pais;            // country code a measured file gives; empty when none
+  std::string pais;     // country code a measured file gives; empty when none
   bool Medido() const { return formato != FormatoArquivoClima::AnoClimatico; }
 };
 
@@ -69,18 +67,13 @@ struct AnoAberto {
 // - the temperature is the file's, interpolated to the middles of the solar hours;
 // - the surface columns are those of the re-orientation (RecalculaSuperficieAno) for
 //   `opcoes.superficie`.
-// The header labels are the site's name followed by " (medido)", the surface in whole
-// degrees (the tilt signed by the latitude) and the position with two decimals.
+// The header: the site's name followed by " (medido)", the file's zone, the surface in
+// whole degrees (rounded half to even) with its albedo, the position with two
+// decimals, one year, and the file as its origin.
 Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& opcoes);
 
 // Opens `arquivo`: the program's own file with its loader (ler_dados_veltar, whose
 // message reports a failure), any other with LeAnoMedido and AnoDoMedido.
 Resultado<AnoAberto> AbreAnoClimatico(const std::filesystem::path& arquivo, const OpcoesAbertura& opcoes);
-
-// The results window's title and its site label: "Quorvant 2" and the site for the
-// program's own years; for a measured year the file and "medido" in both
-// ("Quorvant 2 - 723170TYA.CSV (TMY3, medido)", "GREENSBORO (medido) - arquivo 723170TYA.CSV").
-std::string TituloJanelaResultados(const AnoAberto& ano);
-std::string RotuloLocalidade(const AnoAberto& ano);
 
 }  // namespace quorvant

@@ -137,9 +137,10 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
   });
 }
 
-std::string NomeExportacaoProposto(const RotulosCabecalho& rotulos, FormatoAno formato) {
-  const std::string nome =
-      TrocaProibidosEmNomeDeArquivo(rotulos.localidade + "_" + rotulos.inclinacao + "_" + rotulos.azimute);
+std::string NomeExportacaoProposto(const CabecalhoAno& cabecalho, FormatoAno formato) {
+  const std::string nome = TrocaProibidosEmNomeDeArquivo(cabecalho.nome + "_" +
+                                                          TextoNumeroCabecalho(cabecalho.superficie.inclinacaoGraus) +
+                                                          "_" + TextoNumeroCabecalho(cabecalho.superficie.azimuteGraus));
   switch (formato) {
     case FormatoAno::Epw: return nome + ".epw";
     case FormatoAno::Sam: return nome + "_sam.csv";
@@ -148,12 +149,10 @@ std::string NomeExportacaoProposto(const RotulosCabecalho& rotulos, FormatoAno f
   return nome;
 }
 
-std::optional<UmidadeMensal> UmidadeDoLocalGerado(const tRad& local, const RotulosCabecalho& rotulos) {
-  const auto latitude = LeCampoNumerico(rotulos.latitude);
-  const auto longitude = LeCampoNumerico(rotulos.longitude);
-  if (!latitude || !longitude) return std::nullopt;
-  if (NomeSeguroCabecalho(local.nome) != rotulos.localidade) return std::nullopt;
-  if (std::fabs(local.latitude / 100.0 - *latitude) > 0.005 || std::fabs(local.longitude / 100.0 - *longitude) > 0.005)
+std::optional<UmidadeMensal> UmidadeDoLocalGerado(const tRad& local, const CabecalhoAno& cabecalho) {
+  if (NomeSeguroCabecalho(local.nome) != cabecalho.nome) return std::nullopt;
+  if (std::fabs(local.latitude / 100.0 - cabecalho.latitudeGraus) > 0.005 ||
+      std::fabs(local.longitude / 100.0 - cabecalho.longitudeGraus) > 0.005)
     return std::nullopt;
   UmidadeMensal u{};
   for (int m = 1; m <= 12; ++m) {

@@ -61,7 +61,7 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
 
 // File name proposed for an export: "<site>_<tilt>_<azimuth>.epw" (".csv" for the
 // plain CSV, "_sam.csv" for SAM), with characters that file systems refuse replaced.
-std::string NomeExportacaoProposto(const RotulosCabecalho& rotulos, FormatoAno formato);
+std::string NomeExportacaoProposto(const CabecalhoAno& cabecalho, FormatoAno formato);
 
 // Where the year in `arquivo` comes from, for the exported file's source and comments:
 // a measured year (an outside format) gives its file name; a year of the program's own
@@ -74,6 +74,6 @@ void PreencheOrigem(const std::filesystem::path& arquivo, PedidoExportacao& pedi
 // The monthly humidity of `local` when the loaded year was generated for it (same name
 // and position as the year's header, to the header's two decimals) and all twelve
 // months hold a humidity between 1 and 100 %; otherwise nothing.
-std::optional<UmidadeMensal> UmidadeDoLocalGerado(const tRad& local, const RotulosCabecalho& rotulos);
+std::optional<UmidadeMensal> UmidadeDoLocalGerado(const tRad& local, const CabecalhoAno& cabecalho);
 
 }  // namespace quorvant

@@ -11,12 +11,12 @@ namespace quorvant {
 
 namespace {
 
-Resultado<double> Coordenada(const std::string& texto, const char* nome, double limite) {
-  const auto v = LeCampoNumerico(texto);
-  if (!v || !std::isfinite(*v) || std::fabs(*v) > limite)
+Resultado<double> Coordenada(double valor, const char* nome, double limite) {
+  if (!std::isfinite(valor) || std::fabs(valor) > limite)
     return Resultado<double>::falha(std::string("A ") + nome + " do cabeçalho do ano climático não é um número entre " +
-                                    TextoFixo(-limite, 0) + " e " + TextoFixo(limite, 0) + ": \"" + texto + "\"");
-  return Resultado<double>::ok(*v);
+                                    TextoFixo(-limite, 0) + " e " + TextoFixo(limite, 0) + ": \"" +
+                                    TextoNumeroCabecalho(valor) + "\"");
+  return Resultado<double>::ok(valor);
 }
 
 }  // namespace
@@ -31,22 +31,22 @@ std::string CidadeDoLocal(const LocalFormato& local) {
   return nome;
 }
 
-Resultado<LocalFormato> LocalDoAno(const RotulosCabecalho& rotulos, const ContornosEstados* contornos,
+Resultado<LocalFormato> LocalDoAno(const CabecalhoAno& cabecalho, const ContornosEstados* contornos,
                                    std::optional<int> fuso, std::string_view paisArquivo) {
   using R = Resultado<LocalFormato>;
-  const auto latitude = Coordenada(rotulos.latitude, "latitude", 90);
+  const auto latitude = Coordenada(cabecalho.latitudeGraus, "latitude", 90);
   if (!latitude) return R::falha(latitude.erro());
-  const auto longitude = Coordenada(rotulos.longitude, "longitude", 180);
+  const auto longitude = Coordenada(cabecalho.longitudeGraus, "longitude", 180);
   if (!longitude) return R::falha(longitude.erro());
   if (fuso && (*fuso < kFusoMinimo || *fuso > kFusoMaximo))
     return R::falha("O fuso horário deve ser um número inteiro de horas entre -12 e 14: " + std::to_string(*fuso));
 
   LocalFormato local;
-  local.nome = rotulos.localidade;
+  local.nome = cabecalho.nome;
   local.latitude = *latitude;
   local.longitude = *longitude;
-  local.inclinacao = rotulos.inclinacao;
-  local.azimute = rotulos.azimute;
+  local.inclinacao = TextoNumeroCabecalho(cabecalho.superficie.inclinacaoGraus);
+  local.azimute = TextoNumeroCabecalho(cabecalho.superficie.azimuteGraus);
   local.paisArquivo = std::string(paisArquivo);
   const auto onde = contornos ? contornos->Localiza(local.latitude, local.longitude) : std::nullopt;
   if (onde) local.sigla = onde->unidade->sigla;
@@ -55,7 +55,8 @@ Resultado<LocalFormato> LocalDoAno(const RotulosCabecalho& rotulos, const Contor
   } else if (onde) {
     local.fuso = FusoHorarioBrasil(local.sigla, local.latitude, local.longitude);
   } else {
-    return R::falha("O local do ano climático (latitude " + rotulos.latitude + ", longitude " + rotulos.longitude +
+    return R::falha("O local do ano climático (latitude " + TextoNumeroCabecalho(cabecalho.latitudeGraus) +
+                    ", longitude " + TextoNumeroCabecalho(cabecalho.longitudeGraus) +
                     ") " + kForaDosEstados + ", e o fuso horário não pode ser determinado.");
   }
   return R::ok(std::move(local));

@@ -62,12 +62,12 @@ struct OpcoesEscrita {
 // add how to give the zone.
 inline constexpr const char* kForaDosEstados = "está fora de todos os estados do Brasil";
 
-// The site of a loaded year from its header labels. The unit is looked up in
+// The site of a loaded year from its header. The unit is looked up in
 // `contornos` (nullptr: none available). The zone is `fuso` when given, else the unit's
 // official zone; a site outside every unit without `fuso` fails, and so does a
 // latitude or longitude that is not a number in range.
 // `paisArquivo`: the country a measured year's file gives (LocalFormato::paisArquivo).
-Resultado<LocalFormato> LocalDoAno(const RotulosCabecalho& rotulos, const ContornosEstados* contornos,
+Resultado<LocalFormato> LocalDoAno(const CabecalhoAno& cabecalho, const ContornosEstados* contornos,
                                    std::optional<int> fuso, std::string_view paisArquivo = {});
 
 // Accepted range of a time zone given by the user, hours.

@@ -1,5 +1,8 @@
 #include "generation/ano_climatico.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "generation/formato_numerico.h"
 
 namespace quorvant {
@@ -35,23 +38,20 @@ std::string NomeSeguroCabecalho(std::string nome) {
   return nome;
 }
 
-namespace {
-
-std::string SemVirgula(std::string_view texto) {
-  std::string s(texto);
-  for (char& c : s) {
-    if (c == ',') c = '.';
-  }
-  return NomeSeguroCabecalho(std::move(s));
+std::string TextoNumeroCabecalho(double valor) {
+  if (valor == 0 || !std::isfinite(valor)) valor = 0;
+  char buf[400];
+  const auto fim = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed).ptr;
+  return std::string(buf, fim);
 }
 
-}  // namespace
-
-std::string LinhaCabecalho(std::string_view numAnos, std::string_view nome, std::string_view azimute,
-                           std::string_view inclinacao, std::string_view latitude, std::string_view longitude) {
-  return "Num_anos=" + SemVirgula(numAnos) + ",Nome=" + NomeSeguroCabecalho(std::string(nome)) +
-         ",Azimute=" + SemVirgula(azimute) + ",Inclinação=" + SemVirgula(inclinacao) +
-         ",Latitude=" + SemVirgula(latitude) + ",Longitude=" + SemVirgula(longitude);
+std::string LinhaCabecalho(const CabecalhoAno& c, SinalInclinacao sinal) {
+  double inclinacao = c.superficie.inclinacaoGraus;
+  if (sinal == SinalInclinacao::DaLatitude) inclinacao = c.latitudeGraus < 0 ? -inclinacao : c.latitudeGraus > 0 ? inclinacao : 0;
+  return "Num_anos=" + std::to_string(c.anos) + ",Nome=" + NomeSeguroCabecalho(c.nome) +
+         ",Azimute=" + TextoNumeroCabecalho(c.superficie.azimuteGraus) + ",Inclinação=" +
+         TextoNumeroCabecalho(inclinacao) + ",Latitude=" + TextoNumeroCabecalho(c.latitudeGraus) +
+         ",Longitude=" + TextoNumeroCabecalho(c.longitudeGraus);
 }
 
 void AnexaLinhaGerada(std::string& saida, const classLinha& l, int16_t tiltDir, int16_t tiltDif, int16_t tiltAlb) {

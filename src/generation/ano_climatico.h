@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generation/cabecalho_ano.h"
 #include "generation/parametros_geracao.h"
 
 namespace quorvant {
@@ -45,20 +46,17 @@ struct DadosAnoClimatico {
   // Work arrays of the re-orientation.
   std::vector<float> serie_dir_incl, serie_dif_incl, serie_alb_incl, serie_modif_calc;
 
-  // The six header fields as read, each with its key ("Nome=Interpolado"), UTF-8.
-  std::string cab_num_anos, cab_nome, cab_azimute, cab_inclinacao, cab_latitude, cab_longitude;
+  CabecalhoAno cabecalho;
 };
 
-// What the results window's five header labels show after a load.
-struct RotulosCabecalho {
-  std::string localidade, azimute, inclinacao, latitude, longitude;
-};
+// How a header line writes the tilt: as given (a generated year) or signed by the
+// latitude, negative south of the equator and 0 on it (a re-oriented year).
+enum class SinalInclinacao { ComoDada, DaLatitude };
 
 // Header line "Num_anos=..,Nome=..,Azimute=..,Inclinação=..,Latitude=..,Longitude=.."
-// (UTF-8; written in Latin-1). The name is cleaned by NomeSeguroCabecalho, and in the
-// other values a comma becomes a period, so the header always splits into six fields.
-std::string LinhaCabecalho(std::string_view numAnos, std::string_view nome, std::string_view azimute,
-                           std::string_view inclinacao, std::string_view latitude, std::string_view longitude);
+// (UTF-8; written in Latin-1), the numbers by TextoNumeroCabecalho. The name is cleaned
+// by NomeSeguroCabecalho, so the header always splits into six fields.
+std::string LinhaCabecalho(const CabecalhoAno& cabecalho, SinalInclinacao sinal);
 
 // Appends one record of the generated variant: the 13 fields of `linha`, then the
 // beam, diffuse and ground-reflected irradiation on the surface.

@@ -25,13 +25,13 @@ EscritorLinhas::EscritorLinhas(const std::filesystem::path& destino, std::size_t
   for (char& c : extensao) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   if (extensao == ".met") {
     arquivo_.ValidaAntesDeSubstituir([](const std::filesystem::path& novo) {
-      const ResultadoLeitura r = VerificaTodosOsAnos(novo);
-      if (!r.deu_erro) return Sucesso();
+      const Status r = VerificaTodosOsAnos(novo);
+      if (r) return Sucesso();
       // The loader names the temporary file; the caller names the destination.
-      std::string detalhe = r.detalhe;
+      std::string detalhe = DetalheFalhaLeitura(r.erro());
       if (const size_t dois = detalhe.find(": "); dois != std::string::npos && detalhe.compare(0, dois, novo.string()) == 0)
         detalhe.erase(0, dois + 2);
-      return Falha(detalhe.empty() ? r.mensagem : detalhe);
+      return Falha(detalhe.empty() ? r.erro() : detalhe);
     });
   }
 }

@@ -27,7 +27,7 @@ ResultadoGeracao Desfecho(SituacaoGeracao situacao, std::string titulo, std::str
 }  // namespace
 
 ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimples& TMed, const MensaisSimples& TMin,
-                                  const MensaisSimples& TMax, float latitude, const CabecalhoGerado& cabecalho,
+                                  const MensaisSimples& TMax, float latitude, const CabecalhoAno& cabecalho,
                                   const std::filesystem::path& destino, FonteAleatoria& aleatorio,
                                   const EtapaProgresso& etapa, ModeloTemperatura modelo,
                                   const std::vector<std::array<double, 12>>& anomaliasTemperatura) {
@@ -36,9 +36,7 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
     return Desfecho(SituacaoGeracao::Erro, "", "Dados horários incompletos para gerar o ano climático.");
 
   EscritorLinhas met(destino);
-  met.LinhaTexto(LinhaCabecalho(std::to_string(anos), cabecalho.nome, SemBrancos(cabecalho.textoAzimute),
-                                SemBrancos(cabecalho.textoInclinacao), TextoDuasCasas(cabecalho.latitude),
-                                TextoDuasCasas(cabecalho.longitudeCentesimos / 100.0)));
+  met.LinhaTexto(LinhaCabecalho(cabecalho, SinalInclinacao::ComoDada));
   met.LinhaTexto(kColunasGerado);
 
   // The persistent model draws the daily means of the whole run first.

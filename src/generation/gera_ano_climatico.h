@@ -7,6 +7,7 @@
 
 #include "core/pasta_programa.h"
 #include "generation/aleatorio.h"
+#include "generation/cabecalho_ano.h"
 #include "generation/componentes_horarias.h"
 #include "generation/controle_geracao.h"
 #include "generation/modelos_geracao.h"
@@ -15,24 +16,15 @@
 
 namespace quorvant {
 
-// Header values of a generated file.
-struct CabecalhoGerado {
-  int anos = 1;
-  std::string nome;                // the site's name as shown
-  std::string textoAzimute;        // the azimuth text as typed (trimmed when written)
-  std::string textoInclinacao;     // the tilt text as typed
-  float latitude = 0;              // degrees (LatitudeLocal)
-  double longitudeCentesimos = 0;  // hundredths of a degree, west positive (LongitudeLocal)
-};
-
 // Writes `destino` (normally Projeto/DadosClima/DadosClima.met) from the hourly values
 // of ComponentesHorarias and the site's monthly temperatures (months 1..12 at index
-// 0..11, °C); latitude in degrees. The file replaces the old one only when every
+// 0..11, °C); latitude in degrees. The header is `cabecalho`'s, the tilt as given, and
+// the file holds cabecalho.anos years. The file replaces the old one only when every
 // month was written: a give-up, a failed month test or a cancellation leave the old
 // file as it was. `anomaliasTemperatura`, when not empty, holds for each year the °C
 // added to the twelve months' temperatures (years that differ from each other).
 ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimples& TMed, const MensaisSimples& TMin,
-                                  const MensaisSimples& TMax, float latitude, const CabecalhoGerado& cabecalho,
+                                  const MensaisSimples& TMax, float latitude, const CabecalhoAno& cabecalho,
                                   const std::filesystem::path& destino, FonteAleatoria& aleatorio,
                                   const EtapaProgresso& etapa = {},
                                   ModeloTemperatura modelo = ModeloTemperatura::Padrao,

@@ -4,6 +4,7 @@
 #include "core/trava_pasta.h"
 #include "core/unidades.h"
 #include "generation/aleatorio.h"
+#include "generation/formato_numerico.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/componentes_horarias.h"
 #include "generation/gera_ano_climatico.h"
@@ -43,6 +44,24 @@ ResultadoGeracao FalhaEtapa(const EtapaProgresso& etapa, const std::string& mens
 }
 
 }  // namespace
+
+CabecalhoAno CabecalhoDoPedido(const PedidoGeracao& pedido, int anos, uint64_t semente) {
+  CabecalhoAno c;
+  c.nome = pedido.nome.empty() ? pedido.local.nome : pedido.nome;
+  // The position with two decimals, as the header writes it.
+  c.latitudeGraus = LeNumeroInicial(TextoDuasCasas(static_cast<float>(pedido.local.latitude / 100.0)));
+  c.longitudeGraus = LeNumeroInicial(TextoDuasCasas(pedido.local.longitude / 100.0));
+  if (NormaisMensais::Tem(pedido.local.normais.altitudeM)) c.altitudeM = pedido.local.normais.altitudeM;
+  c.superficie.inclinacaoGraus = ConverteNumero(pedido.textoInclinacao);
+  c.superficie.azimuteGraus = ConverteNumero(pedido.textoAzimute);
+  c.superficie.albedo = ConverteNumero(pedido.textoAlbedo) / 100.0;
+  c.anos = anos;
+  c.origem.tipo = OrigemAno::Tipo::Gerado;
+  c.origem.modelos = pedido.modelos;
+  c.origem.semente = semente;
+  c.normais = pedido.local.normais;
+  return c;
+}
 
 VariaveisConfirma CalculaVariaveis(const PedidoGeracao& pedido) {
   VariaveisConfirma v;
@@ -133,13 +152,7 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   if (!horas) return FalhaEtapa(etapaComponentes, horas.erro());
 
   const EtapaProgresso etapaArquivo(&controle, kFimComponentes, 1.0);
-  CabecalhoGerado cabecalho;
-  cabecalho.anos = anos;
-  cabecalho.nome = pedido.nome.empty() ? pedido.local.nome : pedido.nome;
-  cabecalho.textoAzimute = pedido.textoAzimute;
-  cabecalho.textoInclinacao = pedido.textoInclinacao;
-  cabecalho.latitude = v.LatitudeLocal;
-  cabecalho.longitudeCentesimos = v.LongitudeLocal;
+  const CabecalhoAno cabecalho = CabecalhoDoPedido(pedido, anos, semente);
   ResultadoGeracao r = GeraAnoClimatico(*horas, tmed, tmin, tmax, v.LatitudeLocal, cabecalho,
                                         pasta.Caminho(kArquivoClimaRelativo), aleatorio, etapaArquivo,
                                         pedido.modelos.temperatura, anomalias.temperatura);

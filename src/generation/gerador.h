@@ -8,6 +8,7 @@
 #include "core/pasta_programa.h"
 #include "core/trad.h"
 #include "core/veltar_ini.h"
+#include "generation/cabecalho_ano.h"
 #include "generation/controle_geracao.h"
 #include "generation/modelos_geracao.h"
 #include "generation/resultado_geracao.h"
@@ -41,6 +42,10 @@ struct VariaveisConfirma {
   double LongitudeLocal = 0;  // hundredths of a degree
 };
 VariaveisConfirma CalculaVariaveis(const PedidoGeracao& pedido);
+
+// The header of the year a request generates: the site, the surface as asked, `anos`
+// years and the run's models and seed.
+CabecalhoAno CabecalhoDoPedido(const PedidoGeracao& pedido, int anos, uint64_t semente);
 
 // A refusal before anything runs: a month without radiation, a year count outside 1..20.
 std::optional<ResultadoGeracao> RecusaPedido(const PedidoGeracao& pedido);

@@ -8,7 +8,6 @@
 #include "core/latin1.h"
 #include "core/leitura_limitada.h"
 #include "generation/formato_numerico.h"
-#include "generation/inclinacao_legivel.h"
 
 namespace quorvant {
 
@@ -70,14 +69,10 @@ class LeitorCampos {
   size_t pos_ = 0;
 };
 
-ResultadoLeitura FalhaLeitura(std::string detalhe) {
-  ResultadoLeitura r;
-  r.deu_erro = true;
-  r.rotulos.localidade = kRotuloErroDados;
-  r.titulo = kTituloErroLeitura;
-  r.mensagem = kMensagemErroLeitura;
-  r.detalhe = std::move(detalhe);
-  return r;
+template <class T>
+Resultado<T> FalhaLeitura(const std::string& detalhe) {
+  return Resultado<T>::falha(detalhe.empty() ? std::string(kMensagemErroLeitura)
+                                             : std::string(kMensagemErroLeitura) + "\n" + detalhe);
 }
 
 std::string Curto(std::string_view texto) {
@@ -97,24 +92,13 @@ std::optional<std::string> SemChave(const std::string& campoLatin1, size_t taman
   return DeLatin1(std::string_view(campoLatin1).substr(tamanhoChave));
 }
 
-// The header of a climate-year file: its six fields (Latin-1 as read) and the column
-// line after it. Fills the data set's header texts.
-void LimpaCabecalho(DadosAnoClimatico& dados) {
-  dados.cab_nome.clear();
-  dados.cab_azimute.clear();
-  dados.cab_inclinacao.clear();
-  dados.cab_latitude.clear();
-  dados.cab_longitude.clear();
-}
-
-bool LeCabecalho(LeitorCampos& leitor, DadosAnoClimatico& dados, std::string (&cabecalho)[6]) {
-  std::string* destinos[6] = {&dados.cab_num_anos, &dados.cab_nome,     &dados.cab_azimute,
-                              &dados.cab_inclinacao, &dados.cab_latitude, &dados.cab_longitude};
-  for (int i = 0; i < 6; ++i) {
-    auto campo = leitor.Campo();
-    if (!campo) return false;
-    cabecalho[i] = SemBrancos(*campo);
-    *destinos[i] = DeLatin1(cabecalho[i]);
+// The header line of a climate-year file: its six fields (Latin-1 as read, blanks
+// around them dropped), then the column line after it is skipped.
+bool LeCabecalho(LeitorCampos& leitor, std::string (&cabecalho)[6]) {
+  for (std::string& campo : cabecalho) {
+    auto lido = leitor.Campo();
+    if (!lido) return false;
+    campo = SemBrancos(*lido);
   }
   return leitor.PulaLinha();  // the column line
 }
@@ -176,52 +160,56 @@ bool LeAno(LeitorCampos& leitor, int ano, DadosAnoClimatico* dados, std::string&
   return true;
 }
 
-// The five labels from the header fields; fails when a field is shorter than its key.
-// Key lengths: "Nome=", "Azimute=", "Inclinação=", "Latitude=", "Longitude=".
-std::optional<RotulosCabecalho> Rotulos(const std::string (&cabecalho)[6]) {
-  const auto localidade = SemChave(cabecalho[1], 5);
-  const auto azimute = SemChave(cabecalho[2], 8);
-  const auto inclinacao = SemChave(cabecalho[3], 11);
-  const auto latitude = SemChave(cabecalho[4], 9);
-  const auto longitude = SemChave(cabecalho[5], 10);
-  if (!localidade || !azimute || !inclinacao || !latitude || !longitude) return std::nullopt;
-  return RotulosCabecalho{*localidade, *azimute, InclinacaoLegivel(*inclinacao), *latitude, *longitude};
-}
+constexpr const char* kCabecalhoCurto = "o cabeçalho não tem os seis campos Num_anos, Nome, Azimute, Inclinação, "
+                                        "Latitude e Longitude, com as suas chaves.";
 
-// The header's position: what every reader of the year (the results, the exports, the
-// re-orientation) needs as a number within its range.
-std::string ErroPosicaoCabecalho(const RotulosCabecalho& rotulos) {
-  struct Coordenada {
+// The typed header from its six fields; the fields' keys are removed by length
+// ("Num_anos=", "Nome=", "Azimute=", "Inclinação=", "Latitude=", "Longitude=", in
+// Latin-1 bytes). Fails, saying which, on a field shorter than its key or a number
+// that is not one or out of its range.
+Resultado<CabecalhoAno> Cabecalho(const std::string (&campos)[6]) {
+  using R = Resultado<CabecalhoAno>;
+  constexpr size_t kChaves[6] = {9, 5, 8, 11, 9, 10};
+  std::string valores[6];
+  for (int i = 0; i < 6; ++i) {
+    const auto v = SemChave(campos[i], kChaves[i]);
+    if (!v) return R::falha(kCabecalhoCurto);
+    valores[i] = *v;
+  }
+  struct Numero {
     const std::string* texto;
     const char* nome;
     double limite;
+    double* destino;
   };
-  for (const Coordenada& c : {Coordenada{&rotulos.latitude, "latitude", 90}, Coordenada{&rotulos.longitude, "longitude", 180}}) {
-    const auto v = LeCampoNumerico(*c.texto);
-    if (!v || !std::isfinite(*v) || std::fabs(*v) > c.limite)
-      return std::string("a ") + c.nome + " do cabeçalho (" + Curto(*c.texto) + ") não é um número entre " +
-             TextoNumero(-c.limite) + " e " + TextoNumero(c.limite) + ".";
+  CabecalhoAno c;
+  c.nome = valores[1];
+  for (const Numero& n : {Numero{&valores[2], "o azimute", 360, &c.superficie.azimuteGraus},
+                          Numero{&valores[3], "a inclinação", 180, &c.superficie.inclinacaoGraus},
+                          Numero{&valores[4], "a latitude", 90, &c.latitudeGraus},
+                          Numero{&valores[5], "a longitude", 180, &c.longitudeGraus}}) {
+    const auto v = LeCampoNumerico(*n.texto);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > n.limite)
+      return R::falha(std::string(n.nome) + " do cabeçalho (" + Curto(*n.texto) + ") não é um número entre " +
+                      TextoNumero(-n.limite) + " e " + TextoNumero(n.limite) + ".");
+    *n.destino = *v;
   }
-  return {};
+  const auto numAnos = LeCampoNumerico(valores[0]);
+  if (!numAnos || !(*numAnos >= 1 && *numAnos <= 1e6) || std::floor(*numAnos) != *numAnos)
+    return R::falha("o número de anos do cabeçalho (" + Curto(valores[0]) + ") não é um número inteiro a partir de 1.");
+  c.anos = static_cast<int>(*numAnos);
+  // A re-oriented year's header carries the tilt signed by the latitude.
+  c.superficie.inclinacaoGraus = std::fabs(c.superficie.inclinacaoGraus);
+  return R::ok(std::move(c));
 }
 
 ConteudoArquivo LeTexto(const std::filesystem::path& arquivo) {
   return LeArquivoLimitado(arquivo, kMaxBytesAnoClimatico, "um ano climático");
 }
 
-constexpr const char* kCabecalhoCurto = "o cabeçalho não tem os seis campos Num_anos, Nome, Azimute, Inclinação, "
-                                        "Latitude e Longitude, com as suas chaves.";
-
-ResultadoLeitura ComArquivo(ResultadoLeitura r, const std::filesystem::path& arquivo) {
-  if (r.deu_erro && !r.detalhe.empty()) r.detalhe = arquivo.string() + ": " + r.detalhe;
-  return r;
-}
-
-ResultadoLeitura Sucesso(RotulosCabecalho rotulos) {
-  ResultadoLeitura r;
-  r.deu_erro = false;
-  r.rotulos = std::move(rotulos);
-  return r;
+// The detail of a failure that happened in `arquivo`, naming it.
+std::string NoArquivo(const std::filesystem::path& arquivo, const std::string& detalhe) {
+  return arquivo.string() + ": " + detalhe;
 }
 
 }  // namespace
@@ -230,83 +218,97 @@ std::string TextoForaDaFaixa(const FaixaCampo& faixa) {
   return "fora da faixa de " + TextoNumero(faixa.minimo) + " a " + TextoNumero(faixa.maximo);
 }
 
-std::string TextoFalhaLeitura(const ResultadoLeitura& r) {
-  return r.detalhe.empty() ? r.mensagem : r.mensagem + "\n" + r.detalhe;
+std::string DetalheFalhaLeitura(std::string_view mensagem) {
+  const size_t linha = mensagem.find('\n');
+  return linha == std::string_view::npos ? std::string() : std::string(mensagem.substr(linha + 1));
 }
 
-ResultadoLeitura ler_dados_veltar(const std::filesystem::path& arquivo, DadosAnoClimatico& dados) {
-  return LeAnoClimatico(arquivo, 1, dados);
-}
-
-ResultadoLeitura LeAnoClimatico(const std::filesystem::path& arquivo, int ano, DadosAnoClimatico& dados,
-                                int* anosCompletos) {
-  if (anosCompletos) *anosCompletos = 0;
-  LimpaCabecalho(dados);
-  const ConteudoArquivo texto = LeTexto(arquivo);
-  if (!texto) return FalhaLeitura(texto.mensagem);
-  return ComArquivo(LeAnoClimaticoDoTexto(texto.texto, ano, dados, anosCompletos), arquivo);
-}
-
-ResultadoLeitura LeAnoClimaticoDoTexto(std::string_view texto, int ano, DadosAnoClimatico& dados,
-                                       int* anosCompletos) {
-  if (anosCompletos) *anosCompletos = 0;
-  LimpaCabecalho(dados);
-  LeitorCampos leitor(texto);
-  std::string cabecalho[6];  // Latin-1
-  if (!LeCabecalho(leitor, dados, cabecalho)) return FalhaLeitura(kCabecalhoCurto);
-  if (ano < 1) return FalhaLeitura("o ano pedido (" + std::to_string(ano) + ") não existe; o primeiro é 1.");
-  std::string erro;
-  for (int k = 1; k < ano; ++k) {
-    if (!LeAno(leitor, k, nullptr, erro)) return FalhaLeitura(erro);
-    if (anosCompletos) *anosCompletos = k;
-  }
-  if (!LeAno(leitor, ano, &dados, erro)) return FalhaLeitura(erro);
-  if (anosCompletos) *anosCompletos = ano;
-  const auto rotulos = Rotulos(cabecalho);
-  if (!rotulos) return FalhaLeitura(kCabecalhoCurto);
-  if (std::string e = ErroPosicaoCabecalho(*rotulos); !e.empty()) return FalhaLeitura(e);
-  return Sucesso(*rotulos);
+Resultado<DadosAnoClimatico> ler_dados_veltar(const std::filesystem::path& arquivo) {
+  return LeAnoClimatico(arquivo, 1);
 }
 
 namespace {
 
-// Every year of the file, kept in `anos` or, with nullptr, only read and checked.
-ResultadoLeitura LeOuVerificaTodosOsAnos(const std::filesystem::path& arquivo, std::vector<DadosAnoClimatico>* anos) {
-  const ConteudoArquivo texto = LeTexto(arquivo);
-  if (!texto) return FalhaLeitura(texto.mensagem);
-  LeitorCampos leitor(texto.texto);
-  std::string cabecalho[6];
-  DadosAnoClimatico primeiro;
-  if (!LeCabecalho(leitor, primeiro, cabecalho)) return ComArquivo(FalhaLeitura(kCabecalhoCurto), arquivo);
-  const auto rotulos = Rotulos(cabecalho);
-  if (!rotulos) return ComArquivo(FalhaLeitura(kCabecalhoCurto), arquivo);
-  if (std::string e = ErroPosicaoCabecalho(*rotulos); !e.empty()) return ComArquivo(FalhaLeitura(e), arquivo);
-  std::vector<DadosAnoClimatico> lidos;
+// Year `ano` of the text; on failure, the detail alone.
+Resultado<DadosAnoClimatico> LeAnoDoTexto(std::string_view texto, int ano, int* anosCompletos) {
+  using R = Resultado<DadosAnoClimatico>;
+  if (anosCompletos) *anosCompletos = 0;
+  LeitorCampos leitor(texto);
+  std::string campos[6];  // Latin-1
+  if (!LeCabecalho(leitor, campos)) return R::falha(kCabecalhoCurto);
+  if (ano < 1) return R::falha("o ano pedido (" + std::to_string(ano) + ") não existe; o primeiro é 1.");
   std::string erro;
-  int ano = 0;
-  do {
-    ++ano;
-    if (!anos) {
-      if (!LeAno(leitor, ano, nullptr, erro)) return ComArquivo(FalhaLeitura(erro), arquivo);
-      continue;
-    }
-    DadosAnoClimatico dados = primeiro;  // the header; the year's records follow
-    // No year, or one cut short.
-    if (!LeAno(leitor, ano, &dados, erro)) return ComArquivo(FalhaLeitura(erro), arquivo);
-    lidos.push_back(std::move(dados));
-  } while (!leitor.SoBrancos());
-  if (anos) *anos = std::move(lidos);
-  return Sucesso(*rotulos);
+  for (int k = 1; k < ano; ++k) {
+    if (!LeAno(leitor, k, nullptr, erro)) return R::falha(erro);
+    if (anosCompletos) *anosCompletos = k;
+  }
+  DadosAnoClimatico dados;
+  if (!LeAno(leitor, ano, &dados, erro)) return R::falha(erro);
+  if (anosCompletos) *anosCompletos = ano;
+  auto cabecalho = Cabecalho(campos);
+  if (!cabecalho) return R::falha(cabecalho.erro());
+  dados.cabecalho = std::move(*cabecalho);
+  return R::ok(std::move(dados));
 }
 
 }  // namespace
 
-ResultadoLeitura LeTodosOsAnos(const std::filesystem::path& arquivo, std::vector<DadosAnoClimatico>& anos) {
-  return LeOuVerificaTodosOsAnos(arquivo, &anos);
+Resultado<DadosAnoClimatico> LeAnoClimatico(const std::filesystem::path& arquivo, int ano, int* anosCompletos) {
+  using R = Resultado<DadosAnoClimatico>;
+  if (anosCompletos) *anosCompletos = 0;
+  const ConteudoArquivo texto = LeTexto(arquivo);
+  if (!texto) return FalhaLeitura<DadosAnoClimatico>(texto.mensagem);
+  auto lido = LeAnoDoTexto(texto.texto, ano, anosCompletos);
+  if (!lido) return FalhaLeitura<DadosAnoClimatico>(NoArquivo(arquivo, lido.erro()));
+  return lido;
 }
 
-ResultadoLeitura VerificaTodosOsAnos(const std::filesystem::path& arquivo) {
-  return LeOuVerificaTodosOsAnos(arquivo, nullptr);
+Resultado<DadosAnoClimatico> LeAnoClimaticoDoTexto(std::string_view texto, int ano, int* anosCompletos) {
+  auto lido = LeAnoDoTexto(texto, ano, anosCompletos);
+  if (!lido) return FalhaLeitura<DadosAnoClimatico>(lido.erro());
+  return lido;
+}
+
+namespace {
+
+// Every year of the file, kept or, with `guarda` false, only read and checked.
+Resultado<std::vector<DadosAnoClimatico>> LeOuVerificaTodosOsAnos(const std::filesystem::path& arquivo, bool guarda) {
+  using V = std::vector<DadosAnoClimatico>;
+  const ConteudoArquivo texto = LeTexto(arquivo);
+  if (!texto) return FalhaLeitura<V>(texto.mensagem);
+  LeitorCampos leitor(texto.texto);
+  std::string campos[6];
+  if (!LeCabecalho(leitor, campos)) return FalhaLeitura<V>(NoArquivo(arquivo, kCabecalhoCurto));
+  const auto cabecalho = Cabecalho(campos);
+  if (!cabecalho) return FalhaLeitura<V>(NoArquivo(arquivo, cabecalho.erro()));
+  V lidos;
+  std::string erro;
+  int ano = 0;
+  do {
+    ++ano;
+    if (!guarda) {
+      if (!LeAno(leitor, ano, nullptr, erro)) return FalhaLeitura<V>(NoArquivo(arquivo, erro));
+      continue;
+    }
+    DadosAnoClimatico dados;
+    dados.cabecalho = *cabecalho;
+    // No year, or one cut short.
+    if (!LeAno(leitor, ano, &dados, erro)) return FalhaLeitura<V>(NoArquivo(arquivo, erro));
+    lidos.push_back(std::move(dados));
+  } while (!leitor.SoBrancos());
+  return Resultado<V>::ok(std::move(lidos));
+}
+
+}  // namespace
+
+Resultado<std::vector<DadosAnoClimatico>> LeTodosOsAnos(const std::filesystem::path& arquivo) {
+  return LeOuVerificaTodosOsAnos(arquivo, true);
+}
+
+Status VerificaTodosOsAnos(const std::filesystem::path& arquivo) {
+  const auto r = LeOuVerificaTodosOsAnos(arquivo, false);
+  if (!r) return Falha(r.erro());
+  return Sucesso();
 }
 
 }  // namespace quorvant

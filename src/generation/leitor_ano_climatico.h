@@ -6,28 +6,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/resultado.h"
 #include "generation/ano_climatico.h"
 
 namespace quorvant {
 
-inline constexpr const char* kTituloErroLeitura = "Erro na leitura dos dados";
+// The first line of every failed load's message; the next line says what was wrong:
+// the file, the record, the field and the rule.
 inline constexpr const char* kMensagemErroLeitura =
     "Ocorreu um erro na hora da importação dos dados escolhidos. Pode ser que o arquivo escolhido não seja "
     "compatível com o Quorvant.";
-inline constexpr const char* kRotuloErroDados = "Ocorreu um erro nos dados escolhidos";
-// Curves of the results chart that a failed load removes.
-inline constexpr const char* kCurvasAnoClimatico[] = {"Global", "Direta", "Difusa", "Inclinada", "Temperatura"};
 
-struct ResultadoLeitura {
-  bool deu_erro = true;
-  RotulosCabecalho rotulos;  // what the five labels show (the error text on failure)
-  std::string titulo;        // message box on failure
-  std::string mensagem;
-  std::string detalhe;       // on failure, what was wrong: the file, the record, the field and the rule
-};
-
-// The message of a failed load with its detail, one line each.
-std::string TextoFalhaLeitura(const ResultadoLeitura& r);
+// What a failed load's message says was wrong: the line after kMensagemErroLeitura's.
+std::string DetalheFalhaLeitura(std::string_view mensagem);
 
 // The largest file the loader reads: twenty years of records of at most 400 characters.
 inline constexpr std::uintmax_t kMaxBytesAnoClimatico = std::uintmax_t{kMaxAnos} * kHorasPorAno * 400 + 4096;
@@ -51,31 +42,32 @@ inline constexpr FaixaCampo kFaixasRegistro[16] = {
 // "fora da faixa de 0 a 1.01"
 std::string TextoForaDaFaixa(const FaixaCampo& faixa);
 
-// Reads the header and the first 8760 records of `arquivo` (Latin-1, CR LF) into
-// `dados`. Fields of the records are read as a stream: a line end separates fields
-// like a comma. Fails on a missing file, a folder, a file larger than
-// kMaxBytesAnoClimatico, fewer than 8760 records, a malformed number, a value outside
-// kFaixasRegistro (infinities and NaN included) or a labelled header field shorter
-// than its key; records read before the failure stay in `dados`.
-ResultadoLeitura ler_dados_veltar(const std::filesystem::path& arquivo, DadosAnoClimatico& dados);
+// Reads the header and the first 8760 records of `arquivo` (Latin-1, CR LF). Fields of
+// the records are read as a stream: a line end separates fields like a comma. The
+// header's six fields become the typed header: the year count a whole number from 1,
+// the azimuth within ±360 and the tilt within ±180 degrees (kept unsigned), the
+// latitude within ±90 and the longitude within ±180. Fails on a missing file, a
+// folder, a file larger than kMaxBytesAnoClimatico, fewer than 8760 records, a
+// malformed number, a value outside kFaixasRegistro (infinities and NaN included), a
+// labelled header field shorter than its key or a header number out of its range.
+Resultado<DadosAnoClimatico> ler_dados_veltar(const std::filesystem::path& arquivo);
 
 // Year `ano` (1, 2, ...) of a multi-year file: the header and records
-// (ano − 1)·8760 .. ano·8760 − 1, read into `dados` exactly as ler_dados_veltar reads
-// the first year (which is LeAnoClimatico with ano 1); the records before are read
-// and dropped. `anosCompletos`, when given, receives how many complete years were
-// found up to the one asked for (fewer than `ano` when the file ends before it).
-ResultadoLeitura LeAnoClimatico(const std::filesystem::path& arquivo, int ano, DadosAnoClimatico& dados,
-                                int* anosCompletos = nullptr);
+// (ano − 1)·8760 .. ano·8760 − 1, read exactly as ler_dados_veltar reads the first year
+// (which is LeAnoClimatico with ano 1); the records before are read and dropped.
+// `anosCompletos`, when given, receives how many complete years were found up to the
+// one asked for (fewer than `ano` when the file ends before it).
+Resultado<DadosAnoClimatico> LeAnoClimatico(const std::filesystem::path& arquivo, int ano,
+                                            int* anosCompletos = nullptr);
 
 // The same, from the file's contents.
-ResultadoLeitura LeAnoClimaticoDoTexto(std::string_view texto, int ano, DadosAnoClimatico& dados,
-                                       int* anosCompletos = nullptr);
+Resultado<DadosAnoClimatico> LeAnoClimaticoDoTexto(std::string_view texto, int ano, int* anosCompletos = nullptr);
 
-// Every year of a file: year k at anos[k − 1], each with the header texts. Fails, with
-// `anos` untouched, when the file holds no complete year or anything but blanks
-// follows the last complete year (a year cut short).
-ResultadoLeitura LeTodosOsAnos(const std::filesystem::path& arquivo, std::vector<DadosAnoClimatico>& anos);
-// The same checks as LeTodosOsAnos, with the same result, keeping no year in memory.
-ResultadoLeitura VerificaTodosOsAnos(const std::filesystem::path& arquivo);
+// Every year of a file: year k at index k − 1, each with the header. Fails when the
+// file holds no complete year or anything but blanks follows the last complete year
+// (a year cut short).
+Resultado<std::vector<DadosAnoClimatico>> LeTodosOsAnos(const std::filesystem::path& arquivo);
+// The same checks as LeTodosOsAnos, with the same message, keeping no year in memory.
+Status VerificaTodosOsAnos(const std::filesystem::path& arquivo);
 
 }  // namespace quorvant

@@ -124,21 +124,21 @@ void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama,
 }
 
 Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
-                             const RotulosCabecalho& rotulos, const std::filesystem::path& destino) {
-  if (Vazio(rotulos.latitude)) return Falha(kMensagemSemAnoCarregado);
-  // Any other text gives no latitude either; beyond the poles every sine is wrong.
-  const double latitude = LeNumeroInicial(rotulos.latitude);
-  if (!EhNumero(rotulos.latitude) || !(std::fabs(latitude) <= 90.0))
-    return Falha("A latitude do cabeçalho (" + rotulos.latitude +
+                             const std::filesystem::path& destino) {
+  // Beyond the poles every sine is wrong.
+  const double latitude = dados.cabecalho.latitudeGraus;
+  if (!(std::fabs(latitude) <= 90.0))
+    return Falha("A latitude do cabeçalho (" + TextoNumeroCabecalho(latitude) +
                  ") não é um número de -90 a 90 graus: a superfície não pode ser reorientada.");
   const float phi = static_cast<float>(latitude * kGrausParaRad);
   RecalculaSuperficieAno(dados, beta, gama, albedo, phi);
+  SuperficieCabecalho& superficie = dados.cabecalho.superficie;
+  superficie.inclinacaoGraus = std::fabs(static_cast<double>(ArredondaInt16(beta / kGrausParaRad)));
+  superficie.azimuteGraus = ArredondaInt16(gama / kGrausParaRad);
+  superficie.albedo = albedo;
 
   EscritorLinhas met(destino);
-  const std::string numAnos = dados.cab_num_anos.size() > 9 ? dados.cab_num_anos.substr(9) : "";
-  met.LinhaTexto(LinhaCabecalho(numAnos, rotulos.localidade, std::to_string(ArredondaInt16(gama / kGrausParaRad)),
-                                std::to_string(ArredondaInt16(beta / kGrausParaRad)), rotulos.latitude,
-                                rotulos.longitude));
+  met.LinhaTexto(LinhaCabecalho(dados.cabecalho, SinalInclinacao::DaLatitude));
   met.LinhaTexto(kColunasReorientado);
 
   int r = 0;

@@ -8,9 +8,6 @@
 
 namespace quorvant {
 
-inline constexpr const char* kMensagemSemAnoCarregado =
-    "Nenhum ano climático carregado: não há latitude para reorientar a superfície.";
-
 // The surface columns of the year in place, as the re-orientation computes them, for
 // the site at latitude `phi` (radians, single precision): beta, the tilt in radians
 // (>= 0), receives the slope signed by the latitude; gama: azimuth in radians (0 facing
@@ -31,12 +28,13 @@ void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama,
 // beta: the new tilt in radians (>= 0); receives the slope signed by the latitude of
 // the header (negative south, 0 on the equator). gama: azimuth in radians (0 facing
 // the equator, positive toward the east, as the header writes it); albedo a
-// fraction. rotulos: the latitude, name and longitude texts of the loaded header.
-// Recomputes the data set in place and writes its first year (8760 records, the
-// re-oriented variant) to `destino`, which is replaced only when complete. Refuses
-// (nothing changed) when the latitude text is empty, is not a number or lies beyond
-// -90..90 degrees, and (the file unchanged) when a recomputed value is not finite.
+// fraction. The site is the year's header. Recomputes the data set in place, sets the
+// header's surface to the new one in whole degrees (as the file writes it, rounded half
+// to even) and writes its first year (8760 records, the re-oriented variant) to
+// `destino`, which is replaced only when complete. Refuses (nothing changed) when the
+// header's latitude lies beyond -90..90 degrees, and (the file unchanged) when a
+// recomputed value is not finite.
 Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
-                             const RotulosCabecalho& rotulos, const std::filesystem::path& destino);
+                             const std::filesystem::path& destino);
 
 }  // namespace quorvant

@@ -12,10 +12,10 @@ namespace quorvant {
 
 namespace {
 
-void Cabecalho(std::string& s, const char* titulo, const RotulosCabecalho& rotulos, const char* colunas) {
+void Cabecalho(std::string& s, const char* titulo, const CabecalhoAno& cabecalho, const char* colunas) {
   s += titulo;
   s += "\r\n";
-  s += LinhaLocalizacao(rotulos);
+  s += LinhaLocalizacao(cabecalho);
   s += "\r\n";
   s += colunas;
   s += "\r\n";
@@ -23,9 +23,10 @@ void Cabecalho(std::string& s, const char* titulo, const RotulosCabecalho& rotul
 
 }  // namespace
 
-std::string LinhaLocalizacao(const RotulosCabecalho& rotulos) {
-  return "Cidade: " + rotulos.localidade + "; Azimute: " + rotulos.azimute + "; Inclinação: " + rotulos.inclinacao +
-         "; Latitude: " + rotulos.latitude + "; Longitude: " + rotulos.longitude;
+std::string LinhaLocalizacao(const CabecalhoAno& c) {
+  return "Cidade: " + c.nome + "; Azimute: " + TextoNumeroCabecalho(c.superficie.azimuteGraus) +
+         "; Inclinação: " + TextoNumeroCabecalho(c.superficie.inclinacaoGraus) +
+         "; Latitude: " + TextoNumeroCabecalho(c.latitudeGraus) + "; Longitude: " + TextoNumeroCabecalho(c.longitudeGraus);
 }
 
 std::string NomeComExtensaoExportacao(const std::string& nome) {
@@ -41,9 +42,9 @@ std::string NomeComExtensaoExportacao(const std::string& nome) {
   return nome + kExtensaoExportacao;
 }
 
-std::string TextoExportacaoHoraria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos) {
+std::string TextoExportacaoHoraria(const TabelasResultados& tabelas, const CabecalhoAno& cabecalho) {
   std::string s;
-  Cabecalho(s, kTituloExportacaoHoraria, rotulos, kColunasExportacaoHoraria);
+  Cabecalho(s, kTituloExportacaoHoraria, cabecalho, kColunasExportacaoHoraria);
   for (const auto& linha : tabelas.horaria) {
     s += std::to_string(linha.mes) + "," + std::to_string(linha.hora);
     for (long long v : linha.valores) s += "," + std::to_string(v);
@@ -52,9 +53,9 @@ std::string TextoExportacaoHoraria(const TabelasResultados& tabelas, const Rotul
   return s;
 }
 
-std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos) {
+std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const CabecalhoAno& cabecalho) {
   std::string s;
-  Cabecalho(s, kTituloExportacaoDiaria, rotulos, kColunasExportacaoDiaria);
+  Cabecalho(s, kTituloExportacaoDiaria, cabecalho, kColunasExportacaoDiaria);
   for (const auto& linha : tabelas.diaria) {
     s += std::to_string(linha.mes);
     for (double v : linha.valores) s += "," + DuasCasasArquivo(v);
@@ -63,8 +64,7 @@ std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const Rotulo
   return s;
 }
 
-Status ExportaResultados(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
-                         const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria,
+Status ExportaResultados(const DadosAnoClimatico& dados, const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria,
                          const std::filesystem::path& origem) {
   // The pair is one result: both destinations are checked before either is written, so
   // a refusal of the second leaves the first as it was.
@@ -76,8 +76,8 @@ Status ExportaResultados(const DadosAnoClimatico& dados, const RotulosCabecalho&
     if (Status s = VerificaDestino(*destino); !s) return s;
   }
   const TabelasResultados tabelas = CalculaTabelas(dados);
-  const std::string conteudo[2] = {ParaLatin1(TextoExportacaoHoraria(tabelas, rotulos)),
-                                   ParaLatin1(TextoExportacaoDiaria(tabelas, rotulos))};
+  const std::string conteudo[2] = {ParaLatin1(TextoExportacaoHoraria(tabelas, dados.cabecalho)),
+                                   ParaLatin1(TextoExportacaoDiaria(tabelas, dados.cabecalho))};
   std::unique_ptr<ArquivoAtomico> arquivos[2] = {std::make_unique<ArquivoAtomico>(arquivoHoraria),
                                                  std::make_unique<ArquivoAtomico>(arquivoDiaria)};
   for (int i = 0; i < 2; ++i) {

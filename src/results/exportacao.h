@@ -19,10 +19,11 @@ inline constexpr const char* kTituloExportacaoDiaria = "Arquivo exportado pelo P
 inline constexpr const char* kColunasExportacaoDiaria =
     "Mês,Global horizontal,Direta inclinada,Difusa inclinada,Total inclinada";
 
-// "Cidade: <localidade>; Azimute: <azimute>; Inclinação: <inclinação>; Latitude: <latitude>;
-// Longitude: <longitude>" (the results window's label captions). The parts are parted by
-// semicolons, so a reader of the comma-separated lines can still tell them apart.
-std::string LinhaLocalizacao(const RotulosCabecalho& rotulos);
+// "Cidade: <nome>; Azimute: <azimute>; Inclinação: <inclinação>; Latitude: <latitude>;
+// Longitude: <longitude>", the numbers as the climate-year header writes them and the
+// tilt unsigned. The parts are parted by semicolons, so a reader of the comma-separated
+// lines can still tell them apart.
+std::string LinhaLocalizacao(const CabecalhoAno& cabecalho);
 
 // Extension of the export files, named by the file dialogs' filter.
 inline constexpr const char* kExtensaoExportacao = ".dat";
@@ -32,16 +33,16 @@ inline constexpr const char* kExtensaoExportacao = ".dat";
 std::string NomeComExtensaoExportacao(const std::string& nome);
 
 // Whole file texts, UTF-8, every line ended by CR LF: 3 + 12 × 18 lines and 3 + 12 lines.
-std::string TextoExportacaoHoraria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos);
-std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const RotulosCabecalho& rotulos);
+std::string TextoExportacaoHoraria(const TabelasResultados& tabelas, const CabecalhoAno& cabecalho);
+std::string TextoExportacaoDiaria(const TabelasResultados& tabelas, const CabecalhoAno& cabecalho);
 
 // Writes both files in Latin-1. Both destinations are checked first (VerificaDestino),
 // and the same file for both is refused; each is written through a temporary file and
 // renamed into place only after both were written in full, so a failure replaces
 // neither and never leaves a partial file where a good one was. `origem`, the file the
 // year was read from, is never written over.
-Status ExportaResultados(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
-                         const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria,
+// The site line is the year's header's.
+Status ExportaResultados(const DadosAnoClimatico& dados, const std::filesystem::path& arquivoHoraria, const std::filesystem::path& arquivoDiaria,
                          const std::filesystem::path& origem = {});
 
 // Text of the message that ends a successful export (lines separated by "\n").

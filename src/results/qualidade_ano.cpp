@@ -59,24 +59,35 @@ std::vector<double> Desvios(const std::vector<double>& v, const std::vector<bool
 
 constexpr double kFaixasKt[] = {0.0, 0.2, 0.35, 0.5, 0.65, 0.8};
 
-}  // namespace
+// What each day of the series gives, day d at index d.
+struct Dias {
+  long n = 0;
+  std::vector<double> kd, tMedia, tMax, tMin;  // kd -1 when the day has no ETRH
+  std::vector<int> mes, ano, diaDoMes;         // ano from 0
 
-QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entradas) {
-  QualidadeAno q;
-  q.anos = reg.Anos();
-  q.totaisAnuais = CalculaTotaisAnuais(reg);
-  const long dias = static_cast<long>(reg.Horas() / 24);
-  q.dias = dias;
-  if (dias == 0) return q;
+  bool ComKt(long d) const { return kd[d] >= 0; }
+  InstanteAno Instante(size_t hora) const {
+    const long d = static_cast<long>(hora / 24);
+    return InstanteAno{ano[d] + 1, mes[d], diaDoMes[d], static_cast<int>(hora % 24)};
+  }
+};
 
-  // Per-day values.
-  std::vector<double> kd(dias, -1), tMedia(dias), tMax(dias), tMin(dias);
-  std::vector<int> mesDoDia(dias), anoDoDia(dias), diaDoMes(dias);
-  for (long d = 0; d < dias; ++d) {
+Dias ValoresDiarios(const RegistrosClima& reg) {
+  Dias dias;
+  const long n = static_cast<long>(reg.Horas() / 24);
+  dias.n = n;
+  dias.kd.assign(n, -1);
+  dias.tMedia.resize(n);
+  dias.tMax.resize(n);
+  dias.tMin.resize(n);
+  dias.mes.resize(n);
+  dias.ano.resize(n);
+  dias.diaDoMes.resize(n);
+  for (long d = 0; d < n; ++d) {
     const auto [m, dm] = MesEDiaDoAno(static_cast<int>(d % kDiasPorAno));
-    mesDoDia[d] = m;
-    diaDoMes[d] = dm;
-    anoDoDia[d] = static_cast<int>(d / kDiasPorAno);
+    dias.mes[d] = m;
+    dias.diaDoMes[d] = dm;
+    dias.ano[d] = static_cast<int>(d / kDiasPorAno);
     double g = 0, e = 0, soma = 0, mx = -1e300, mn = 1e300;
     for (int h = 0; h < 24; ++h) {
       const size_t i = static_cast<size_t>(d * 24 + h);
@@ -86,30 +97,33 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
       mx = std::max(mx, reg.temp[i]);
       mn = std::min(mn, reg.temp[i]);
     }
-    if (e > 0) kd[d] = g / e;
-    tMedia[d] = soma / 24;
-    tMax[d] = mx;
-    tMin[d] = mn;
+    if (e > 0) dias.kd[d] = g / e;
+    dias.tMedia[d] = soma / 24;
+    dias.tMax[d] = mx;
+    dias.tMin[d] = mn;
   }
+  return dias;
+}
 
-  // Monthly figures, pooled over the years; means of each month of each year.
+// Monthly figures, pooled over the years; the spread of the daily means is taken
+// within each month of each year.
+void FigurasMensais(const RegistrosClima& reg, const Dias& dias, QualidadeAno& q) {
   std::array<double, 12> somaGlo{}, somaT{}, somaMax{}, somaMin{}, somaAmp{}, somaDesvio{};
   std::array<long, 12> diasMes{};
-  const int anosInteiros = std::max(1, q.anos);
-  for (int a = 0; a < anosInteiros; ++a) {
+  for (int a = 0; a < q.anos; ++a) {
     long d0 = static_cast<long>(a) * kDiasPorAno;
     for (int m = 1; m <= 12; ++m) {
       double s = 0, s2 = 0;
       const int n = DiasNoMes(m);
       for (int k = 0; k < n; ++k) {
         const long d = d0 + k;
-        s += tMedia[d];
-        s2 += tMedia[d] * tMedia[d];
+        s += dias.tMedia[d];
+        s2 += dias.tMedia[d] * dias.tMedia[d];
         for (int h = 0; h < 24; ++h) somaGlo[m - 1] += reg.glo[static_cast<size_t>(d * 24 + h)];
-        somaT[m - 1] += tMedia[d];
-        somaMax[m - 1] += tMax[d];
-        somaMin[m - 1] += tMin[d];
-        somaAmp[m - 1] += tMax[d] - tMin[d];
+        somaT[m - 1] += dias.tMedia[d];
+        somaMax[m - 1] += dias.tMax[d];
+        somaMin[m - 1] += dias.tMin[d];
+        somaAmp[m - 1] += dias.tMax[d] - dias.tMin[d];
       }
       const double media = s / n;
       somaDesvio[m - 1] += std::sqrt(std::max(0.0, s2 / n - media * media));
@@ -125,34 +139,37 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
     mq.tmax = somaMax[m] / n;
     mq.tmin = somaMin[m] / n;
     mq.amplitude = somaAmp[m] / n;
-    mq.desvioDiario = somaDesvio[m] / anosInteiros;
+    mq.desvioDiario = somaDesvio[m] / q.anos;
   }
+}
 
-  // Daily clearness distribution and persistence.
+// Daily clearness distribution, day-to-day persistence and the mean diurnal range.
+void PersistenciaDiaria(const Dias& dias, QualidadeAno& q) {
   double sk = 0, sk2 = 0;
   long nk = 0;
-  std::vector<bool> comKt(dias), todos(dias, true);
-  for (long d = 0; d < dias; ++d) comKt[d] = kd[d] >= 0;
-  const std::vector<double> desvioKt = Desvios(kd, comKt), desvioT = Desvios(tMedia, todos);
+  std::vector<bool> comKt(dias.n), todos(dias.n, true);
+  for (long d = 0; d < dias.n; ++d) comKt[d] = dias.ComKt(d);
+  const std::vector<double> desvioKt = Desvios(dias.kd, comKt), desvioT = Desvios(dias.tMedia, todos);
   Correlacao kDiario, tDiaria;
   double somaAmplitude = 0;
-  for (long d = 0; d < dias; ++d) {
-    somaAmplitude += tMax[d] - tMin[d];
-    if (kd[d] >= 0) {
+  for (long d = 0; d < dias.n; ++d) {
+    somaAmplitude += dias.tMax[d] - dias.tMin[d];
+    if (comKt[d]) {
+      const double kd = dias.kd[d];
       // Held within the bins before the conversion, so no value of a broken file overflows it.
-      const double posicao = std::isfinite(kd[d]) ? kd[d] / kLarguraClasseKt : 0.0;
+      const double posicao = std::isfinite(kd) ? kd / kLarguraClasseKt : 0.0;
       const int classe = static_cast<int>(std::clamp(posicao, 0.0, static_cast<double>(kClassesKtDiario - 1)));
       ++q.histogramaKt[classe];
-      sk += kd[d];
-      sk2 += kd[d] * kd[d];
+      sk += kd;
+      sk2 += kd * kd;
       ++nk;
     }
-    if (d + 1 < dias) {
+    if (d + 1 < dias.n) {
       if (comKt[d] && comKt[d + 1]) kDiario.Adiciona(desvioKt[d], desvioKt[d + 1]);
       tDiaria.Adiciona(desvioT[d], desvioT[d + 1]);
     }
   }
-  q.amplitudeMedia = somaAmplitude / dias;
+  q.amplitudeMedia = somaAmplitude / dias.n;
   if (nk > 0) {
     std::vector<double> ordenados;
     ordenados.reserve(static_cast<size_t>(nk));
@@ -171,26 +188,29 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
   }
   q.autocorrelacaoKtDiario = kDiario.Valor();
   q.autocorrelacaoTempDiaria = tDiaria.Valor();
+}
 
-  // Hourly clearness: residual persistence and diffuse fraction by band.
+// Hourly clearness: the persistence of its residual around the day, and the diffuse
+// fraction by band.
+void ClarezaHoraria(const RegistrosClima& reg, const Dias& dias, QualidadeAno& q) {
   constexpr int nFaixas = static_cast<int>(std::size(kFaixasKt));
   std::array<double, nFaixas> somaFracao{};
   std::array<long, nFaixas> horasFaixa{};
   Correlacao residuo;
   double somaResiduo = 0, somaResiduo2 = 0;
   long nResiduo = 0;
-  for (long d = 0; d < dias; ++d) {
+  for (long d = 0; d < dias.n; ++d) {
     bool anteriorValido = false;
     double anterior = 0;
     for (int h = 0; h < 24; ++h) {
       const size_t i = static_cast<size_t>(d * 24 + h);
-      const bool valido = reg.etrh[i] >= kEtrhMinimoHorario && kd[d] >= 0;
+      const bool valido = reg.etrh[i] >= kEtrhMinimoHorario && dias.ComKt(d);
       if (!valido) {
         anteriorValido = false;
         continue;
       }
       const double kt = reg.glo[i] / reg.etrh[i];
-      const double r = kt - kd[d];
+      const double r = kt - dias.kd[d];
       somaResiduo += r;
       somaResiduo2 += r * r;
       ++nResiduo;
@@ -218,18 +238,16 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
     fd.fracaoMedia = horasFaixa[f] > 0 ? somaFracao[f] / horasFaixa[f] : 0;
     q.difusaPorFaixa.push_back(fd);
   }
+}
 
-  // Temperature steps.
-  auto instante = [&](size_t i) {
-    const long d = static_cast<long>(i / 24);
-    return InstanteAno{anoDoDia[d] + 1, mesDoDia[d], diaDoMes[d], static_cast<int>(i % 24)};
-  };
+// The temperature's hour-to-hour steps.
+void PassosTemperatura(const RegistrosClima& reg, const Dias& dias, QualidadeAno& q) {
   long ultimoDiaMarcado = -1;
   for (size_t i = 1; i < reg.Horas(); ++i) {
     const double passo = reg.temp[i] - reg.temp[i - 1];
     if (std::fabs(passo) > q.maiorPasso) {
       q.maiorPasso = std::fabs(passo);
-      q.instanteMaiorPasso = instante(i);
+      q.instanteMaiorPasso = dias.Instante(i);
     }
     if (std::fabs(passo) > kPassoTemperaturaGrande) ++q.passosGrandes;
     if (i % 24 == 0) q.maiorPassoMeiaNoite = std::max(q.maiorPassoMeiaNoite, std::fabs(passo));
@@ -243,8 +261,10 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
       }
     }
   }
+}
 
-  // Physical bounds.
+// Hours that break a physical bound.
+void LimitesFisicos(const RegistrosClima& reg, const Dias& dias, const EntradasMensais& entradas, QualidadeAno& q) {
   std::optional<std::array<LimitesTemperatura, 12>> limites;
   if (entradas.tmax && entradas.tmin && reg.latitude) {
     limites.emplace();
@@ -253,6 +273,7 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
                                  static_cast<float>(*reg.latitude));
     q.tempForaLimites = 0;
   }
+  const bool comSuperficie = reg.tiltRad.size() == reg.Horas() && reg.tiltDir.size() == reg.Horas();
   // Temperatures are written in tenths: a value at a bound may be off by half a tenth.
   constexpr double kFolgaDecimo = 0.05 + 1e-9;
   for (size_t i = 0; i < reg.Horas(); ++i) {
@@ -261,17 +282,45 @@ QualidadeAno AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entrada
     if (reg.etrh[i] > 0 && reg.glo[i] > reg.etrh[i]) ++q.ktAcimaDeUm;
     if (reg.dif[i] > reg.glo[i]) ++q.difAcimaGlo;
     if (std::fabs(reg.dir[i] + reg.dif[i] - reg.glo[i]) > 0.5) ++q.somaComponentes;
-    if (reg.tiltRad.size() == reg.Horas() && reg.tiltDir.size() == reg.Horas()) {
+    if (comSuperficie) {
       const auto n = static_cast<int16_t>(i / 24 % kDiasPorAno + 1);
       const double i0n = kConstanteSolar * FatorExcentricidade(AnguloDiario(n));
       if (reg.tiltDir[i] > i0n + 0.5 || reg.tiltRad[i] > reg.glo[i] + i0n + 0.5) ++q.inclinadaAcimaDoSol;
     }
     if (limites) {
-      const LimitesTemperatura& l = (*limites)[mesDoDia[i / 24] - 1];
+      const LimitesTemperatura& l = (*limites)[dias.mes[i / 24] - 1];
       if (reg.temp[i] > l.superior + kFolgaDecimo || reg.temp[i] < l.inferior - kFolgaDecimo) ++*q.tempForaLimites;
     }
   }
-  return q;
+}
+
+// Whether the series hold whole years, all of the same length; the refusal otherwise.
+Status AnosInteiros(const RegistrosClima& reg) {
+  const size_t horas = reg.Horas();
+  if (horas == 0 || horas % kHorasPorAno != 0)
+    return Falha("A avaliação do ano precisa de anos completos: " + std::to_string(horas) +
+                 " registros horários não são um múltiplo de 8760.");
+  for (const std::vector<double>* serie : {&reg.etrh, &reg.dir, &reg.dif, &reg.temp})
+    if (serie->size() != horas)
+      return Falha("A avaliação do ano precisa de todas as séries com as mesmas " + std::to_string(horas) + " horas.");
+  return Sucesso();
+}
+
+}  // namespace
+
+Resultado<QualidadeAno> AvaliaAno(const RegistrosClima& reg, const EntradasMensais& entradas) {
+  if (Status s = AnosInteiros(reg); !s) return Resultado<QualidadeAno>::falha(s.erro());
+  QualidadeAno q;
+  q.anos = reg.Anos();
+  q.totaisAnuais = CalculaTotaisAnuais(reg);
+  const Dias dias = ValoresDiarios(reg);
+  q.dias = dias.n;
+  FigurasMensais(reg, dias, q);
+  PersistenciaDiaria(dias, q);
+  ClarezaHoraria(reg, dias, q);
+  PassosTemperatura(reg, dias, q);
+  LimitesFisicos(reg, dias, entradas, q);
+  return Resultado<QualidadeAno>::ok(std::move(q));
 }
 
 }  // namespace quorvant

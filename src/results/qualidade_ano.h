@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/resultado.h"
 #include "results/anos_p50_p90.h"
 #include "results/registros_clima.h"
 
@@ -107,7 +108,9 @@ struct QualidadeAno {
   TotaisAnuais totaisAnuais;
 };
 
-// Statistics of every year in `registros` (whole years). Monthly figures pool the years.
-QualidadeAno AvaliaAno(const RegistrosClima& registros, const EntradasMensais& entradas = {});
+// Statistics of every year in `registros`. Monthly figures pool the years. Refuses,
+// with a message, anything but whole years (a positive multiple of 8760 hours, the
+// same in every series).
+Resultado<QualidadeAno> AvaliaAno(const RegistrosClima& registros, const EntradasMensais& entradas = {});
 
 }  // namespace quorvant

@@ -123,10 +123,10 @@ Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo)
   return R::ok(std::move(r));
 }
 
-RegistrosClima RegistrosDoAno(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos) {
+RegistrosClima RegistrosDoAno(const DadosAnoClimatico& dados) {
   RegistrosClima r;
-  r.nome = rotulos.localidade;
-  if (const auto lat = LeCampoNumerico(rotulos.latitude)) r.latitude = *lat;
+  r.nome = dados.cabecalho.nome;
+  r.latitude = dados.cabecalho.latitudeGraus;
   r.etrh = dados.serie_etrh;
   r.glo = dados.serie_glo;
   r.dir = dados.serie_dir;

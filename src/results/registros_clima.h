@@ -33,7 +33,7 @@ inline constexpr const char* kMensagemRegistrosIncompletos =
 // that is not a whole number of years.
 Resultado<RegistrosClima> LeRegistrosClima(const std::filesystem::path& arquivo);
 
-// The loaded year of the results window, with its header labels.
-RegistrosClima RegistrosDoAno(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos);
+// A loaded year, with its header's name and latitude.
+RegistrosClima RegistrosDoAno(const DadosAnoClimatico& dados);
 
 }  // namespace quorvant

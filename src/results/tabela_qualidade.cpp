@@ -103,6 +103,9 @@ SecaoQualidade Difusa(const QualidadeAno& q) {
   return s;
 }
 
+// "8 °C", "2,5 °C": a threshold as the table's captions write it.
+std::string Graus(double limite) { return DecimalSemZeros(limite, 1, ',', true) + " °C"; }
+
 std::string Instante(const InstanteAno& i) {
   auto dois = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
   return "ano " + std::to_string(i.ano) + ", " + dois(i.dia) + "/" + dois(i.mes) + " " + std::to_string(i.hora) + " h";
@@ -123,8 +126,9 @@ SecaoQualidade Temperatura(const QualidadeAno& q, const EntradasMensais& e) {
   const double pctOscilacao = q.dias > 0 ? 100.0 * q.diasComOscilacao / q.dias : 0.0;
   s.linhas = {
       Linha("maior_passo", "Maior passo horário (°C; " + Instante(q.instanteMaiorPasso) + ")", {q.maiorPasso}),
-      Linha("passos_grandes", "Passos horários acima de 8 °C (passos)", {static_cast<double>(q.passosGrandes)}, 0),
-      Linha("dias_oscilacao", "Dias com duas oscilações opostas seguidas acima de 4 °C (dias)",
+      Linha("passos_grandes", "Passos horários acima de " + Graus(kPassoTemperaturaGrande) + " (passos)",
+            {static_cast<double>(q.passosGrandes)}, 0),
+      Linha("dias_oscilacao", "Dias com duas oscilações opostas seguidas acima de " + Graus(kOscilacaoTemperatura) + " (dias)",
             {static_cast<double>(q.diasComOscilacao)}, 0),
       Linha("dias_oscilacao_pct", "Os mesmos dias, % dos dias (%)", {pctOscilacao}),
       Linha("maior_passo_meia_noite", "Maior passo à meia-noite (°C)", {q.maiorPassoMeiaNoite}),

@@ -72,8 +72,9 @@ double RealSimples(float f) {
   return d;
 }
 
-Resultado<ConexaoSqlite> AbreVerificado(const fs::path& banco, ModoAbertura modo) {
-  auto conexao = ConexaoSqlite::Abre(banco, modo);
+Resultado<ConexaoSqlite> AbreVerificado(const fs::path& banco, ModoAbertura modo,
+                                        std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado) {
+  auto conexao = ConexaoSqlite::Abre(banco, modo, esperaOcupado);
   if (!conexao) return conexao;
   if (Status s = VerificaEsquema(*conexao); !s) return Resultado<ConexaoSqlite>::falha(s.erro());
   return conexao;
@@ -204,8 +205,8 @@ Status GravaNaConexao(const ConexaoSqlite& c, const tRad& r) {
 
 // Opens for writing, runs `trabalho` inside one transaction and commits.
 template <class F>
-Status EmTransacao(const fs::path& banco, F trabalho) {
-  auto conexao = AbreVerificado(banco, ModoAbertura::Escrita);
+Status EmTransacao(const fs::path& banco, F trabalho, std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado) {
+  auto conexao = AbreVerificado(banco, ModoAbertura::Escrita, esperaOcupado);
   if (!conexao) return Falha(conexao.erro());
   TransacaoSqlite transacao(*conexao);
   if (Status s = transacao.Inicia(); !s) {
@@ -245,18 +246,23 @@ Resultado<int16_t> ContaEstacoesBanco(const fs::path& banco) {
   return R::ok(static_cast<int16_t>(n));
 }
 
-Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& matrizes) {
-  return LeEstacoes(banco, [&](float lat, float lon) {
-    std::array<int, 12> v{};
-    for (int m = 1; m <= 12; ++m) v[m - 1] = matrizes.ValorMatriz(kGradeRadiacao, m, lat, lon);
-    return Resultado<std::array<int, 12>>::ok(v);
-  });
+Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& matrizes,
+                                        std::chrono::milliseconds esperaOcupado) {
+  return LeEstacoes(
+      banco,
+      [&](float lat, float lon) {
+        std::array<int, 12> v{};
+        for (int m = 1; m <= 12; ++m) v[m - 1] = matrizes.ValorMatriz(kGradeRadiacao, m, lat, lon);
+        return Resultado<std::array<int, 12>>::ok(v);
+      },
+      esperaOcupado);
 }
 
-Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const fs::path& arquivoMatrizes) {
-  return LeEstacoes(banco, [&](float lat, float lon) {
-    return ValoresMatrizArquivo(arquivoMatrizes, kGradeRadiacao, lat, lon);
-  });
+Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const fs::path& arquivoMatrizes,
+                                        std::chrono::milliseconds esperaOcupado) {
+  return LeEstacoes(
+      banco, [&](float lat, float lon) { return ValoresMatrizArquivo(arquivoMatrizes, kGradeRadiacao, lat, lon); },
+      esperaOcupado);
 }
 
 namespace {
@@ -268,9 +274,10 @@ std::string_view TextoColuna(sqlite3_stmt* consulta, const unsigned char* texto)
 
 }  // namespace
 
-Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const RadiacaoDasMatrizes& radiacaoMatrizes) {
+Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const RadiacaoDasMatrizes& radiacaoMatrizes,
+                                        std::chrono::milliseconds esperaOcupado) {
   using R = Resultado<std::vector<tRad>>;
-  auto conexao = AbreVerificado(banco, ModoAbertura::Leitura);
+  auto conexao = AbreVerificado(banco, ModoAbertura::Leitura, esperaOcupado);
   if (!conexao) return R::falha(conexao.erro());
   auto erro = [&](std::string_view detalhe) {
     if (conexao->Ocupado()) return R::falha(conexao->TextoEmUso());
@@ -395,8 +402,8 @@ Status PosicionaEstacao(const ConexaoSqlite& c, std::string_view tabela, std::st
   return Sucesso();
 }
 
-Status GravaEstacao(const fs::path& banco, const tRad& registro) {
-  return EmTransacao(banco, [&](const ConexaoSqlite& c) { return GravaNaConexao(c, registro); });
+Status GravaEstacao(const fs::path& banco, const tRad& registro, std::chrono::milliseconds esperaOcupado) {
+  return EmTransacao(banco, [&](const ConexaoSqlite& c) { return GravaNaConexao(c, registro); }, esperaOcupado);
 }
 
 Status SubstituiEstacao(const fs::path& banco, const tRad& registro) {

@@ -15,10 +15,10 @@
 #include "core/pasta_programa.h"
 #include "core/resultado.h"
 #include "core/trad.h"
+#include "sites/conexao_sqlite.h"
 
 namespace quorvant {
 
-class ConexaoSqlite;
 class Matrizes;
 
 // dados/pvdata2.db in the program folder.
@@ -36,22 +36,27 @@ Resultado<int16_t> ContaEstacoesBanco(const std::filesystem::path& banco);
 // grid 1 at its position / 1000. A Null station name is an error.
 // The other normals, altitude and code come from NormaisComplementares when the database
 // has that table (Null: not known); then every station's unknown values are estimated
-// from the other stations' own values (CompletaNormais).
-Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const Matrizes& matrizes);
+// from the other stations' own values (CompletaNormais). `esperaOcupado`: how long to
+// wait for another program that holds the database.
+Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const Matrizes& matrizes,
+                                        std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado);
 // The same with the grid values read from the grid file only for the stations that
 // need them (see ValoresMatrizArquivo), and that file's failure then given.
-Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const std::filesystem::path& arquivoMatrizes);
+Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const std::filesystem::path& arquivoMatrizes,
+                                        std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado);
 // The same with the grids' twelve radiation values at a point (latitude, longitude in
 // degrees) given by `radiacaoMatrizes`.
 using RadiacaoDasMatrizes = std::function<Resultado<std::array<int, 12>>(float latitude, float longitude)>;
-Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const RadiacaoDasMatrizes& radiacaoMatrizes);
+Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const RadiacaoDasMatrizes& radiacaoMatrizes,
+                                        std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado);
 
 // Adds or edits the station registro.nome in one transaction: its relacao row (degrees =
 // hundredths / 100 in single precision) and its five monthly rows, and its row of the
 // other normals (replaced; none when the record knows none; skipped in a database
 // without that table). Insolacao and Nebulosidade are never written. A failure rolls
 // everything back.
-Status GravaEstacao(const std::filesystem::path& banco, const tRad& registro);
+Status GravaEstacao(const std::filesystem::path& banco, const tRad& registro,
+                    std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado);
 
 // Deletes every row of registro.nome from the six tables and writes the record, in one
 // transaction (the manual entry's store of an existing station).

@@ -51,14 +51,14 @@ int ConsultaSqlite::Passo() {
 namespace {
 
 // Rolls back a hot journal beside `arquivo`, if any, by opening it read-write once.
-Status RecuperaDiario(const fs::path& arquivo) {
+Status RecuperaDiario(const fs::path& arquivo, std::chrono::milliseconds esperaOcupado) {
   std::error_code ec;
   const fs::path diario = arquivo.string() + "-journal";
   if (!fs::is_regular_file(diario, ec) || fs::file_size(diario, ec) == 0) return Sucesso();
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(arquivo.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(db, 3000);
+    sqlite3_busy_timeout(db, static_cast<int>(esperaOcupado.count()));
     // The first read of a read-write connection rolls a hot journal back.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
   }
@@ -102,7 +102,8 @@ void FuncaoMesmoNome(sqlite3_context* contexto, int, sqlite3_value** argumentos)
 
 }  // namespace
 
-Resultado<ConexaoSqlite> ConexaoSqlite::Abre(const fs::path& arquivo, ModoAbertura modo) {
+Resultado<ConexaoSqlite> ConexaoSqlite::Abre(const fs::path& arquivo, ModoAbertura modo,
+                                             std::chrono::milliseconds esperaOcupado) {
   using R = Resultado<ConexaoSqlite>;
   std::error_code ec;
   const std::string nome = arquivo.string();
@@ -112,7 +113,7 @@ Resultado<ConexaoSqlite> ConexaoSqlite::Abre(const fs::path& arquivo, ModoAbertu
     return R::falha("Banco de dados de estações não encontrado: " + nome);
   }
   if (modo == ModoAbertura::Leitura) {
-    if (Status s = RecuperaDiario(arquivo); !s) return R::falha(s.erro());
+    if (Status s = RecuperaDiario(arquivo, esperaOcupado); !s) return R::falha(s.erro());
   }
   int flags = SQLITE_OPEN_NOMUTEX;
   if (modo == ModoAbertura::Leitura) flags |= SQLITE_OPEN_READONLY;
@@ -126,7 +127,7 @@ Resultado<ConexaoSqlite> ConexaoSqlite::Abre(const fs::path& arquivo, ModoAbertu
     return R::falha("Não foi possível abrir o banco de dados de estações " + nome + ": " + msg);
   }
   sqlite3_extended_result_codes(c.db_, 1);
-  sqlite3_busy_timeout(c.db_, 3000);
+  sqlite3_busy_timeout(c.db_, static_cast<int>(esperaOcupado.count()));
   // Station names are compared as everywhere else in the program (MesmoNomeEstacao, which
   // folds accented capitals too); the column's own NOCASE folds only ASCII letters.
   sqlite3_create_function_v2(c.db_, "mesmo_nome", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &FuncaoMesmoNome,

@@ -1,6 +1,7 @@
 #pragma once
 // A thin owner of one SQLite connection and its prepared statements, used by the
 // station database code. Every failure becomes a Portuguese message.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ class ConsultaSqlite {
 
 enum class ModoAbertura { Leitura, Escrita, Criacao };
 
+// How long a connection waits for another program that holds the database before it
+// gives up with TextoEmUso's message.
+inline constexpr std::chrono::milliseconds kEsperaBancoOcupado{3000};
+
 // One connection; closed when destroyed (an open transaction is rolled back).
 class ConexaoSqlite {
  public:
@@ -54,7 +59,10 @@ class ConexaoSqlite {
   // rollback journal of a writer that stopped in the middle of a save (a hot journal,
   // which no read-only connection may roll back) is rolled back by one read-write open;
   // when that cannot be done the open fails with a message saying what to do.
-  static Resultado<ConexaoSqlite> Abre(const std::filesystem::path& arquivo, ModoAbertura modo);
+  // `esperaOcupado` is how long a statement (and that roll-back) waits for a lock held
+  // by another connection.
+  static Resultado<ConexaoSqlite> Abre(const std::filesystem::path& arquivo, ModoAbertura modo,
+                                       std::chrono::milliseconds esperaOcupado = kEsperaBancoOcupado);
 
   sqlite3* get() const { return db_; }
   const std::filesystem::path& arquivo() const { return arquivo_; }

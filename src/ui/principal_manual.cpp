@@ -66,11 +66,10 @@ void Principal::ImportaArquivo() {
   // A file without a position (the plain CSV) takes the one in the boxes.
   const auto lat = LeCoordenada(fmanual_->tLatitude()->text().toStdString(), true);
   const auto lon = LeCoordenada(fmanual_->tLongitude()->text().toStdString(), false);
-  Resultado<tRad> registro = Resultado<tRad>::falha("");
-  {
+  const Resultado<tRad> registro = [&] {
     CursorOcupado ocupado;
-    registro = RegistroDoArquivo(std::filesystem::path(arquivo->toStdString()), lat, lon);
-  }
+    return RegistroDoArquivo(std::filesystem::path(arquivo->toStdString()), lat, lon);
+  }();
   if (!registro) {
     contexto_.mensagens.Informa(fmanual_, "Importar arquivo", QString::fromStdString(registro.erro()),
                                 IconeMensagem::Informacao);

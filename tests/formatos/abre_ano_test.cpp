@@ -197,30 +197,27 @@ TEST(AbreAno, TheSurfaceColumnsAreThoseOfTheReorientation) {
   EXPECT_GT(soma, 0);
   EXPECT_EQ(aberto->dados.serie_modif, aberto->dados.serie_modif_calc);
 
-  // The header: the site with "(medido)", the surface in whole degrees (the tilt as typed
-  // on the labels, signed by the latitude in the header text), the position as the
-  // program writes it.
-  const RotulosCabecalho& r = aberto->rotulos;
-  EXPECT_EQ(r.localidade, "Fazenda Teste (medido)");
-  EXPECT_EQ(r.inclinacao, "30");
-  EXPECT_EQ(aberto->dados.cab_inclinacao, "Inclinação=-30");
-  EXPECT_EQ(r.azimute, "15");
-  EXPECT_EQ(r.latitude, "-29.62");
-  EXPECT_EQ(r.longitude, "50.83");
-  EXPECT_EQ(aberto->dados.cab_nome, "Nome=Fazenda Teste (medido)");
-  EXPECT_EQ(aberto->dados.cab_num_anos, "Num_anos=1");
+  // The header: the site with "(medido)", the surface in whole degrees (the tilt as
+  // typed), the position as the program writes it, the file's clock and the file.
+  const CabecalhoAno& c = aberto->dados.cabecalho;
+  EXPECT_EQ(c.nome, "Fazenda Teste (medido)");
+  EXPECT_EQ(c.superficie.inclinacaoGraus, 30);
+  EXPECT_EQ(c.superficie.azimuteGraus, 15);
+  EXPECT_EQ(c.latitudeGraus, -29.62);
+  EXPECT_EQ(c.longitudeGraus, 50.83);
+  EXPECT_EQ(c.anos, 1);
+  EXPECT_EQ(c.origem.tipo, OrigemAno::Tipo::Medido);
+  EXPECT_EQ(LinhaCabecalho(c, SinalInclinacao::DaLatitude),
+            "Num_anos=1,Nome=Fazenda Teste (medido),Azimute=15,Inclinação=-30,Latitude=-29.62,Longitude=50.83");
 }
 
-TEST(AbreAno, TheResultsWindowShowsTheFileAndMedido) {
+TEST(AbreAno, AMeasuredFileIsTheYearsOrigin) {
   PastaTemporaria pasta;
   const auto aberto = AbreAnoClimatico(Grava(pasta, "723170TYA.CSV", fx::Tmy3()), Superficie(30, 0));
   ASSERT_TRUE(aberto) << aberto.erro();
-  EXPECT_EQ(TituloJanelaResultados(*aberto), "Quorvant 2 - 723170TYA.CSV (TMY3, medido)");
-  EXPECT_EQ(RotuloLocalidade(*aberto), "CUIABA, MARECHAL RONDON (medido) - arquivo 723170TYA.CSV");
-  AnoAberto gerado;
-  gerado.rotulos.localidade = "PORTO ALEGRE";
-  EXPECT_EQ(TituloJanelaResultados(gerado), "Quorvant 2");
-  EXPECT_EQ(RotuloLocalidade(gerado), "PORTO ALEGRE");
+  EXPECT_EQ(aberto->dados.cabecalho.origem.arquivo, "723170TYA.CSV");
+  EXPECT_EQ(aberto->dados.cabecalho.nome, "CUIABA, MARECHAL RONDON (medido)");
+  EXPECT_TRUE(aberto->dados.cabecalho.fusoHoras);
 }
 
 TEST(AbreAno, ThePlainCsvNeedsThePositionAndGivesAnyOfItsYears) {
@@ -236,7 +233,7 @@ TEST(AbreAno, ThePlainCsvNeedsThePositionAndGivesAnyOfItsYears) {
   const auto segundo = AnoDoMedido(*medido, o);
   ASSERT_TRUE(segundo) << segundo.erro();
   EXPECT_EQ(segundo->dados.serie_ano[0], 2.0f);
-  EXPECT_EQ(segundo->rotulos.latitude, "-23.5");
+  EXPECT_EQ(segundo->dados.cabecalho.latitudeGraus, -23.5);
   o.ano = 3;
   const auto terceiro = AnoDoMedido(*medido, o);
   ASSERT_FALSE(terceiro);
@@ -261,8 +258,10 @@ TEST(AbreAno, TheGreensboroTmy3) {
   EXPECT_LT(anual, 1800);
   const auto aberto = AnoDoMedido(*medido, Superficie(36, 0));
   ASSERT_TRUE(aberto) << aberto.erro();
-  EXPECT_EQ(aberto->rotulos.latitude, "36.1");
-  EXPECT_EQ(aberto->rotulos.inclinacao, "36");  // north of the equator
+  EXPECT_EQ(aberto->dados.cabecalho.latitudeGraus, 36.1);
+  // North of the equator the header's tilt is positive.
+  EXPECT_NE(LinhaCabecalho(aberto->dados.cabecalho, SinalInclinacao::DaLatitude).find(",Inclinação=36,"),
+            std::string::npos);
   // Clock hours spread over solar hours put more than the top of the atmosphere gets into
   // some sunrise and sunset hours; the excess moves toward noon and the total stays.
   const DadosAnoClimatico& d = aberto->dados;

@@ -47,11 +47,5 @@ inline quorvant::DadosAnoClimatico Ano(double latitude, int ano = 1) {
   return a;
 }
 
-inline quorvant::RotulosCabecalho Rotulos(const std::string& nome, double latitude, double longitude) {
-  char lat[32], lon[32];
-  std::snprintf(lat, sizeof lat, "%.2f", latitude);
-  std::snprintf(lon, sizeof lon, "%.2f", longitude);
-  return {nome, "0", "30", lat, lon};
-}
 
 }  // namespace ano_teste

@@ -76,7 +76,7 @@ TEST(EscritaEpwCompleta, AMeasuredYearKeepsItsHumidityWindAndPressure) {
     const auto aberto = AbreAnoClimatico(arquivo, o);
     ASSERT_TRUE(aberto) << aberto.erro();
     LocalFormato local;
-    local.nome = aberto->rotulos.localidade;
+    local.nome = aberto->dados.cabecalho.nome;
     local.latitude = -15.6;
     local.longitude = 56.1;
     local.fuso = -4;

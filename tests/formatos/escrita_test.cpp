@@ -50,6 +50,16 @@ double Orvalho(double t, double rh) {
   return 243.04 * g / (17.625 - g);
 }
 
+// The header of a year generated for Porto Alegre, 45° facing the equator.
+CabecalhoAno PortoAlegre() {
+  CabecalhoAno c;
+  c.nome = "PORTO ALEGRE";
+  c.latitudeGraus = -30.05;
+  c.longitudeGraus = 51.17;
+  c.superficie.inclinacaoGraus = 45;
+  return c;
+}
+
 }  // namespace
 
 TEST(EscritaEpw, HeaderAndRecordsFollowTheDataDictionary) {
@@ -208,11 +218,13 @@ TEST(Exportacao, WritesAtomicallyAndProposesNames) {
   EXPECT_FALSE(ExportaAnoClimatico(anos, 1, Local(), pedido));
   EXPECT_FALSE(std::filesystem::exists(pedido.saida));
 
-  const RotulosCabecalho r{"PORTO ALEGRE", "0", "45", "-30.05", "51.17"};
+  CabecalhoAno r = PortoAlegre();
   EXPECT_EQ(NomeExportacaoProposto(r, FormatoAno::Epw), "PORTO ALEGRE_45_0.epw");
   EXPECT_EQ(NomeExportacaoProposto(r, FormatoAno::Sam), "PORTO ALEGRE_45_0_sam.csv");
   EXPECT_EQ(NomeExportacaoProposto(r, FormatoAno::Csv), "PORTO ALEGRE_45_0.csv");
-  EXPECT_EQ(NomeExportacaoProposto({"A/B:C", "-15", "-30", "", ""}, FormatoAno::Epw), "A_B_C_-30_-15.epw");
+  r.nome = "A/B:C";
+  r.superficie = {30, -15, std::nullopt};
+  EXPECT_EQ(NomeExportacaoProposto(r, FormatoAno::Epw), "A_B_C_30_-15.epw");
 }
 
 TEST(Exportacao, HumidityOfTheSiteOnlyForTheYearGeneratedForIt) {
@@ -221,13 +233,17 @@ TEST(Exportacao, HumidityOfTheSiteOnlyForTheYearGeneratedForIt) {
   local.latitude = -3005;
   local.longitude = 5117;
   for (int m = 1; m <= 12; ++m) local.URel(m, static_cast<int16_t>(70 + m));
-  const RotulosCabecalho r{"PORTO ALEGRE", "0", "45", "-30.05", "51.17"};
+  const CabecalhoAno r = PortoAlegre();
   const auto u = UmidadeDoLocalGerado(local, r);
   ASSERT_TRUE(u.has_value());
   EXPECT_EQ((*u)[0], 71);
   EXPECT_EQ((*u)[11], 82);
-  EXPECT_FALSE(UmidadeDoLocalGerado(local, {"CANOAS", "0", "45", "-30.05", "51.17"}).has_value());
-  EXPECT_FALSE(UmidadeDoLocalGerado(local, {"PORTO ALEGRE", "0", "45", "-29.05", "51.17"}).has_value());
+  CabecalhoAno outro = r;
+  outro.nome = "CANOAS";
+  EXPECT_FALSE(UmidadeDoLocalGerado(local, outro).has_value());
+  outro = r;
+  outro.latitudeGraus = -29.05;
+  EXPECT_FALSE(UmidadeDoLocalGerado(local, outro).has_value());
   local.URel(7, 0);  // a month without humidity
   EXPECT_FALSE(UmidadeDoLocalGerado(local, r).has_value());
 }

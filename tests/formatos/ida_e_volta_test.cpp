@@ -64,10 +64,9 @@ TEST_P(IdaEVolta, ImportarGivesBackTheMonthlyMeansAndTheBarsMatch) {
   s = Executa({"importar", "--home", h, "--arquivo", epw, "--nome", "Ida e volta"});
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
 
-  DadosAnoClimatico met;
-  const auto leitura = ler_dados_veltar(home.caminho() / "Projeto/DadosClima/DadosClima.met", met);
-  ASSERT_FALSE(leitura.deu_erro);
-  const Medias proprias = MediasDoAno(met);
+  const auto met = ler_dados_veltar(home.caminho() / "Projeto/DadosClima/DadosClima.met");
+  ASSERT_TRUE(met) << met.erro();
+  const Medias proprias = MediasDoAno(*met);
 
   const auto estacoes = LeEstacoes(CaminhoBancoEstacoes(PastaPrograma(home.caminho())), Matrizes());
   ASSERT_TRUE(estacoes) << estacoes.erro();
@@ -99,7 +98,7 @@ TEST_P(IdaEVolta, ImportarGivesBackTheMonthlyMeansAndTheBarsMatch) {
   std::printf("%s: importar, pior desvio mensal: radiação %.3f %%, temperatura média %.3f °C\n", GetParam(),
               100 * piorRad, piorTemp);
   for (size_t b = 0; b < std::size(barras); ++b) {
-    const auto deMet = MediasDiariasMensais(met, barras[b]);
+    const auto deMet = MediasDiariasMensais(*met, barras[b]);
     const auto deEpw = MediasDiariasMensais(aberto->dados, barras[b]);
     double pior = 0;
     for (size_t m = 0; m < 12; ++m) pior = std::max(pior, std::fabs(deEpw[m] / deMet[m] - 1));

@@ -236,7 +236,7 @@ TEST(LeInmet, EverySharedStationFileOpensAndKeepsItsMonthlyGlobal) {
     ASSERT_TRUE(aberto) << aberto.erro();
     EXPECT_EQ(aberto->formato, FormatoArquivoClima::Inmet);
     const int fuso = Contem(e.path().filename().string(), "_AM_") ? -4 : -3;
-    EXPECT_EQ(*aberto->fuso, fuso);
+    EXPECT_EQ(*aberto->dados.cabecalho.fusoHoras, fuso);
     // Over the complete days, the reader's monthly mean against the raw rows'.
     const auto medido = LeAnoMedido(e.path());
     ASSERT_TRUE(medido) << medido.erro();

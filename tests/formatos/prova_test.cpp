@@ -77,8 +77,9 @@ TEST_P(Prova, ClockShiftMonthlySumsAndBeamBalance) {
   const fs::path epw = home_.caminho() / "ano.epw";
   ASSERT_EQ(Executa({"converter", "--home", h_, "--formato", "epw", "--saida", epw.string()}, &erro), 0) << erro;
 
-  DadosAnoClimatico met;
-  ASSERT_FALSE(ler_dados_veltar(home_.caminho() / "Projeto" / "DadosClima" / "DadosClima.met", met).deu_erro);
+  const auto lido = ler_dados_veltar(home_.caminho() / "Projeto" / "DadosClima" / "DadosClima.met");
+  ASSERT_TRUE(lido) << lido.erro();
+  const DadosAnoClimatico& met = *lido;
   const auto e = leitores::LeEpw(leitores::LeArquivo(epw.string()));
   ASSERT_TRUE(e.erro.empty()) << e.erro;
   ASSERT_EQ(e.registros.size(), 8760u);  // 35 fields each, or the reader would have stopped

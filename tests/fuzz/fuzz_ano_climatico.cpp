@@ -38,25 +38,26 @@ void ExigeFaixas(const quorvant::DadosAnoClimatico& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   using namespace quorvant;
-  DadosAnoClimatico ano;
-  const ResultadoLeitura r = LeAnoClimaticoDoTexto(fuzz::Texto(dados, tamanho), 1, ano);
-  if (r.deu_erro) return 0;
+  auto lido = LeAnoClimaticoDoTexto(fuzz::Texto(dados, tamanho), 1);
+  if (!lido) return 0;
+  DadosAnoClimatico& ano = *lido;
   ExigeFaixas(ano);
-  // One header rule for every reader of the year: a position is a number within range.
-  for (const auto& [texto, limite] : {std::pair{r.rotulos.latitude, 90.0}, std::pair{r.rotulos.longitude, 180.0}}) {
-    const auto v = LeCampoNumerico(texto);
-    FUZZ_EXIGE(v && std::isfinite(*v) && std::fabs(*v) <= limite);
-  }
+  // One header rule for every reader of the year: a position is a number within range,
+  // the tilt unsigned, and the header writes back as it reads.
+  const CabecalhoAno& c = ano.cabecalho;
+  FUZZ_EXIGE(std::isfinite(c.latitudeGraus) && std::fabs(c.latitudeGraus) <= 90);
+  FUZZ_EXIGE(std::isfinite(c.longitudeGraus) && std::fabs(c.longitudeGraus) <= 180);
+  FUZZ_EXIGE(c.superficie.inclinacaoGraus >= 0 && c.anos >= 1);
 
   const TabelasResultados tabelas = CalculaTabelas(ano);
-  (void)TextoExportacaoHoraria(tabelas, r.rotulos);
-  (void)TextoExportacaoDiaria(tabelas, r.rotulos);
+  (void)TextoExportacaoHoraria(tabelas, c);
+  (void)TextoExportacaoDiaria(tabelas, c);
   for (int s = 0; s < 6; ++s) (void)MediasDiariasMensais(ano, static_cast<SerieRadiacao>(s));
-  (void)AvaliaAno(RegistrosDoAno(ano, r.rotulos));
+  FUZZ_EXIGE(AvaliaAno(RegistrosDoAno(ano)));
 
   const std::vector<HoraLocal> horas = ConverteParaHoraLocal(std::span(&ano, 1), 1, -23.5, 46.6, -3);
   LocalFormato local;
-  local.nome = r.rotulos.localidade;
+  local.nome = c.nome;
   local.latitude = -23.5;
   local.longitude = 46.6;
   local.fuso = -3;
@@ -64,9 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
 
   double beta = 0.5;
   const std::filesystem::path destino = fuzz::PastaDoAlvo() / "DadosClima.met";
-  if (ReorientaAnoClimatico(ano, beta, 0.3, 0.2, r.rotulos, destino)) {
-    DadosAnoClimatico relido;
-    FUZZ_EXIGE(!ler_dados_veltar(destino, relido).deu_erro);
-  }
+  if (ReorientaAnoClimatico(ano, beta, 0.3, 0.2, destino)) FUZZ_EXIGE(ler_dados_veltar(destino));
   return 0;
 }

@@ -46,10 +46,7 @@ inline void VerificaCabecalhosTrocados(const AnoMedido& ano, const OpcoesAbertur
     }
     double beta = 20 * kGrausParaRad;
     const std::filesystem::path destino = PastaDoAlvo() / "medido.met";
-    if (ReorientaAnoClimatico(d, beta, 0.5, 0.2, aberto->rotulos, destino)) {
-      DadosAnoClimatico relido;
-      FUZZ_EXIGE(!ler_dados_veltar(destino, relido).deu_erro);
-    }
+    if (ReorientaAnoClimatico(d, beta, 0.5, 0.2, destino)) FUZZ_EXIGE(ler_dados_veltar(destino));
   }
 }
 

@@ -3,6 +3,7 @@
 // a checksum, so a change of any digit of the default chain is caught, however small.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -22,8 +23,9 @@ namespace {
 //   quorvant-cli gerar --estacao "PORTO ALEGRE" --inclinacao 30 --azimute 0 --albedo 20
 //                      --anos 1 --semente 2024
 // on the shipped program folder. A deliberate change of the generated year (a model,
-// a default, the shipped matrices or station data) updates this value in the same
-// commit, saying why: run this test, and copy the value its failure prints.
+// a default, the shipped matrices or station data) updates this value and the monthly
+// means below in the same commit, saying why: run this test, and copy what its failure
+// prints.
 constexpr uint64_t kFnvAnoReferencia = 0x6492adc0cd736fe6ull;
 
 uint64_t Fnv1a64(const std::string& bytes) {
@@ -33,6 +35,48 @@ uint64_t Fnv1a64(const std::string& bytes) {
     h *= 0x100000001b3ull;
   }
   return h;
+}
+
+// The reference year's monthly means as stored with the checksum: GLO in kWh/m² per day
+// and the hourly temperature in °C, January first. A failure prints the new file's
+// beside them, so a deliberate change says what moved; update them with the checksum.
+constexpr std::array<double, 12> kGloReferencia = {6.436, 5.852, 4.833, 3.808, 2.767, 2.300,
+                                                   2.515, 3.185, 3.583, 4.810, 6.237, 6.702};
+constexpr std::array<double, 12> kTmedReferencia = {25.03, 24.80, 23.47, 20.56, 17.31, 14.58,
+                                                    14.21, 15.60, 17.02, 19.68, 21.70, 24.02};
+
+struct MediasMensais {
+  std::array<double, 12> glo{}, tmed{};
+};
+
+// Monthly means of a generated file's first year (GLO in column 5, Temp*10 in column 12).
+MediasMensais Mensais(const std::string& met) {
+  MediasMensais m;
+  std::array<int, 12> horas{};
+  const auto linhas = fixture::Linhas(met);
+  for (size_t i = 2; i < linhas.size() && i < 2 + 8760; ++i) {
+    const auto c = fixture::Campos(linhas[i]);
+    const int mes = std::stoi(c[1]) - 1;
+    m.glo[mes] += std::stod(c[5]);
+    m.tmed[mes] += std::stod(c[12]) / 10;
+    ++horas[mes];
+  }
+  for (int k = 0; k < 12; ++k) {
+    m.glo[k] = m.glo[k] / 1000 / (horas[k] / 24.0);
+    m.tmed[k] /= horas[k];
+  }
+  return m;
+}
+
+std::string TabelaMensal(const MediasMensais& novo) {
+  std::string t = "mês  GLO guardada  GLO nova  Tmed guardada  Tmed nova (kWh/m² dia, °C)\n";
+  for (int k = 0; k < 12; ++k) {
+    char linha[96];
+    std::snprintf(linha, sizeof linha, "%3d  %12.3f  %8.3f  %13.2f  %9.2f\n", k + 1, kGloReferencia[k], novo.glo[k],
+                  kTmedReferencia[k], novo.tmed[k]);
+    t += linha;
+  }
+  return t;
 }
 
 std::string Hex(uint64_t v) {
@@ -56,5 +100,6 @@ TEST(AnoReferencia, PortoAlegreSeed2024IsUnchanged) {
   ASSERT_EQ(fixture::Linhas(met).size(), 8762u);
   EXPECT_EQ(Hex(Fnv1a64(met)), Hex(kFnvAnoReferencia))
       << "DadosClima.met of the reference year changed. If the change is intended, set kFnvAnoReferencia in "
-         "tests/generation/ano_referencia_test.cpp to the new value and say why in the commit.";
+         "tests/generation/ano_referencia_test.cpp to the new value and say why in the commit.\n"
+      << TabelaMensal(Mensais(met));
 }

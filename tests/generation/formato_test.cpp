@@ -83,9 +83,29 @@ TEST(FormatoNumerico, HeaderValues) {
 }
 
 TEST(FormatoNumerico, HeaderLineAlwaysSplitsIntoSixFields) {
-  EXPECT_EQ(LinhaCabecalho("1", "Porto Alegre", "-15", "30", "-30.05", "51.17"),
+  CabecalhoAno c;
+  c.nome = "Porto Alegre";
+  c.superficie = {30, -15, 0.2};
+  c.latitudeGraus = -30.05;
+  c.longitudeGraus = 51.17;
+  EXPECT_EQ(LinhaCabecalho(c, SinalInclinacao::ComoDada),
             "Num_anos=1,Nome=Porto Alegre,Azimute=-15,Inclinação=30,Latitude=-30.05,Longitude=51.17");
-  const std::string l = LinhaCabecalho("1", "Sao \"Jose\", SC", "4,5", "30", "-27", "48");
-  EXPECT_EQ(l, "Num_anos=1,Nome=Sao 'Jose'; SC,Azimute=4.5,Inclinação=30,Latitude=-27,Longitude=48");
+  EXPECT_EQ(LinhaCabecalho(c, SinalInclinacao::DaLatitude),
+            "Num_anos=1,Nome=Porto Alegre,Azimute=-15,Inclinação=-30,Latitude=-30.05,Longitude=51.17");
+  c.nome = "Sao \"Jose\", SC";
+  c.superficie = {30, 4.5, std::nullopt};
+  c.latitudeGraus = -27;
+  c.longitudeGraus = 48;
+  c.anos = 3;
+  EXPECT_EQ(LinhaCabecalho(c, SinalInclinacao::ComoDada),
+            "Num_anos=3,Nome=Sao 'Jose'; SC,Azimute=4.5,Inclinação=30,Latitude=-27,Longitude=48");
   EXPECT_EQ(NomeSeguroCabecalho("a\r\nb"), "a  b");
+}
+
+// Header numbers: the shortest text that reads back as the same double, never an
+// exponent or a negative zero.
+TEST(FormatoNumerico, HeaderNumbers) {
+  const std::pair<double, const char*> casos[] = {
+      {-30.05, "-30.05"}, {51.17, "51.17"}, {30, "30"}, {-0.0, "0"}, {4.5, "4.5"}, {1e-5, "0.00001"}, {-8.1, "-8.1"}};
+  for (const auto& [v, texto] : casos) EXPECT_EQ(TextoNumeroCabecalho(v), texto) << v;
 }

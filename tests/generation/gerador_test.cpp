@@ -140,13 +140,12 @@ TEST_F(AnoGerado, MonthlyRadiationAndTemperatureMatchTheSite) {
 }
 
 TEST_F(AnoGerado, TheLoaderReadsTheGeneratedFile) {
-  DadosAnoClimatico dados;
-  const ResultadoLeitura r = ler_dados_veltar(resultado_->arquivo, dados);
-  ASSERT_FALSE(r.deu_erro);
-  EXPECT_EQ(r.rotulos.localidade, "Porto Teste");
-  EXPECT_EQ(r.rotulos.inclinacao, "30");
-  EXPECT_EQ(r.rotulos.latitude, "-30.05");
-  EXPECT_EQ(dados.serie_mes[8759], 12.0f);
+  const auto r = ler_dados_veltar(resultado_->arquivo);
+  ASSERT_TRUE(r) << r.erro();
+  EXPECT_EQ(r->cabecalho.nome, "Porto Teste");
+  EXPECT_EQ(r->cabecalho.superficie.inclinacaoGraus, 30);
+  EXPECT_EQ(r->cabecalho.latitudeGraus, -30.05);
+  EXPECT_EQ(r->serie_mes[8759], 12.0f);
 }
 
 TEST(Gerador, SameSeedSameFilesOtherSeedOtherYear) {
@@ -213,10 +212,9 @@ TEST(Gerador, WritingFromTheReadBackFilesGivesTheSameYear) {
     tmin[m - 1] = local.TMin(m);
     tmax[m - 1] = local.TMax(m);
   }
-  CabecalhoGerado cab;
+  CabecalhoAno cab;
   cab.nome = "X";
-  cab.textoAzimute = "0";
-  cab.textoInclinacao = "30";
+  cab.superficie.inclinacaoGraus = 30;
   GeradorAleatorio g1 = g, g2 = g;
   ASSERT_TRUE(GeraAnoClimatico(*horas, tmed, tmin, tmax, -30.05f, cab, pasta.caminho() / "a.met", g1).ok());
   ASSERT_TRUE(GeraAnoClimatico(lidas, tmed, tmin, tmax, -30.05f, cab, pasta.caminho() / "b.met", g2).ok());

@@ -23,35 +23,37 @@ std::string Arquivo(int registros, const std::string& cabecalho = kCabecalho) {
   return t;
 }
 
-ResultadoLeitura Carrega(const std::string& conteudo, DadosAnoClimatico& dados) {
+Resultado<DadosAnoClimatico> Carrega(const std::string& conteudo) {
   PastaTemporaria pasta;
   fixture::Escreve(pasta.caminho() / "DadosClima.met", conteudo);
-  return ler_dados_veltar(pasta.caminho() / "DadosClima.met", dados);
+  return ler_dados_veltar(pasta.caminho() / "DadosClima.met");
 }
 
-void EsperaFalha(const ResultadoLeitura& r) {
-  EXPECT_TRUE(r.deu_erro);
-  EXPECT_EQ(r.rotulos.localidade, "Ocorreu um erro nos dados escolhidos");
-  EXPECT_EQ(r.rotulos.latitude, "");
-  EXPECT_EQ(r.titulo, "Erro na leitura dos dados");
-  EXPECT_EQ(r.mensagem,
-            "Ocorreu um erro na hora da importação dos dados escolhidos. Pode ser que o arquivo escolhido não seja "
-            "compatível com o Quorvant.");
+// A failure carries no year, and its message opens with the loader's own line.
+template <class T>
+void EsperaFalha(const Resultado<T>& r) {
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.erro().rfind("Ocorreu um erro na hora da importação dos dados escolhidos. Pode ser que o arquivo "
+                           "escolhido não seja compatível com o Quorvant.",
+                           0),
+            0u)
+      << r.erro();
 }
 
 }  // namespace
 
 TEST(Leitor, LoadsTheFirstYearOfATwoYearFile) {
-  DadosAnoClimatico dados;
-  const ResultadoLeitura r = Carrega(Arquivo(2 * 8760), dados);
-  ASSERT_FALSE(r.deu_erro);
-  EXPECT_EQ(r.rotulos.localidade, "Porto Teste");
-  EXPECT_EQ(r.rotulos.azimute, "-15");
-  EXPECT_EQ(r.rotulos.inclinacao, "30");
-  EXPECT_EQ(r.rotulos.latitude, "-30.05");
-  EXPECT_EQ(r.rotulos.longitude, "51.17");
-  EXPECT_EQ(dados.cab_num_anos, "Num_anos=2");
-  EXPECT_EQ(dados.cab_inclinacao, "Inclinação=30");
+  const auto r = Carrega(Arquivo(2 * 8760));
+  ASSERT_TRUE(r) << r.erro();
+  const DadosAnoClimatico& dados = *r;
+  const CabecalhoAno& c = dados.cabecalho;
+  EXPECT_EQ(c.nome, "Porto Teste");
+  EXPECT_EQ(c.superficie.azimuteGraus, -15);
+  EXPECT_EQ(c.superficie.inclinacaoGraus, 30);
+  EXPECT_EQ(c.latitudeGraus, -30.05);
+  EXPECT_EQ(c.longitudeGraus, 51.17);
+  EXPECT_EQ(c.anos, 2);
+  EXPECT_EQ(c.origem.tipo, OrigemAno::Tipo::Arquivo);
   for (int i : {0, 1, 4321, 8759}) {
     EXPECT_EQ(dados.serie_hora[i], i);
     EXPECT_EQ(dados.serie_ano[i], 1.0f);
@@ -68,22 +70,44 @@ TEST(Leitor, FieldsRunAcrossLineEnds) {
   // (values within the ranges of their columns).
   std::string t = std::string(kCabecalho) + "\r\ncolunas\r\n";
   for (int i = 0; i < 8760; ++i) t += "1,2,3,4,5,6,7,8\r\n9,0.5,0.25,0.75,13,14,15,16\r\n";
-  DadosAnoClimatico dados;
-  ASSERT_FALSE(Carrega(ParaLatin1(t), dados).deu_erro);
-  EXPECT_EQ(dados.serie_tiltdir[8759], 14.0f);
+  const auto dados = Carrega(ParaLatin1(t));
+  ASSERT_TRUE(dados) << dados.erro();
+  EXPECT_EQ(dados->serie_tiltdir[8759], 14.0f);
 }
 
-TEST(Leitor, AHeaderPositionThatIsNoPositionIsRefused) {
-  // Every reader of the year needs the position as a number within range.
+TEST(Leitor, AHeaderNumberThatIsNoNumberInRangeIsRefused) {
+  // Every reader of the year takes the header as numbers within their ranges.
   const std::pair<const char*, const char*> casos[] = {
-      {"Latitude=,Longitude=51", "a latitude do cabeçalho () não é um número entre -90 e 90"},
-      {"Latitude=400,Longitude=51", "a latitude do cabeçalho (400) não é um número entre -90 e 90"},
-      {"Latitude=-30,Longitude=1e308", "a longitude do cabeçalho (1e308) não é um número entre -180 e 180"}};
-  for (const auto& [posicao, mensagem] : casos) {
-    DadosAnoClimatico dados;
-    const auto r = Carrega(Arquivo(8760, std::string("Num_anos=1,Nome=X,Azimute=0,Inclinação=45,") + posicao), dados);
-    ASSERT_TRUE(r.deu_erro) << posicao;
-    EXPECT_NE(r.detalhe.find(mensagem), std::string::npos) << r.detalhe;
+      {"Num_anos=1,Nome=X,Azimute=0,Inclinação=45,Latitude=,Longitude=51",
+       "a latitude do cabeçalho () não é um número entre -90 e 90"},
+      {"Num_anos=1,Nome=X,Azimute=0,Inclinação=45,Latitude=400,Longitude=51",
+       "a latitude do cabeçalho (400) não é um número entre -90 e 90"},
+      {"Num_anos=1,Nome=X,Azimute=0,Inclinação=45,Latitude=-30,Longitude=1e308",
+       "a longitude do cabeçalho (1e308) não é um número entre -180 e 180"},
+      {"Num_anos=1,Nome=X,Azimute=sul,Inclinação=45,Latitude=-30,Longitude=51",
+       "o azimute do cabeçalho (sul) não é um número entre -360 e 360"},
+      {"Num_anos=1,Nome=X,Azimute=0,Inclinação=,Latitude=-30,Longitude=51",
+       "a inclinação do cabeçalho () não é um número entre -180 e 180"},
+      {"Num_anos=1.5,Nome=X,Azimute=0,Inclinação=45,Latitude=-30,Longitude=51",
+       "o número de anos do cabeçalho (1.5) não é um número inteiro a partir de 1"},
+  };
+  for (const auto& [cabecalho, mensagem] : casos) {
+    const auto r = Carrega(Arquivo(8760, cabecalho));
+    ASSERT_FALSE(r) << cabecalho;
+    EXPECT_NE(r.erro().find(mensagem), std::string::npos) << r.erro();
+  }
+}
+
+// A re-oriented year's header carries the tilt signed by the latitude; the typed header
+// keeps it as typed, and writing it back gives the same line.
+TEST(Leitor, TheHeaderReadsBackAsItWasWritten) {
+  for (const char* linha : {"Num_anos=1,Nome=Porto Teste,Azimute=-15,Inclinação=-30,Latitude=-30.05,Longitude=51.17",
+                            "Num_anos=3,Nome=Natal,Azimute=0,Inclinação=6,Latitude=5.8,Longitude=35.2",
+                            "Num_anos=1,Nome=Quito,Azimute=180,Inclinação=0,Latitude=0,Longitude=78.5"}) {
+    const auto r = Carrega(Arquivo(8760, linha));
+    ASSERT_TRUE(r) << r.erro();
+    EXPECT_GE(r->cabecalho.superficie.inclinacaoGraus, 0) << linha;
+    EXPECT_EQ(LinhaCabecalho(r->cabecalho, SinalInclinacao::DaLatitude), linha);
   }
 }
 
@@ -108,54 +132,42 @@ TEST(Leitor, FailureCases) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    DadosAnoClimatico dados;
-    EsperaFalha(Carrega(c.conteudo, dados));
+      EsperaFalha(Carrega(c.conteudo));
   }
-  DadosAnoClimatico dados;
-  EsperaFalha(ler_dados_veltar("/nao/existe/DadosClima.met", dados));
-}
-
-TEST(Leitor, FailedLoadKeepsTheRecordsReadBefore) {
-  DadosAnoClimatico dados;
-  dados.serie_glo[8000] = -1;
-  EXPECT_TRUE(Carrega(Arquivo(5000), dados).deu_erro);
-  EXPECT_EQ(dados.serie_glo[4999], 4999 % 1000);
-  EXPECT_EQ(dados.serie_glo[8000], -1);
+  EsperaFalha(ler_dados_veltar("/nao/existe/DadosClima.met"));
 }
 
 TEST(Leitor, ReadsALaterYearOrEveryYear) {
   PastaTemporaria pasta;
   const auto arquivo = pasta.caminho() / "DadosClima.met";
   fixture::Escreve(arquivo, Arquivo(3 * 8760) + "\r\n");
-  DadosAnoClimatico dados;
   int completos = -1;
-  const ResultadoLeitura r = LeAnoClimatico(arquivo, 2, dados, &completos);
-  ASSERT_FALSE(r.deu_erro);
+  const auto r = LeAnoClimatico(arquivo, 2, &completos);
+  ASSERT_TRUE(r) << r.erro();
   EXPECT_EQ(completos, 2);
-  EXPECT_EQ(r.rotulos.localidade, "Porto Teste");
-  EXPECT_EQ(dados.serie_ano[0], 2.0f);
-  EXPECT_EQ(dados.serie_glo[0], 8760 % 1000);
-  EXPECT_EQ(dados.serie_hora[8759], 8759.0f);
+  EXPECT_EQ(r->cabecalho.nome, "Porto Teste");
+  EXPECT_EQ(r->serie_ano[0], 2.0f);
+  EXPECT_EQ(r->serie_glo[0], 8760 % 1000);
+  EXPECT_EQ(r->serie_hora[8759], 8759.0f);
 
   // Past the last year: a failure that says how many years the file holds.
-  EsperaFalha(LeAnoClimatico(arquivo, 4, dados, &completos));
+  EsperaFalha(LeAnoClimatico(arquivo, 4, &completos));
   EXPECT_EQ(completos, 3);
 
-  std::vector<DadosAnoClimatico> anos;
-  ASSERT_FALSE(LeTodosOsAnos(arquivo, anos).deu_erro);
-  ASSERT_EQ(anos.size(), 3u);
-  EXPECT_EQ(anos[2].serie_ano[8759], 3.0f);
-  EXPECT_EQ(anos[2].serie_glo[0], (2 * 8760) % 1000);
-  EXPECT_EQ(anos[1].cab_nome, "Nome=Porto Teste");
+  const auto anos = LeTodosOsAnos(arquivo);
+  ASSERT_TRUE(anos) << anos.erro();
+  ASSERT_EQ(anos->size(), 3u);
+  EXPECT_EQ((*anos)[2].serie_ano[8759], 3.0f);
+  EXPECT_EQ((*anos)[2].serie_glo[0], (2 * 8760) % 1000);
+  EXPECT_EQ((*anos)[1].cabecalho.nome, "Porto Teste");
 
-  // A year cut short after the complete ones: every-year reading refuses it and leaves
-  // what it was given; year 1 still reads, as the results window's loader ignores what follows.
+  // A year cut short after the complete ones: every-year reading refuses it; year 1
+  // still reads, as the results window's loader ignores what follows.
   fixture::Escreve(arquivo, Arquivo(2 * 8760 + 10));
-  EsperaFalha(LeTodosOsAnos(arquivo, anos));
-  EXPECT_EQ(anos.size(), 3u);
-  EXPECT_FALSE(LeAnoClimatico(arquivo, 2, dados).deu_erro);
+  EsperaFalha(LeTodosOsAnos(arquivo));
+  EXPECT_TRUE(LeAnoClimatico(arquivo, 2));
   fixture::Escreve(arquivo, Arquivo(8759));
-  EsperaFalha(LeTodosOsAnos(arquivo, anos));
+  EsperaFalha(LeTodosOsAnos(arquivo));
 }
 
 // The check that keeps no year agrees with the every-year reading, detail included.

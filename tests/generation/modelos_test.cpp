@@ -199,7 +199,7 @@ TEST(ModelosGeracao, TheAutoregressiveModelStaysWithinOneAndKeepsTheMonthsIrradi
   ASSERT_TRUE(r.ok()) << r.mensagem;
   auto registros = LeRegistrosClima(r.arquivo);
   ASSERT_TRUE(registros);
-  const QualidadeAno q = AvaliaAno(*registros);
+  const QualidadeAno q = *AvaliaAno(*registros);
   const tRad local = fixture::Local();
   for (int m = 1; m <= 12; ++m) EXPECT_NEAR(q.meses[m - 1].glo, local.Rad(m), 0.02 * local.Rad(m)) << m;
   EXPECT_EQ(q.gloAcimaEtrh + q.ktAcimaDeUm + q.difAcimaGlo + q.somaComponentes, 0);
@@ -214,7 +214,7 @@ TEST(ModelosGeracao, TheBrlSplitSpreadsTheDiffuseAndKeepsEverythingElse) {
     EXPECT_TRUE(r.ok()) << r.mensagem;
     auto registros = LeRegistrosClima(r.arquivo);
     EXPECT_TRUE(registros) << registros.erro();
-    return std::pair{*registros, AvaliaAno(*registros)};
+    return std::pair{*registros, *AvaliaAno(*registros)};
   };
   const auto [padrao, qPadrao] = gera(ModeloDifuso::Padrao);
   const auto [brl, qBrl] = gera(ModeloDifuso::Brl);
@@ -316,7 +316,7 @@ TEST(ModelosGeracao, TheOptionsMeetTheirBandsWithTheMeasuredSitesInputs) {
     ASSERT_TRUE(r.ok()) << s.nome << ": " << r.mensagem;
     auto registros = LeRegistrosClima(r.arquivo);
     ASSERT_TRUE(registros);
-    const QualidadeAno q = AvaliaAno(*registros);
+    const QualidadeAno q = *AvaliaAno(*registros);
     EXPECT_GE(q.autocorrelacaoResiduoHorario, 0.35) << s.nome;
     EXPECT_LE(q.autocorrelacaoResiduoHorario, 0.55) << s.nome;
     EXPECT_GE(q.autocorrelacaoTempDiaria, 0.55) << s.nome;
@@ -383,7 +383,7 @@ TEST(ModelosGeracao, PersistentTemperatureInColdMonths) {
     ASSERT_TRUE(r.ok()) << c.nome << ": " << r.mensagem;
     auto registros = LeRegistrosClima(r.arquivo);
     ASSERT_TRUE(registros);
-    const QualidadeAno q = AvaliaAno(*registros);
+    const QualidadeAno q = *AvaliaAno(*registros);
     EXPECT_LE(q.maiorPassoMeiaNoite, 4.0) << c.nome;
     long diasMeioDia = 0;
     const long dias = static_cast<long>(registros->Horas() / 24);

@@ -38,8 +38,9 @@ class Reorientacao : public ::testing::Test {
   }
   void SetUp() override {
     fixture::Escreve(Met(), *original_);
-    leitura_ = ler_dados_veltar(Met(), dados_);
-    ASSERT_FALSE(leitura_.deu_erro);
+    auto lido = ler_dados_veltar(Met());
+    ASSERT_TRUE(lido) << lido.erro();
+    dados_ = std::move(*lido);
   }
   static fs::path Met() { return pasta_->caminho() / "Projeto" / "DadosClima" / "DadosClima.met"; }
   static std::vector<std::string> LinhasMet() { return fixture::Linhas(fixture::Le(Met())); }
@@ -47,7 +48,6 @@ class Reorientacao : public ::testing::Test {
   static PastaTemporaria* pasta_;
   static std::string* original_;
   DadosAnoClimatico dados_;
-  ResultadoLeitura leitura_;
 };
 PastaTemporaria* Reorientacao::pasta_ = nullptr;
 std::string* Reorientacao::original_ = nullptr;
@@ -56,12 +56,15 @@ std::string* Reorientacao::original_ = nullptr;
 
 TEST_F(Reorientacao, SouthernSlopeHeaderAndUnchangedHorizontalColumns) {
   double beta = 30 * kGrausParaRad;
-  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, -30 * kGrausParaRad, 0.2, leitura_.rotulos, Met()));
+  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, -30 * kGrausParaRad, 0.2, Met()));
   EXPECT_NEAR(beta, -30 * kGrausParaRad, 1e-12);
   const auto novas = LinhasMet();
   const auto antigas = fixture::Linhas(*original_);
   ASSERT_EQ(novas.size(), 2u + 8760u);  // the first year only
   EXPECT_EQ(novas[0], "Num_anos=2,Nome=Porto Teste,Azimute=-30,Inclina\xE7\xE3o=-30,Latitude=-30.05,Longitude=51.17");
+  // The year's header says the new surface, the tilt as typed.
+  EXPECT_EQ(dados_.cabecalho.superficie.inclinacaoGraus, 30);
+  EXPECT_EQ(dados_.cabecalho.superficie.azimuteGraus, -30);
   EXPECT_EQ(novas[1], "Year,Month,Day,Hour,ETRH,GLO,DIRETA,DIF,TiltRad,Modif,CosAng,CosTz,Temp*10,TiltDIR,TiltDIF,TiltAlb");
   bool mudou = false;
   for (size_t r = 2; r < novas.size(); ++r) {
@@ -79,21 +82,19 @@ TEST_F(Reorientacao, SouthernSlopeHeaderAndUnchangedHorizontalColumns) {
 
 TEST_F(Reorientacao, TwiceGivesTheSameFile) {
   double beta = 20 * kGrausParaRad;
-  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, 0.3, 0.2, leitura_.rotulos, Met()));
+  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, 0.3, 0.2, Met()));
   const std::string primeira = fixture::Le(Met());
-  DadosAnoClimatico de_novo;
-  const ResultadoLeitura l = ler_dados_veltar(Met(), de_novo);
-  ASSERT_FALSE(l.deu_erro);
+  auto de_novo = ler_dados_veltar(Met());
+  ASSERT_TRUE(de_novo) << de_novo.erro();
   beta = 20 * kGrausParaRad;
-  ASSERT_TRUE(ReorientaAnoClimatico(de_novo, beta, 0.3, 0.2, l.rotulos, Met()));
+  ASSERT_TRUE(ReorientaAnoClimatico(*de_novo, beta, 0.3, 0.2, Met()));
   EXPECT_EQ(fixture::Le(Met()), primeira);
 }
 
 TEST_F(Reorientacao, OnTheEquatorTheSurfaceIsHorizontal) {
-  RotulosCabecalho equador = leitura_.rotulos;
-  equador.latitude = "0";
+  dados_.cabecalho.latitudeGraus = 0;
   double beta = 45 * kGrausParaRad;
-  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, 0, 0.2, equador, Met()));
+  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, 0, 0.2, Met()));
   EXPECT_EQ(beta, 0.0);
   EXPECT_NE(fixture::Linhas(fixture::Le(Met()))[0].find(",Inclina\xE7\xE3o=0,Latitude=0,"), std::string::npos);
   for (int r = 0; r < 8760; ++r) ASSERT_EQ(dados_.serie_tiltalb[r], 0.0f);
@@ -101,7 +102,7 @@ TEST_F(Reorientacao, OnTheEquatorTheSurfaceIsHorizontal) {
 
 TEST_F(Reorientacao, AHorizontalSurfaceGetsTheHorizontalComponents) {
   double beta = 0;
-  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, 0, 0.2, leitura_.rotulos, Met()));
+  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, 0, 0.2, Met()));
   for (int r = 0; r < 8760; ++r) {
     ASSERT_EQ(dados_.serie_tiltalb[r], 0.0f);
     ASSERT_EQ(dados_.serie_tiltdir[r], static_cast<float>(dados_.serie_dir[r])) << r;
@@ -114,18 +115,17 @@ TEST_F(Reorientacao, ItsOwnSurfaceKeepsEveryMonth) {
   std::array<double, 12> gerado{}, reorientado{};
   for (int r = 0; r < 8760; ++r) gerado[static_cast<size_t>(dados_.serie_mes[r]) - 1] += dados_.serie_tiltrad[r];
   double beta = 45 * kGrausParaRad;
-  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, 0, 0.2, leitura_.rotulos, Met()));
+  ASSERT_TRUE(ReorientaAnoClimatico(dados_, beta, 0, 0.2, Met()));
   for (int r = 0; r < 8760; ++r) reorientado[static_cast<size_t>(dados_.serie_mes[r]) - 1] += dados_.serie_tiltrad[r];
   for (int m = 0; m < 12; ++m) EXPECT_NEAR(reorientado[m] / gerado[m], 1.0, 0.015) << m + 1;
 }
 
 TEST_F(Reorientacao, WithoutALatitudeNothingChanges) {
-  RotulosCabecalho vazio = leitura_.rotulos;
-  vazio.latitude = "";
+  dados_.cabecalho.latitudeGraus = std::nan("");
   double beta = 0.5;
-  const Status st = ReorientaAnoClimatico(dados_, beta, 0, 0.2, vazio, Met());
+  const Status st = ReorientaAnoClimatico(dados_, beta, 0, 0.2, Met());
   EXPECT_FALSE(st);
-  EXPECT_EQ(st.erro(), kMensagemSemAnoCarregado);
+  EXPECT_NE(st.erro().find("não é um número de -90 a 90 graus"), std::string::npos) << st.erro();
   EXPECT_EQ(beta, 0.5);
   EXPECT_EQ(fixture::Le(Met()), *original_);
 }
@@ -141,11 +141,11 @@ TEST(ReorientacaoNorte, AzimuthNinetyFacesEast) {
   ASSERT_TRUE(ExecutaGeracao(p).ok());
   const fs::path met = pasta.caminho() / "Projeto" / "DadosClima" / "DadosClima.met";
   for (double azimute : {90.0, -90.0}) {
-    DadosAnoClimatico dados;
-    const ResultadoLeitura leitura = ler_dados_veltar(met, dados);
-    ASSERT_FALSE(leitura.deu_erro);
+    auto lido = ler_dados_veltar(met);
+    ASSERT_TRUE(lido) << lido.erro();
+    DadosAnoClimatico& dados = *lido;
     double beta = 45 * kGrausParaRad;
-    ASSERT_TRUE(ReorientaAnoClimatico(dados, beta, azimute * kGrausParaRad, 0.2, leitura.rotulos, met));
+    ASSERT_TRUE(ReorientaAnoClimatico(dados, beta, azimute * kGrausParaRad, 0.2, met));
     double manha = 0, tarde = 0;
     for (int i = 0; i < 8760; ++i) (i % 24 < 12 ? manha : tarde) += dados.serie_tiltrad[i];
     EXPECT_GT((azimute > 0 ? 1 : -1) * std::log(manha / tarde), 0.2) << azimute;

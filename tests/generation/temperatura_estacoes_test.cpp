@@ -62,7 +62,7 @@ TEST(TemperaturaEstacoes, NoSwingsNoBrokenBoundsAndSmoothMidnights) {
       ASSERT_TRUE(r.ok()) << local.nome << ": " << r.mensagem;
       auto registros = LeRegistrosClima(r.arquivo);
       ASSERT_TRUE(registros) << registros.erro();
-      const QualidadeAno q = AvaliaAno(*registros, Entradas(local));
+      const QualidadeAno q = *AvaliaAno(*registros, Entradas(local));
       const std::string caso = local.nome + " semente " + std::to_string(semente);
       EXPECT_EQ(q.diasComOscilacao, 0) << caso;
       EXPECT_LE(q.maiorPasso, kPassoTemperaturaGrande) << caso;

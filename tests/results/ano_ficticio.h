@@ -35,8 +35,13 @@ inline double DifusaInclinada(int h) { return (h >= 6 && h <= 17) ? 40 + h : 0; 
 inline double Inclinada(int m, int h) { return h == 12 ? 125 + 250 * (m - 1) : 0; }
 inline double Temperatura10(int h) { return 150 + 5 * h; }
 
+// The year, with the header of São Tomé (the one EscreveArquivo writes by default).
 inline quorvant::DadosAnoClimatico Dados() {
   quorvant::DadosAnoClimatico a;
+  a.cabecalho.nome = "São Tomé";
+  a.cabecalho.latitudeGraus = -23.5;
+  a.cabecalho.longitudeGraus = 46.62;
+  a.cabecalho.superficie.inclinacaoGraus = 25;
   int r = 0;
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= DiasNoMes(m); ++d)

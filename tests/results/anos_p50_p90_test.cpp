@@ -54,7 +54,7 @@ TEST(AnosP50P90, TotalsOfEachYearAndTheCautionInTheQualityTable) {
   EXPECT_NEAR(*t.pGlo.p50, 110 * 8.76, 1e-9);
   EXPECT_TRUE(t.poucosAnos());
 
-  const TabelaQualidade tabela = MontaTabelaQualidade(AvaliaAno(r), {}, "x");
+  const TabelaQualidade tabela = MontaTabelaQualidade(*AvaliaAno(r), {}, "x");
   const std::string csv = CsvQualidade(tabela);
   EXPECT_NE(csv.find("anos,3,glo,1051.2"), std::string::npos) << csv;
   EXPECT_NE(csv.find("anos,p90,inclinada,"), std::string::npos);
@@ -64,6 +64,6 @@ TEST(AnosP50P90, TotalsOfEachYearAndTheCautionInTheQualityTable) {
   RegistrosClima semSuperficie = r;
   std::fill(semSuperficie.tiltRad.begin(), semSuperficie.tiltRad.end(), 0.0);
   EXPECT_TRUE(CalculaTotaisAnuais(semSuperficie).inclinada.empty());
-  EXPECT_EQ(CsvQualidade(MontaTabelaQualidade(AvaliaAno(semSuperficie), {}, "x")).find("anos,p90,inclinada,"),
+  EXPECT_EQ(CsvQualidade(MontaTabelaQualidade(*AvaliaAno(semSuperficie), {}, "x")).find("anos,p90,inclinada,"),
             std::string::npos);
 }

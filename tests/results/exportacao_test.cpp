@@ -17,7 +17,6 @@ std::string Le(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-RotulosCabecalho Rotulos() { return {"São Tomé", "0", "25", "-23.5", "46.62"}; }
 
 const char* kLocalizacao = ficticio::kLocalizacaoPadrao;
 
@@ -29,7 +28,7 @@ size_t Linhas(const std::string& s) {
 
 // The parts of the location line are parted, so "São Tomé" and "Azimute" do not run together.
 TEST(Exportacao, LinhaDeLocalizacaoComSeparadores) {
-  EXPECT_EQ(LinhaLocalizacao(Rotulos()), "Cidade: São Tomé; Azimute: 0; Inclinação: 25; Latitude: -23.5; Longitude: 46.62");
+  EXPECT_EQ(LinhaLocalizacao(ficticio::Dados().cabecalho), "Cidade: São Tomé; Azimute: 0; Inclinação: 25; Latitude: -23.5; Longitude: 46.62");
 }
 
 TEST(Exportacao, ExtensaoDatQuandoONomeNaoTemUma) {
@@ -48,7 +47,7 @@ TEST(Exportacao, ArquivosByteAByteEmLatin1) {
   PastaTemporaria pasta;
   const auto horaria = pasta.caminho() / "Horaria - São Tomé";
   const auto diaria = pasta.caminho() / "Diaria - São Tomé";
-  ASSERT_TRUE(ExportaResultados(ficticio::Dados(), Rotulos(), horaria, diaria));
+  ASSERT_TRUE(ExportaResultados(ficticio::Dados(), horaria, diaria));
   const std::string h = Le(horaria), d = Le(diaria);
   EXPECT_EQ(h, ParaLatin1(ficticio::HorariaEsperada(kLocalizacao)));
   EXPECT_EQ(d, ParaLatin1(ficticio::DiariaEsperada(kLocalizacao)));
@@ -62,7 +61,7 @@ TEST(Exportacao, SubstituiArquivosExistentes) {
   const auto horaria = pasta.caminho() / "h.dat", diaria = pasta.caminho() / "d.dat";
   std::ofstream(horaria) << "antigo";
   std::ofstream(diaria) << "antigo";
-  ASSERT_TRUE(ExportaResultados(ficticio::Dados(), Rotulos(), horaria, diaria));
+  ASSERT_TRUE(ExportaResultados(ficticio::Dados(), horaria, diaria));
   EXPECT_EQ(Le(diaria), ParaLatin1(ficticio::DiariaEsperada(kLocalizacao)));
 }
 
@@ -70,12 +69,12 @@ TEST(Exportacao, FalhaNaoDeixaArquivoParcialNemCriaOOutro) {
   PastaTemporaria pasta;
   const auto horaria = pasta.caminho() / "h.dat";
   const auto impossivel = pasta.caminho() / "nao-existe" / "d.dat";
-  EXPECT_FALSE(ExportaResultados(ficticio::Dados(), Rotulos(), horaria, impossivel));
+  EXPECT_FALSE(ExportaResultados(ficticio::Dados(), horaria, impossivel));
   EXPECT_FALSE(std::filesystem::exists(horaria));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.caminho()), std::filesystem::directory_iterator()), 0);
 
   std::ofstream(horaria) << "antigo";
-  EXPECT_FALSE(ExportaResultados(ficticio::Dados(), Rotulos(), impossivel, horaria));
+  EXPECT_FALSE(ExportaResultados(ficticio::Dados(), impossivel, horaria));
   EXPECT_EQ(Le(horaria), "antigo");
 }
 

@@ -38,9 +38,9 @@ TEST(CliExportar, ArquivoPadraoDaPastaDoProgramaComCabecalhoDoArquivo) {
   const auto r = Executa({"exportar", "--home", pasta.caminho().string(), "--horaria", h.string(), "--diaria", d.string()});
   ASSERT_EQ(r.codigo, 0) << r.err;
   const auto tabelas = CalculaTabelas(ficticio::Dados());
-  const RotulosCabecalho rotulos{"São Tomé", "0", "25", "-23.5", "46.62"};
-  EXPECT_EQ(Le(h), ParaLatin1(TextoExportacaoHoraria(tabelas, rotulos)));
-  EXPECT_EQ(Le(d), ParaLatin1(TextoExportacaoDiaria(tabelas, rotulos)));
+  const CabecalhoAno cabecalho = ficticio::Dados().cabecalho;
+  EXPECT_EQ(Le(h), ParaLatin1(TextoExportacaoHoraria(tabelas, cabecalho)));
+  EXPECT_EQ(Le(d), ParaLatin1(TextoExportacaoDiaria(tabelas, cabecalho)));
 }
 
 TEST(CliExportar, ArquivoEscolhido) {

@@ -35,8 +35,38 @@ RegistrosClima AnoCalmo(int anos = 1) {
 
 size_t Hora(int diaDoAno, int hora) { return static_cast<size_t>((diaDoAno - 1) * 24 + hora); }
 
+// Anything but whole years is refused at the entry, with the count in the message: two
+// days (which once ran the monthly figures past the end of the series), a year and an
+// hour, nothing, and a temperature series shorter than the others.
+TEST(QualidadeAno, OnlyWholeYearsAreEvaluated) {
+  RegistrosClima curto = AnoCalmo();
+  curto.etrh.resize(48);
+  curto.glo.resize(48);
+  curto.dir.resize(48);
+  curto.dif.resize(48);
+  curto.temp.resize(48);
+  RegistrosClima maisUmaHora = AnoCalmo();
+  maisUmaHora.etrh.push_back(0);
+  maisUmaHora.glo.push_back(0);
+  maisUmaHora.dir.push_back(0);
+  maisUmaHora.dif.push_back(0);
+  maisUmaHora.temp.push_back(15);
+  RegistrosClima semTemperatura = AnoCalmo();
+  semTemperatura.temp.resize(48);
+  const struct {
+    RegistrosClima registros;
+    const char* trecho;
+  } casos[] = {{curto, "48 registros"}, {maisUmaHora, "8761 registros"}, {RegistrosClima{}, "0 registros"},
+               {semTemperatura, "mesmas 8760 horas"}};
+  for (const auto& c : casos) {
+    const auto q = AvaliaAno(c.registros);
+    ASSERT_FALSE(q) << c.trecho;
+    EXPECT_NE(q.erro().find(c.trecho), std::string::npos) << q.erro();
+  }
+}
+
 TEST(QualidadeAno, ACalmYearHasNoFaultAndItsMeansAreExact) {
-  const QualidadeAno q = AvaliaAno(AnoCalmo(2));
+  const QualidadeAno q = *AvaliaAno(AnoCalmo(2));
   EXPECT_EQ(q.anos, 2);
   EXPECT_EQ(q.dias, 730);
   for (const MesQualidade& m : q.meses) {
@@ -86,7 +116,7 @@ TEST(QualidadeAno, TemperatureFaultsAndBrokenBoundsAreCountedWhereTheyHappen) {
   e.tmin.emplace();
   e.tmax->fill(30);
   e.tmin->fill(22);
-  const QualidadeAno q = AvaliaAno(r, e);
+  const QualidadeAno q = *AvaliaAno(r, e);
   EXPECT_DOUBLE_EQ(q.maiorPasso, 25.0);
   EXPECT_EQ(q.instanteMaiorPasso.ano, 1);
   EXPECT_EQ(q.instanteMaiorPasso.mes, 1);
@@ -106,7 +136,7 @@ TEST(QualidadeAno, TemperatureFaultsAndBrokenBoundsAreCountedWhereTheyHappen) {
 
 TEST(QualidadeAno, TiltedHoursBeyondWhatTheSunGivesAreBrokenBounds) {
   RegistrosClima r = AnoCalmo();
-  EXPECT_EQ(AvaliaAno(r).inclinadaAcimaDoSol, 0);  // a year without surface columns
+  EXPECT_EQ((*AvaliaAno(r)).inclinadaAcimaDoSol, 0);  // a year without surface columns
   r.tiltRad = r.glo;
   r.tiltDir = r.dir;
   // 13 February, 18 h: the little sunset hour a re-orientation once blew up.
@@ -119,7 +149,7 @@ TEST(QualidadeAno, TiltedHoursBeyondWhatTheSunGivesAreBrokenBounds) {
   // 1 July, 12 h: a beam close to the normal irradiance is possible.
   r.tiltDir[Hora(182, 12)] = 1300;
   r.tiltRad[Hora(182, 12)] = r.glo[Hora(182, 12)] + 1300;
-  const QualidadeAno q = AvaliaAno(r);
+  const QualidadeAno q = *AvaliaAno(r);
   EXPECT_EQ(q.inclinadaAcimaDoSol, 2);
   EXPECT_NE(CsvQualidade(MontaTabelaQualidade(q, {}, "Calmo")).find("\nlimites,inclinada_sol,horas,2\n"),
             std::string::npos);
@@ -143,7 +173,7 @@ TEST(QualidadeAno, PersistenceUsesConsecutivePairsAndIgnoresTheSeasons) {
       }
     }
   }
-  const QualidadeAno q = AvaliaAno(r);
+  const QualidadeAno q = *AvaliaAno(r);
   EXPECT_LT(q.autocorrelacaoTempDiaria, -0.9);
   EXPECT_LT(q.autocorrelacaoKtDiario, -0.9);
   EXPECT_LT(q.autocorrelacaoResiduoHorario, -0.9);
@@ -186,7 +216,7 @@ TEST(TabelaQualidade, TheThreeFormsCarryTheSameCells) {
   EntradasMensais e;
   e.radiacao.emplace();
   e.radiacao->fill(4.5);
-  const TabelaQualidade t = MontaTabelaQualidade(AvaliaAno(AnoCalmo(), e), e, "Calmo, \"SP\"");
+  const TabelaQualidade t = MontaTabelaQualidade(*AvaliaAno(AnoCalmo(), e), e, "Calmo, \"SP\"");
 
   const std::string csv = CsvQualidade(t);
   EXPECT_EQ(csv.rfind("secao,item,coluna,valor\n", 0), 0u);

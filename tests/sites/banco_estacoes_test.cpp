@@ -318,12 +318,14 @@ TEST_F(BancoEstacoes, CreatingAnEmptyDatabaseNeverReplacesAFile) {
 namespace {
 
 TEST_F(BancoEstacoes, ADatabaseInUseIsNamedSo) {
-  GravaEstacao(banco, apoio::Estacao("Porto", -3003, 5117));
+  ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Porto", -3003, 5117)));
   sqlite3* outro = nullptr;
   ASSERT_EQ(sqlite3_open_v2(banco.string().c_str(), &outro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(outro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  const auto lida = LeEstacoes(banco, matrizes);
-  const Status gravada = GravaEstacao(banco, apoio::Estacao("Outra", -1000, 4000));
+  // A short wait: the lock is held for the whole test, so any wait only delays the message.
+  constexpr std::chrono::milliseconds kEspera{20};
+  const auto lida = LeEstacoes(banco, matrizes, kEspera);
+  const Status gravada = GravaEstacao(banco, apoio::Estacao("Outra", -1000, 4000), kEspera);
   sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(outro);
   ASSERT_FALSE(lida);
@@ -346,7 +348,8 @@ void CopiaComDiarioQuente(const fs::path& banco, const fs::path& copia) {
 }
 
 TEST_F(BancoEstacoes, AHotJournalIsRolledBackOnRead) {
-  for (int k = 0; k < 40; ++k) GravaEstacao(banco, apoio::Estacao("Estacao " + std::to_string(k), -3003, 5117));
+  for (int k = 0; k < 40; ++k)
+    ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Estacao " + std::to_string(k), -3003, 5117)));
   const std::vector<tRad> antes = Le();
   const fs::path copia = pasta.caminho() / "copia.db";
   CopiaComDiarioQuente(banco, copia);
@@ -361,7 +364,8 @@ TEST_F(BancoEstacoes, AHotJournalIsRolledBackOnRead) {
 
 TEST_F(BancoEstacoes, AHotJournalThatCannotBeRolledBackSaysWhatToDo) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-  for (int k = 0; k < 40; ++k) GravaEstacao(banco, apoio::Estacao("Estacao " + std::to_string(k), -3003, 5117));
+  for (int k = 0; k < 40; ++k)
+    ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Estacao " + std::to_string(k), -3003, 5117)));
   const fs::path soLeitura = pasta.caminho() / "so_leitura";
   fs::create_directories(soLeitura);
   CopiaComDiarioQuente(banco, soLeitura / "pvdata2.db");

@@ -127,7 +127,7 @@ TEST_F(AlterarTeste, CancelarNaoMudaNada) {
 
 TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
   DadosAnoClimatico dados;
-  frm_alterar_parametros sem(p.estado, dados, {}, false, p.servicos);
+  frm_alterar_parametros sem(p.estado, dados, false, p.servicos);
   EXPECT_EQ(sem.windowTitle(), "Alterar");
   EXPECT_EQ(sem.controles().tSlope()->text(), "45");
   EXPECT_EQ(sem.controles().tAz()->text(), "0");
@@ -148,11 +148,14 @@ TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
 }
 
 TEST_F(AlterarTeste, ODialogoAbreNaSuperficieDoAnoCarregado) {
-  // A southern year re-oriented to 35 / 10 (its header keeps the tilt's stored sign):
-  // changing only the tilt must keep the azimuth.
+  // A southern year re-oriented to 35 / 10: changing only the tilt must keep the azimuth.
   DadosAnoClimatico dados;
+  dados.cabecalho.nome = "Recife";
+  dados.cabecalho.latitudeGraus = -8.05;
+  dados.cabecalho.longitudeGraus = 34.9;
+  dados.cabecalho.superficie = {35, 10, std::nullopt};
   const std::string antes = p.estado.UltimoTextoAzimute;
-  frm_alterar_parametros d(p.estado, dados, {"Recife", "10", "-35", "-8.05", "34.9"}, true, p.servicos);
+  frm_alterar_parametros d(p.estado, dados, true, p.servicos);
   EXPECT_EQ(d.controles().tSlope()->text(), "35");
   EXPECT_EQ(d.controles().tAz()->text(), "10");
   EXPECT_EQ(p.estado.UltimoTextoAzimute, antes) << "opening the dialog changes nothing the main window shares";
@@ -161,9 +164,11 @@ TEST_F(AlterarTeste, ODialogoAbreNaSuperficieDoAnoCarregado) {
 TEST_F(AlterarTeste, ABussolaSegueOHemisferioDoAnoCarregado) {
   // Azimuth 0 faces the equator: south at Boa Vista, north at Recife.
   DadosAnoClimatico dados;
-  frm_alterar_parametros norte(p.estado, dados, {"Boa Vista", "0", "45", "2.83", "60.66"}, true, p.servicos);
+  dados.cabecalho.latitudeGraus = 2.83;
+  frm_alterar_parametros norte(p.estado, dados, true, p.servicos);
   EXPECT_GT(norte.controles().Picture2()->latitude(), 0.0f);
-  frm_alterar_parametros sul(p.estado, dados, {"Recife", "0", "-45", "-8.05", "34.9"}, true, p.servicos);
+  dados.cabecalho.latitudeGraus = -8.05;
+  frm_alterar_parametros sul(p.estado, dados, true, p.servicos);
   EXPECT_LT(sul.controles().Picture2()->latitude(), 0.0f);
 }
 

@@ -43,7 +43,7 @@ TEST(AguaquenteAnoMedido, OpensAnEpwShowingTheFileAndMedido) {
   EXPECT_EQ(Rotulo(w, "lbl_latitude"), "-29.62");
   EXPECT_EQ(Rotulo(w, "lbl_longitude"), "50.83");
   EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "30");  // as typed, whatever the hemisphere
-  EXPECT_EQ(w.rotulos().localidade, "Fazenda Teste (medido)");
+  EXPECT_EQ(w.dados().cabecalho.nome, "Fazenda Teste (medido)");
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
 
   // The monthly bars carry the file's global.

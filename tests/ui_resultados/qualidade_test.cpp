@@ -18,7 +18,6 @@
 namespace quorvant::ui {
 namespace {
 
-RotulosCabecalho Rotulos() { return {"São Tomé", "0", "25", "-23.5", "46.62"}; }
 
 tRad Local(const std::string& nome) {
   tRad l;
@@ -49,9 +48,9 @@ int Linhas(QChart* g) {
 
 TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
   const DadosAnoClimatico dados = ficticio::Dados();
-  const EntradasMensais entradas = EntradasDoLocal(Local("São Tomé"), Rotulos());
+  const EntradasMensais entradas = EntradasDoLocal(Local("São Tomé"), ficticio::Dados().cabecalho);
   ASSERT_TRUE(entradas.radiacao.has_value());
-  frm_qualidade janela(dados, Rotulos(), entradas, nullptr);
+  frm_qualidade janela(dados, entradas, nullptr);
 
   // The same sections as quorvant-cli avaliar, numbers with a decimal comma.
   ASSERT_EQ(janela.tabela().secoes.size(), 8u);
@@ -99,8 +98,8 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
 // Every header says its unit, every table has the reference of its rows beside them
 // (a figure outside its band says so), and no bar reaches the top of its axis.
 TEST(Qualidade, UnitsReferencesAndRoomAboveTheBars) {
-  const EntradasMensais entradas = EntradasDoLocal(Local("São Tomé"), Rotulos());
-  frm_qualidade janela(ficticio::Dados(), Rotulos(), entradas, nullptr);
+  const EntradasMensais entradas = EntradasDoLocal(Local("São Tomé"), ficticio::Dados().cabecalho);
+  frm_qualidade janela(ficticio::Dados(), entradas, nullptr);
   for (int s = 0; s < 6; ++s) {
     if (s == 1) continue;  // the distribution of the daily clearness has no band per bin
     QTableWidget* t = janela.TabelaDaSecao(s);
@@ -127,13 +126,13 @@ TEST(Qualidade, UnitsReferencesAndRoomAboveTheBars) {
 }
 
 TEST(Qualidade, AnOpenedYearOfAnotherSiteShowsItsOwnValuesOnly) {
-  const EntradasMensais entradas = EntradasDoLocal(Local("Recife"), Rotulos());
+  const EntradasMensais entradas = EntradasDoLocal(Local("Recife"), ficticio::Dados().cabecalho);
   EXPECT_FALSE(entradas.radiacao || entradas.tmax || entradas.tmed || entradas.tmin);
   tRad semRadiacao = Local("São Tomé");
   semRadiacao.Rad(7, 0);
-  EXPECT_FALSE(EntradasDoLocal(semRadiacao, Rotulos()).radiacao);
+  EXPECT_FALSE(EntradasDoLocal(semRadiacao, ficticio::Dados().cabecalho).radiacao);
 
-  frm_qualidade janela(ficticio::Dados(), Rotulos(), entradas, nullptr);
+  frm_qualidade janela(ficticio::Dados(), entradas, nullptr);
   EXPECT_EQ(janela.TabelaDaSecao(0)->item(0, 1)->text(), "-");
   EXPECT_EQ(Barras(janela.grafico_mensal()).size(), 1u);
   EXPECT_EQ(Linhas(janela.grafico_mensal()), 1);

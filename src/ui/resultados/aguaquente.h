@@ -13,6 +13,7 @@
 #include "formatos/exportacao_ano.h"
 #include "generation/ano_climatico.h"
 #include "ui/estado_programa.h"
+#include "ui/resultados/rotulos_ano.h"
 #include "ui/resultados/servicos_dialogo.h"
 
 class QAction;
@@ -67,7 +68,6 @@ class Aguaquente : public QMainWindow {
 
   // For the other result windows and for checks.
   const DadosAnoClimatico& dados() const { return *dados_; }
-  const RotulosCabecalho& rotulos() const { return rotulos_; }
   bool deu_erro() const { return deu_erro_; }
   CGraph* graficogeral() const { return graficogeral_; }
   QCheckBox* tipografico(int i) const { return tipografico_[i]; }
@@ -103,7 +103,7 @@ class Aguaquente : public QMainWindow {
   // the next, at first (or when it is gone) the program's.
   QString PastaDosDialogos() const;
   void LembraPasta(const QString& arquivo);
-  void MostraRotulos(const std::string& localidade);
+  void MostraRotulos(const RotulosAno& rotulos);
   // No climate year yet: an empty window and one message; the commands that need a year
   // wait for one.
   void MostraSemAno();
@@ -114,7 +114,6 @@ class Aguaquente : public QMainWindow {
   EstadoPrograma& estado_;
   std::shared_ptr<ServicosDialogo> servicos_;
   std::unique_ptr<DadosAnoClimatico> dados_;
-  RotulosCabecalho rotulos_;
   std::optional<double> fusoArquivo_;  // the clock of a measured year's file, hours from UTC
   std::string paisArquivo_;            // the country a measured year's file gives
   bool deu_erro_ = true;

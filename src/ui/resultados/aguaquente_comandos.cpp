@@ -36,7 +36,7 @@ void Aguaquente::AlterarCidade() {
 }
 
 void Aguaquente::AlterarParametros() {
-  frm_alterar_parametros dialogo(estado_, *dados_, rotulos_, !deu_erro_, servicos_, this);
+  frm_alterar_parametros dialogo(estado_, *dados_, !deu_erro_, servicos_, this);
   if (servicos_->ExecutaModal(dialogo) != QDialog::Accepted) return;
   // The re-orientation marked the window for reloading: the rewritten year comes back
   // with the series the user had chosen.
@@ -75,7 +75,7 @@ void Aguaquente::SalvarCopia() {
   }
   const QDate hoje = QDate::currentDate();
   const QString proposto =
-      QString::fromStdString(NomeCopiaProposto(rotulos_.localidade, hoje.day(), hoje.month(), hoje.year()));
+      QString::fromStdString(NomeCopiaProposto(dados_->cabecalho.nome, hoje.day(), hoje.month(), hoje.year()));
   const auto escolhido = servicos_->Salvar(this, "Pasta para salvar ...", PastaDosDialogos(), proposto,
                                            QString::fromUtf8(kFiltroSalvarAno));
   if (!escolhido) return;
@@ -85,15 +85,15 @@ void Aguaquente::SalvarCopia() {
     return;
   }
   LembraPasta(*escolhido);
-  Status copia = Falha("");
-  {
+  const Status copia = [&] {
     CursorOcupado ocupado;
     const std::filesystem::path destino(escolhido->toStdString());
-    copia = CopiaArquivoAtomico(estado_.ArquivoClimaPadrao(), destino);
+    Status copiado = CopiaArquivoAtomico(estado_.ArquivoClimaPadrao(), destino);
     // The copy takes the record of the year's models along.
-    if (copia) copia = CopiaRegistroModelos(estado_.ArquivoClimaPadrao(), destino);
-    if (copia) copia = CopiaNormaisAno(estado_.ArquivoClimaPadrao(), destino);
-  }
+    if (copiado) copiado = CopiaRegistroModelos(estado_.ArquivoClimaPadrao(), destino);
+    if (copiado) copiado = CopiaNormaisAno(estado_.ArquivoClimaPadrao(), destino);
+    return copiado;
+  }();
   if (!copia) {
     servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Cópia de Arquivo",
                         QString::fromStdString("Não foi possível salvar a cópia: " + copia.erro()));
@@ -103,12 +103,12 @@ void Aguaquente::SalvarCopia() {
 }
 
 void Aguaquente::GraficoBarras() {
-  frm_graficobarras janela(*dados_, rotulos_, estado_.pasta, servicos_, this);
+  frm_graficobarras janela(*dados_, estado_.pasta, servicos_, this);
   servicos_->ExecutaModal(janela);
 }
 
 void Aguaquente::Qualidade() {
-  frm_qualidade janela(*dados_, rotulos_, EntradasDoLocal(estado_.LocalidadeAtual, rotulos_), servicos_, this);
+  frm_qualidade janela(*dados_, EntradasDoLocal(estado_.LocalidadeAtual, dados_->cabecalho), servicos_, this);
   servicos_->ExecutaModal(janela);
 }
 

@@ -66,7 +66,7 @@ void Aguaquente::ExportarAno(FormatoAno formato) {
     if (e.formato == formato) entrada = &e;
   const auto escolhido =
       servicos_->Salvar(this, QString("%1 - %2").arg(kTituloExportarAno, NomeDoFormato(formato)), PastaDosDialogos(),
-                        QString::fromStdString(NomeExportacaoProposto(rotulos_, formato)), entrada->filtro);
+                        QString::fromStdString(NomeExportacaoProposto(dados_->cabecalho, formato)), entrada->filtro);
   if (!escolhido || escolhido->isEmpty()) return;
   LembraPasta(*escolhido);
 
@@ -78,20 +78,19 @@ void Aguaquente::ExportarAno(FormatoAno formato) {
   // A measured year keeps the clock of its file when that is a whole-hour zone.
   std::optional<int> fusoDoArquivo;
   if (fusoArquivo_ && *fusoArquivo_ == std::round(*fusoArquivo_)) fusoDoArquivo = static_cast<int>(*fusoArquivo_);
-  auto local = LocalDoAno(rotulos_, &*contornos, fusoDoArquivo, paisArquivo_);
+  auto local = LocalDoAno(dados_->cabecalho, &*contornos, fusoDoArquivo, paisArquivo_);
   if (!local && local.erro().find(kForaDosEstados) != std::string::npos) {
     // Outside Brazil no state gives the zone: the user does, offered the one of the
     // longitude (15° an hour).
-    const auto longitude = LeCampoNumerico(rotulos_.longitude);
-    const int sugerido =
-        longitude ? std::clamp(-static_cast<int>(std::lround(*longitude / 15.0)), kFusoMinimo, kFusoMaximo) : 0;
+    const int sugerido = std::clamp(-static_cast<int>(std::lround(dados_->cabecalho.longitudeGraus / 15.0)),
+                                    kFusoMinimo, kFusoMaximo);
     const auto fuso = servicos_->PedeFuso(
         this, kTituloExportarAno,
         QString::fromStdString(local.erro() + "\n\nEscolha o fuso horário da hora legal do arquivo, em horas em "
                                               "relação a UTC (negativo a oeste de Greenwich):"),
         sugerido);
     if (!fuso) return;
-    local = LocalDoAno(rotulos_, &*contornos, *fuso, paisArquivo_);
+    local = LocalDoAno(dados_->cabecalho, &*contornos, *fuso, paisArquivo_);
   }
   if (!local) return erro(local.erro());
 
@@ -102,15 +101,14 @@ void Aguaquente::ExportarAno(FormatoAno formato) {
   // The site's monthly humidity belongs to the year only when it was generated for it;
   // the normals recorded with the year say more, and win.
   if (!pedido.normais && std::filesystem::path(estado_.ArquivoClima) == estado_.ArquivoClimaPadrao())
-    pedido.umidade = UmidadeDoLocalGerado(estado_.LocalidadeAtual, rotulos_);
+    pedido.umidade = UmidadeDoLocalGerado(estado_.LocalidadeAtual, dados_->cabecalho);
   // The year counter of the file's first record (any number a file may hold).
   const float contador = dados_->serie_ano[0];
   const int ano = contador >= 1 && contador <= 1000 ? static_cast<int>(contador) : 1;
-  Status gravado = Falha("");
-  {
+  const Status gravado = [&] {
     CursorOcupado ocupado;
-    gravado = ExportaAnoClimatico({dados_.get(), 1}, ano, *local, pedido);
-  }
+    return ExportaAnoClimatico({dados_.get(), 1}, ano, *local, pedido);
+  }();
   if (!gravado) return erro(gravado.erro());
   const QString fuso = QString("UTC%1%2").arg(local->fuso < 0 ? "" : "+").arg(local->fuso);
   servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, kTituloExportarAno,

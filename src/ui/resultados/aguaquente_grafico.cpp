@@ -36,12 +36,11 @@ void Aguaquente::ler_dados_veltar() {
   auto aberto = AbreAno(std::filesystem::path(estado_.ArquivoClima));
   if (!aberto) {
     // The data set stays as it was; nothing of it is shown.
-    rotulos_ = RotulosCabecalho{kRotuloErroDados, "", "", "", ""};
     fusoArquivo_.reset();
     paisArquivo_.clear();
     setWindowTitle("Quorvant 2");
-    MostraRotulos(rotulos_.localidade);
-    for (const char* nome : kCurvasAnoClimatico) graficogeral_->RemoveGraphData(QString::fromLatin1(nome));
+    MostraRotulos(RotulosAno{kRotuloErroDados, "", "", "", ""});
+    for (const auto& serie : kSeriesResultados) graficogeral_->RemoveGraphData(QString::fromLatin1(serie.nome));
     for (auto* c : tipografico_) c->setChecked(false);
     servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, QString::fromUtf8(kTituloErroLeitura),
                         QString::fromStdString(aberto.erro()));
@@ -55,11 +54,10 @@ void Aguaquente::MostraSemAno() {
   // once, and the window shows nothing it does not have.
   const bool jaDito = semAno_;
   semAno_ = true;
-  rotulos_ = RotulosCabecalho{};
   fusoArquivo_.reset();
   setWindowTitle("Quorvant 2");
-  MostraRotulos(kRotuloSemAno);
-  for (const char* nome : kCurvasAnoClimatico) graficogeral_->RemoveGraphData(QString::fromLatin1(nome));
+  MostraRotulos(RotulosAno{kRotuloSemAno, "", "", "", ""});
+  for (const auto& serie : kSeriesResultados) graficogeral_->RemoveGraphData(QString::fromLatin1(serie.nome));
   graficogeral_->SetScaleBottom(0.0);
   graficogeral_->SetScaleTop(1000.0);
   graficogeral_->SetScaleLeft(0.0);
@@ -87,9 +85,10 @@ void Aguaquente::MostraAno(AnoAberto&& aberto) {
     semAno_ = false;
     HabilitaComandosDoAno();
   }
+  RotulosAno rotulos = RotulosDoCabecalho(aberto.dados.cabecalho);
+  rotulos.localidade = RotuloLocalidade(aberto);
+  fusoArquivo_ = aberto.dados.cabecalho.fusoHoras;
   *dados_ = std::move(aberto.dados);
-  rotulos_ = aberto.rotulos;
-  fusoArquivo_ = aberto.fuso;
   paisArquivo_ = aberto.pais;
   // A measured year shows its file and "medido" in the title and the header; a saved
   // year of the program's own, its file.
@@ -98,7 +97,7 @@ void Aguaquente::MostraAno(AnoAberto&& aberto) {
       std::filesystem::path(estado_.ArquivoClima) != estado_.ArquivoClimaPadrao())
     titulo += " - " + QString::fromStdString(aberto.arquivo);
   setWindowTitle(titulo);
-  MostraRotulos(RotuloLocalidade(aberto));
+  MostraRotulos(rotulos);
   // The user's series stay checked (Global when none is); the boxes change while
   // deu_erro is still set, so their handler does not plot.
   bool algumaMarcada = false;
@@ -107,12 +106,12 @@ void Aguaquente::MostraAno(AnoAberto&& aberto) {
   deu_erro_ = false;
 }
 
-void Aguaquente::MostraRotulos(const std::string& localidade) {
-  lbl_localidade_->setText(QString::fromStdString(localidade));
-  lbl_azimute_->setText(QString::fromUtf8(rotulos_.azimute));
-  lbl_inclinacao_->setText(QString::fromUtf8(rotulos_.inclinacao));
-  lbl_latitude_->setText(QString::fromUtf8(rotulos_.latitude));
-  lbl_longitude_->setText(QString::fromUtf8(rotulos_.longitude));
+void Aguaquente::MostraRotulos(const RotulosAno& rotulos) {
+  lbl_localidade_->setText(QString::fromStdString(rotulos.localidade));
+  lbl_azimute_->setText(QString::fromUtf8(rotulos.azimute));
+  lbl_inclinacao_->setText(QString::fromUtf8(rotulos.inclinacao));
+  lbl_latitude_->setText(QString::fromUtf8(rotulos.latitude));
+  lbl_longitude_->setText(QString::fromUtf8(rotulos.longitude));
 }
 
 void Aguaquente::PreencheCurva(CLinCurve& curva, int serie) {

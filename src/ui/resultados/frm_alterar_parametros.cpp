@@ -50,13 +50,11 @@ QToolButton* Botao(QWidget* pai, const char* nome, const QString& legenda, const
 
 }  // namespace
 
-frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoClimatico& dados,
-                                               const RotulosCabecalho& rotulos, bool anoCarregado,
+frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoClimatico& dados, bool anoCarregado,
                                                std::shared_ptr<ServicosDialogo> servicos, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       estado_(estado),
       dados_(dados),
-      rotulos_(rotulos),
       servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()) {
   setObjectName("frm_alterar_parametros");
   setWindowTitle("Alterar");
@@ -67,7 +65,7 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
   controles_ = new ControleSuperficie(estado_, fundo, kLado, kLado, kLado, kLado);
   controles_->Picture2()->move(40, 44);
   // Azimuth 0 faces the equator: the compass turns with the loaded year's hemisphere.
-  controles_->Picture2()->DefineLatitude(static_cast<float>(LeNumeroInicial(rotulos_.latitude)));
+  controles_->Picture2()->DefineLatitude(static_cast<float>(dados_.cabecalho.latitudeGraus));
   controles_->Picture3()->move(240, 44);
   controles_->tAz()->setGeometry(70, 196, 60, 26);
   controles_->udAz()->move(132, 196);
@@ -78,8 +76,8 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
   // the last texts the main window shares are left as they were until Alterar.
   if (anoCarregado) {
     const std::string ultimaInclinacao = estado_.UltimoTextoInclinacao, ultimoAzimute = estado_.UltimoTextoAzimute;
-    const double azimute = LeNumeroInicial(rotulos_.azimute);
-    const double inclinacao = std::fabs(LeNumeroInicial(rotulos_.inclinacao));
+    const double azimute = dados_.cabecalho.superficie.azimuteGraus;
+    const double inclinacao = dados_.cabecalho.superficie.inclinacaoGraus;
     if (std::isfinite(azimute) && azimute >= -180 && azimute <= 180)
       controles_->tAz()->setText(QString::number(std::lround(azimute)));
     if (std::isfinite(inclinacao) && inclinacao <= 90)
@@ -144,13 +142,12 @@ void frm_alterar_parametros::Confirma() {
   const auto normaisAnteriores = LeNormaisAno(estado_.ArquivoClima);
   // Worked on a copy, so a failure leaves the loaded year untouched.
   DadosAnoClimatico copia = dados_;
-  Status feito = Falha("");
   cmd_alterar_->setEnabled(false);
   cmd_cancelar_->setEnabled(false);
-  {
+  const Status feito = [&] {
     CursorOcupado ocupado;
-    feito = ReorientaAnoClimatico(copia, beta, gama, estado_.AlbedoSolo, rotulos_, destino);
-  }
+    return ReorientaAnoClimatico(copia, beta, gama, estado_.AlbedoSolo, destino);
+  }();
   cmd_alterar_->setEnabled(true);
   cmd_cancelar_->setEnabled(true);
   if (!feito) {

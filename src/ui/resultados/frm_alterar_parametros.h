@@ -19,8 +19,7 @@ class frm_alterar_parametros : public QDialog {
   Q_OBJECT
  public:
   // `anoCarregado` false (no year loaded) disables the confirm button.
-  frm_alterar_parametros(EstadoPrograma& estado, DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
-                         bool anoCarregado, std::shared_ptr<ServicosDialogo> servicos, QWidget* parent = nullptr);
+  frm_alterar_parametros(EstadoPrograma& estado, DadosAnoClimatico& dados, bool anoCarregado, std::shared_ptr<ServicosDialogo> servicos, QWidget* parent = nullptr);
   ~frm_alterar_parametros() override;
 
   // Re-orients and closes; a failure is reported and leaves file, data set and shared
@@ -39,7 +38,6 @@ class frm_alterar_parametros : public QDialog {
  private:
   EstadoPrograma& estado_;
   DadosAnoClimatico& dados_;
-  RotulosCabecalho rotulos_;
   std::shared_ptr<ServicosDialogo> servicos_;
   ControleSuperficie* controles_ = nullptr;
   QToolButton* cmd_alterar_ = nullptr;

@@ -55,12 +55,10 @@ const char* kMesesCurtos[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul",
 
 }  // namespace
 
-frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
-                                     const PastaPrograma& pasta, std::shared_ptr<ServicosDialogo> servicos,
+frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const PastaPrograma& pasta, std::shared_ptr<ServicosDialogo> servicos,
                                      QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       dados_(dados),
-      rotulos_(rotulos),
       pasta_(pasta),
       servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()) {
   setObjectName("frm_graficobarras");

@@ -30,8 +30,8 @@ class FiguraSvg;
 class frm_graficobarras : public QDialog {
   Q_OBJECT
  public:
-  // Reads the data set and the results window's captions; changes neither.
-  frm_graficobarras(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos, const PastaPrograma& pasta,
+  // Reads the data set and its header; changes neither.
+  frm_graficobarras(const DadosAnoClimatico& dados, const PastaPrograma& pasta,
                     std::shared_ptr<ServicosDialogo> servicos, QWidget* parent = nullptr);
   ~frm_graficobarras() override;
 
@@ -73,7 +73,6 @@ class frm_graficobarras : public QDialog {
   void EscalaAutomatica();
 
   const DadosAnoClimatico& dados_;
-  RotulosCabecalho rotulos_;
   PastaPrograma pasta_;
   std::shared_ptr<ServicosDialogo> servicos_;
   QChart* grafico_ = nullptr;

@@ -19,7 +19,7 @@ void frm_graficobarras::MostraTabelas() {
 
 void frm_graficobarras::Exportar() {
   const QString pasta = PastaInicialDialogos(QString::fromStdString(pasta_.Caminho("Projeto/DadosClima").string()));
-  const QString local = QString::fromUtf8(rotulos_.localidade);
+  const QString local = QString::fromUtf8(dados_.cabecalho.nome);
   const QString filtro = QString::fromLatin1(kFiltroArquivosDat);
   // A name typed without an extension gets the ".dat" the filter names.
   const auto comExtensao = [](const std::optional<QString>& nome) -> std::optional<QString> {
@@ -35,12 +35,11 @@ void frm_graficobarras::Exportar() {
                                     PastaInicialDialogos(pasta), "Diaria - " + local, filtro));
   if (!diaria) return;
   LembraPastaDialogos(*diaria);
-  Status gravado = Falha("");
-  {
+  const Status gravado = [&] {
     CursorOcupado ocupado;
-    gravado = ExportaResultados(dados_, rotulos_, std::filesystem::path(horaria->toStdString()),
-                                std::filesystem::path(diaria->toStdString()));
-  }
+    return ExportaResultados(dados_, std::filesystem::path(horaria->toStdString()),
+                             std::filesystem::path(diaria->toStdString()));
+  }();
   if (!gravado) {
     servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Exportação",
                         QString::fromStdString("Exportação não realizada: " + gravado.erro()));

@@ -47,9 +47,9 @@ QChart* NovoGrafico(const QString& titulo) {
 
 }  // namespace
 
-EntradasMensais EntradasDoLocal(const tRad& local, const RotulosCabecalho& rotulos) {
+EntradasMensais EntradasDoLocal(const tRad& local, const CabecalhoAno& cabecalho) {
   EntradasMensais e;
-  if (local.nome.empty() || local.nome != rotulos.localidade) return e;
+  if (local.nome.empty() || local.nome != cabecalho.nome) return e;
   for (int m = 1; m <= 12; ++m)
     if (!(local.Rad(m) > 0)) return e;
   e.radiacao.emplace();
@@ -65,15 +65,15 @@ EntradasMensais EntradasDoLocal(const tRad& local, const RotulosCabecalho& rotul
   return e;
 }
 
-frm_qualidade::frm_qualidade(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos,
-                             const EntradasMensais& entradas, std::shared_ptr<ServicosDialogo> servicos,
+frm_qualidade::frm_qualidade(const DadosAnoClimatico& dados, const EntradasMensais& entradas, std::shared_ptr<ServicosDialogo> servicos,
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()) {
   setObjectName("frm_qualidade");
-  setWindowTitle(QString::fromUtf8("Qualidade do ano climático - %1").arg(QString::fromStdString(rotulos.localidade)));
-  const QualidadeAno q = AvaliaAno(RegistrosDoAno(dados, rotulos), entradas);
-  tabela_ = MontaTabelaQualidade(q, entradas, rotulos.localidade);
+  setWindowTitle(QString::fromUtf8("Qualidade do ano climático - %1").arg(QString::fromStdString(dados.cabecalho.nome)));
+  // A loaded year always holds its 8760 hours, so the evaluation cannot refuse it.
+  const QualidadeAno q = *AvaliaAno(RegistrosDoAno(dados), entradas);
+  tabela_ = MontaTabelaQualidade(q, entradas, dados.cabecalho.nome);
 
   auto* abas = new QTabWidget(this);
   abas->setObjectName("abas_qualidade");

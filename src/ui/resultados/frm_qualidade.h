@@ -21,7 +21,7 @@ namespace quorvant::ui {
 
 // The site's monthly inputs to compare a loaded year with: those of `local` when the
 // year's header names that site and it has radiation in every month, else none.
-EntradasMensais EntradasDoLocal(const tRad& local, const RotulosCabecalho& rotulos);
+EntradasMensais EntradasDoLocal(const tRad& local, const CabecalhoAno& cabecalho);
 
 // Colours of the generated and the input mean temperature of the monthly plot.
 inline const QColor kCorTemperaturaGerada{200, 30, 30};
@@ -31,7 +31,7 @@ class frm_qualidade : public QDialog {
   Q_OBJECT
  public:
   // Computes the statistics of the loaded year; changes nothing.
-  frm_qualidade(const DadosAnoClimatico& dados, const RotulosCabecalho& rotulos, const EntradasMensais& entradas,
+  frm_qualidade(const DadosAnoClimatico& dados, const EntradasMensais& entradas,
                 std::shared_ptr<ServicosDialogo> servicos, QWidget* parent = nullptr);
   ~frm_qualidade() override;
 
