@@ -47,6 +47,8 @@ class JanelaAnoTipico : public QDialog {
 
   // The request the boxes make (for checks).
   PedidoAnoTipico Pedido() const;
+  // Closes the window, unless the work still runs.
+  void reject() override;
 
   QListWidget* lista() const { return lista_; }
   QComboBox* estacao() const { return estacao_; }
@@ -59,9 +61,6 @@ class JanelaAnoTipico : public QDialog {
   QLabel* situacao() const { return situacao_; }
   QTableWidget* tabela() const { return tabela_; }
   QPlainTextEdit* relatorio() const { return relatorio_; }
-
- protected:
-  void reject() override;
 
  private:
   void EscolheArquivos();

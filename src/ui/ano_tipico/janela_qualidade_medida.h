@@ -30,15 +30,14 @@ class JanelaQualidadeMedida : public QDialog {
   // Reads `arquivo` and checks it (off the GUI thread); the window shows the result.
   void Verifica(const std::filesystem::path& arquivo);
   bool Ocupada() const { return trabalho_ != nullptr; }
+  // Closes the window, unless the work still runs.
+  void reject() override;
 
   QLabel* titulo() const { return titulo_; }
   QTableWidget* tabela() const { return tabela_; }
   QPlainTextEdit* sinais() const { return sinais_; }
   QProgressBar* ocupado() const { return ocupado_; }
   QPushButton* bArquivo() const { return bArquivo_; }
-
- protected:
-  void reject() override;
 
  private:
   void EscolheArquivo();
