@@ -140,6 +140,7 @@ JanelaAnoTipico::JanelaAnoTipico(std::shared_ptr<ServicosDialogo> servicos, cons
   tabela_->setObjectName("tabela");
   tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabela_->verticalHeader()->setVisible(false);
+  tabela_->verticalHeader()->setDefaultSectionSize(tabela_->fontMetrics().height() + 6);
   tabela_->setToolTip("Ano escolhido em cada mês e a estatística de cada candidato (ISO: soma dos postos; "
                       "Sandia: soma ponderada dos FS); passe o cursor numa célula para os FS ou o motivo");
   principal->addWidget(tabela_, 2);

@@ -57,6 +57,7 @@ JanelaQualidadeMedida::JanelaQualidadeMedida(std::shared_ptr<ServicosDialogo> se
   tabela_->setObjectName("tabela");
   tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabela_->verticalHeader()->setVisible(false);
+  tabela_->verticalHeader()->setDefaultSectionSize(tabela_->fontMetrics().height() + 6);
   QStringList cabecalho;
   for (const char* c : kColunas) cabecalho << QString::fromUtf8(c);
   tabela_->setHorizontalHeaderLabels(cabecalho);
