@@ -10,6 +10,7 @@
 #include "core/arquivo_atomico.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/modelos_geracao.h"
+#include "generation/normais_ano.h"
 #include "results/leitura_valor.h"
 #include "ui/ajuda.h"
 #include "ui/resultados/aguaquente.h"
@@ -95,6 +96,7 @@ void Aguaquente::SalvarCopia() {
     copia = CopiaArquivoAtomico(estado_.ArquivoClimaPadrao(), destino);
     // The copy takes the record of the year's models along.
     if (copia) copia = CopiaRegistroModelos(estado_.ArquivoClimaPadrao(), destino);
+    if (copia) copia = CopiaNormaisAno(estado_.ArquivoClimaPadrao(), destino);
   }
   if (!copia) {
     servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Cópia de Arquivo",

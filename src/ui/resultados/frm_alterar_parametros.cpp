@@ -11,6 +11,7 @@
 #include "core/conversao.h"
 #include "core/unidades.h"
 #include "generation/modelos_geracao.h"
+#include "generation/normais_ano.h"
 #include "generation/reorienta_ano_climatico.h"
 #include "ui/cursor_ocupado.h"
 #include "ui/figura_svg.h"
@@ -140,6 +141,7 @@ void frm_alterar_parametros::Confirma() {
 
   // The loaded year's record, read before the year may be rewritten in place.
   const auto registroAnterior = LeRegistroModelos(estado_.ArquivoClima);
+  const auto normaisAnteriores = LeNormaisAno(estado_.ArquivoClima);
   // Worked on a copy, so a failure leaves the loaded year untouched.
   DadosAnoClimatico copia = dados_;
   Status feito = Falha("");
@@ -157,8 +159,9 @@ void frm_alterar_parametros::Confirma() {
     return;
   }
   // The rewritten year keeps the record of the models the loaded one was made with.
-  const Status registro =
+  Status registro =
       registroAnterior ? GravaRegistroModelos(destino, *registroAnterior) : Status(Falha(registroAnterior.erro()));
+  if (registro) registro = GravaNormaisAno(destino, normaisAnteriores.value_or(NormaisDoAno{}));
   if (!registro)
     servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar", QString::fromStdString(registro.erro()));
   dados_ = std::move(copia);
