@@ -113,6 +113,8 @@ Resultado<AnoTipicoGravado> GravaAnoTipico(const PedidoAnoTipico& pedido) {
     exportacao.formato = *pedido.formato;
     exportacao.saida = pedido.saida;
     exportacao.arquivoMedido = "ano típico de " + std::to_string(anos.size()) + " anos medidos";
+    // Every measured column of the chosen months is kept, the joins blended as above.
+    exportacao.medidas = MedidasDoAno(medido);
     gravado = ExportaAnoClimatico(std::span<const DadosAnoClimatico>(&aberto->dados, 1), 1, *local, exportacao);
   }
   if (!gravado) return R::falha(gravado.erro());

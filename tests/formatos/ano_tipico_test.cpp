@@ -158,7 +158,8 @@ TEST(AnoTipico, SaoPauloNineYearsGiveASmoothYearOfCandidateMonths) {
   EXPECT_LE(maiorPasso(tipico->temperatura), medido);
 
   // The columns as pvlib's read_epw names them (8 header lines, then 35 fields a line):
-  // the dry bulb, the global and the diffuse stand where it reads them.
+  // the dry bulb, the global and the diffuse stand where it reads them, and the measured
+  // dew point, humidity, pressure and wind are there too.
   const std::vector<std::string> pvlib = {
       "year", "month", "day", "hour", "minute", "data_source_unct", "temp_air", "temp_dew", "relative_humidity",
       "atmospheric_pressure", "etr", "etrn", "ghi_infrared", "ghi", "dni", "dhi", "global_hor_illum",
@@ -183,6 +184,13 @@ TEST(AnoTipico, SaoPauloNineYearsGiveASmoothYearOfCandidateMonths) {
     ASSERT_NEAR(std::stod(c[coluna("temp_air")]), tipico->temperatura[i], 0.051) << linhas[8 + i];
     ASSERT_NEAR(ghi, tipico->glo[i], 0.51) << linhas[8 + i];
     ASSERT_TRUE(dhi >= 0 && dhi <= ghi + 0.5) << linhas[8 + i];
+    // The measured columns are kept: none holds the file's code of a missing value.
+    const double t = std::stod(c[coluna("temp_air")]), orvalho = std::stod(c[coluna("temp_dew")]);
+    const double ur = std::stod(c[coluna("relative_humidity")]), p = std::stod(c[coluna("atmospheric_pressure")]);
+    const double vento = std::stod(c[coluna("wind_speed")]), direcao = std::stod(c[coluna("wind_direction")]);
+    ASSERT_TRUE(orvalho <= t + 0.5 && ur > 0 && ur <= 100) << linhas[8 + i];
+    ASSERT_TRUE(p > 85000 && p < 97000) << linhas[8 + i];  // Pa, at 790 m
+    ASSERT_TRUE(vento >= 0 && vento < 40 && direcao >= 0 && direcao <= 360) << linhas[8 + i];
   }
 }
 
@@ -240,6 +248,18 @@ TEST(AnoTipicoArquivos, TheStationFilesOfAFolderAreReadChosenAndWritten) {
   EXPECT_TRUE(fs::exists(p / "tipico.met"));
   EXPECT_TRUE(Contem(g->relatorio, "pelo método Sandia/NREL (TMY)"));
   EXPECT_EQ(TabelaDoAnoTipico(g->tipico).cabecalho.size(), 5u);
+  // As an EPW, the typical year's own measured humidity and wind, hour by hour.
+  pedido.formato = FormatoAno::Epw;
+  pedido.saida = p / "tipico.epw";
+  const auto e = GravaAnoTipico(pedido);
+  ASSERT_TRUE(e) << e.erro();
+  const auto linhas = LinhasDoArquivo(pedido.saida);
+  ASSERT_EQ(linhas.size(), 8u + 8760u);
+  for (size_t i = 0; i < 8760; ++i) {
+    const auto c = Campos(linhas[8 + i], ',');
+    ASSERT_NEAR(std::stod(c[8]), e->tipico.ano.umidade[i], 0.51) << linhas[8 + i];
+    ASSERT_NEAR(std::stod(c[21]), e->tipico.ano.vento[i], 0.051) << linhas[8 + i];
+  }
 }
 
 TEST(AnoTipicoArquivos, MalformedStationFilesAreRefusedWithLineAndFieldAndNothingIsWritten) {
