@@ -1,18 +1,12 @@
 // quorvant-cli anotipico: a typical year from several measured years of one station,
 // written in the program's format or in EPW, SAM CSV or CSV, with its record.
-#include <algorithm>
 #include <filesystem>
 
 #include "cli/ano_do_comando.h"
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
-#include "core/arquivo_atomico.h"
-#include "formatos/abre_ano.h"
-#include "formatos/ano_tipico.h"
+#include "formatos/ano_tipico_arquivos.h"
 #include "formatos/exportacao_ano.h"
-#include "formatos/local_formato.h"
-#include "generation/reorienta_ano_climatico.h"
-#include "sites/busca_estacoes.h"
 
 namespace quorvant::cli {
 
@@ -89,79 +83,28 @@ int ComandoAnoTipico(const Args& argumentos, std::ostream& out, std::ostream& er
   }
 
   if (auto pasta = a->Valor("--pasta")) {
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(*pasta, ec))
-      if (e.is_regular_file() && ReconheceFormatoDoArquivo(e.path()) == FormatoArquivoClima::Inmet)
-        arquivos.push_back(e.path());
-    if (ec) {
-      err << "Não foi possível ler a pasta " << *pasta << "\n";
+    auto daPasta = ArquivosInmetDaPasta(*pasta);
+    if (!daPasta) {
+      err << daPasta.erro() << "\n";
       return kSaidaFalha;
     }
-    std::sort(arquivos.begin(), arquivos.end());
+    arquivos = std::move(*daPasta);
   }
-  // The station is matched as the station search matches a name (accents and case aside).
-  const std::string filtro = ChaveBusca(a->Valor("--estacao").value_or(""));
-  std::vector<AnoMedido> anos;
-  std::string estacao;
-  for (const auto& arquivo : arquivos) {
-    auto ano = LeAnoMedido(arquivo);
-    if (!ano) {
-      err << ano.erro() << "\n";
-      return kSaidaFalha;
-    }
-    const std::string chave = ano->codigo.empty() ? ano->nome : ano->codigo;
-    if (!filtro.empty() && ChaveBusca(ano->nome).find(filtro) == std::string::npos &&
-        ChaveBusca(ano->codigo).find(filtro) == std::string::npos)
-      continue;
-    if (estacao.empty()) estacao = chave;
-    if (chave != estacao) {
-      err << "Os arquivos são de mais de uma estação (" << estacao << " e " << chave << "): escolha uma com --estacao.\n";
-      return kSaidaFalha;
-    }
-    if (ano->anoCivil == 0) ano->anoCivil = static_cast<int>(anos.size()) + 1;
-    anos.push_back(std::move(*ano));
-  }
-  auto tipico = MontaAnoTipico(anos, metodo);
-  if (!tipico) {
-    err << tipico.erro() << "\n";
-    return kSaidaFalha;
-  }
-  const std::string relatorio = TextoAnoTipico(*tipico);
-  tipico->ano.nome += " - ano típico";
-  auto aberto = AnoDoMedido(tipico->ano, *abertura);
-  if (!aberto) {
-    err << aberto.erro() << "\n";
-    return kSaidaFalha;
-  }
-  const fs::path destino(*saida);
-  Status gravado = Sucesso();
-  if (formato == "met") {
-    double beta = abertura->superficie.inclinacao;
-    gravado = ReorientaAnoClimatico(aberto->dados, beta, abertura->superficie.azimute, abertura->superficie.albedo,
-                                    destino);
-  } else {
-    const auto local = LocalDoAno(aberto->dados.cabecalho, nullptr, static_cast<int>(*tipico->ano.fuso));
-    if (!local) {
-      err << local.erro() << "\n";
-      return kSaidaFalha;
-    }
-    PedidoExportacao pedido;
-    pedido.formato = *formatoAno;
-    pedido.saida = destino;
-    pedido.arquivoMedido = "ano típico de " + std::to_string(anos.size()) + " anos medidos";
-    gravado = ExportaAnoClimatico(std::span<const DadosAnoClimatico>(&aberto->dados, 1), 1, *local, pedido);
-  }
+  PedidoAnoTipico pedido;
+  pedido.arquivos = std::move(arquivos);
+  pedido.estacao = a->Valor("--estacao").value_or("");
+  pedido.metodo = metodo;
+  if (formato != "met") pedido.formato = formatoAno;
+  pedido.saida = fs::path(*saida);
+  pedido.superficie = abertura->superficie;
+  const auto gravado = GravaAnoTipico(pedido);
   if (!gravado) {
     err << gravado.erro() << "\n";
     return kSaidaFalha;
   }
-  const fs::path registro = destino.string() + ".registro.txt";
-  if (Status s = EscreveArquivoAtomico(registro, relatorio); !s) {
-    err << s.erro() << "\n";
-    return kSaidaFalha;
-  }
-  out << relatorio << "\nArquivo gravado: " << destino.string() << " (" << (formato == "met" ? "ano climático" : NomeDoFormato(*formatoAno))
-      << "); registro: " << registro.string() << "\n";
+  out << gravado->relatorio << "\nArquivo gravado: " << pedido.saida.string() << " ("
+      << (formato == "met" ? "ano climático" : NomeDoFormato(*formatoAno)) << "); registro: "
+      << gravado->registro.string() << "\n";
   return kSaidaOk;
 }
 

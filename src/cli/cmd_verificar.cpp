@@ -3,7 +3,6 @@
 
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
-#include "formatos/abre_ano.h"
 #include "formatos/controle_qualidade.h"
 
 namespace quorvant::cli {
@@ -40,16 +39,12 @@ int ComandoVerificar(const Args& args, std::ostream& out, std::ostream& err) {
     err << arquivo.erro() << " (use --help)\n";
     return kSaidaUso;
   }
-  const auto ano = LeAnoMedido(std::filesystem::path(*arquivo));
-  if (!ano) {
-    err << ano.erro() << "\n";
+  const auto q = ControlaQualidadeDoArquivo(std::filesystem::path(*arquivo));
+  if (!q) {
+    err << q.erro() << "\n";
     return kSaidaFalha;
   }
-  if (!ano->latitude || !ano->longitude || !ano->fuso) {
-    err << "O arquivo " << *arquivo << " não traz a posição e o fuso do local, necessários para o controle de qualidade.\n";
-    return kSaidaFalha;
-  }
-  out << TextoRelatorioQualidade(ControlaQualidade(*ano), *ano);
+  out << TextoRelatorioQualidade(q->relatorio, q->ano);
   return kSaidaOk;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/calendario.h"
 #include "core/texto_decimal.h"
+#include "formatos/abre_ano.h"
 #include "formatos/hora_local.h"
 #include "formatos/leitura_texto.h"
 #include "generation/parametros_geracao.h"
@@ -173,12 +174,62 @@ RelatorioQualidade ControlaQualidade(const AnoMedido& ano) {
   return r;
 }
 
-std::string TextoRelatorioQualidade(const RelatorioQualidade& r, const AnoMedido& ano) {
-  std::string t;
+std::string EstacaoDoRelatorio(const AnoMedido& ano) {
   std::string estacao = ano.nome;
   if (!ano.codigo.empty()) estacao += " (" + ano.codigo + ")";
-  t += "Controle de qualidade: " + estacao;
-  if (ano.anoCivil > 0) t += ", " + std::to_string(ano.anoCivil);
+  if (ano.anoCivil > 0) estacao += ", " + std::to_string(ano.anoCivil);
+  return estacao;
+}
+
+std::vector<std::string> SinaisDoMes(const RelatorioQualidade& r, int mes) {
+  std::vector<std::string> linhas;
+  const auto& resumo = r.meses[static_cast<size_t>(mes - 1)];
+  for (size_t tipo = 0; tipo < kTiposSinal; ++tipo) {
+    const int n = resumo.porTipo[tipo];
+    if (n == 0) continue;
+    std::string t = std::string(DescricaoSinal(static_cast<TipoSinal>(tipo))) + ", " + std::to_string(n) +
+                    (n == 1 ? " hora" : " horas") + "; ex.: ";
+    int exemplos = 0;
+    for (const auto& s : r.sinais) {
+      if (static_cast<size_t>(s.tipo) != tipo || MesDaHora(s.hora) != mes) continue;
+      const bool temperatura = s.tipo >= TipoSinal::TemperaturaForaDaFaixa;
+      t += (exemplos ? "; " : "") + leitura::DescreveHora(s.hora) + " (" + Virgula(s.valor, 1) +
+           (temperatura ? " °C)" : " Wh/m²)");
+      if (++exemplos == 3) break;
+    }
+    linhas.push_back(std::move(t));
+  }
+  return linhas;
+}
+
+std::string VereditosQualidade(const RelatorioQualidade& r, const AnoMedido& ano) {
+  static const char* kMeses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+  std::string t = "Envelope de céu claro (percentil 95 do kt horário com o sol acima de 30°):";
+  std::string altos;
+  for (size_t m = 0; m < 12; ++m) {
+    if (!r.meses[m].envelopeKt) continue;
+    t += " " + std::string(kMeses[m]) + " " + Virgula(*r.meses[m].envelopeKt, 2);
+    if (r.meses[m].envelopeAlto) altos += (altos.empty() ? "" : ", ") + std::string(NomeDoMes(static_cast<int>(m + 1)));
+  }
+  t += "\n";
+  if (!altos.empty())
+    t += "  SINAL: envelope de céu claro acima de kt " + Virgula(kEnvelopeKtMaximo, 2) + " em " + altos +
+         ": o sensor lê alto (piranômetro com defeito ou fora de calibração).\n";
+  if (r.atrasoMinutos) {
+    const double a = *r.atrasoMinutos;
+    t += "Horário: o centroide da global dos dias mais claros está " + Virgula(std::fabs(a), 0) + " min " +
+         (a >= 0 ? "depois" : "antes") + " do meio-dia solar.\n";
+    if (r.horarioFora) {
+      std::string estacao = ano.nome;
+      if (!ano.codigo.empty()) estacao += " (" + ano.codigo + ")";
+      t += "  SINAL: a estação " + estacao + " está fora do horário em mais de meia hora (relógio ou exposição).\n";
+    }
+  }
+  return t;
+}
+
+std::string TextoRelatorioQualidade(const RelatorioQualidade& r, const AnoMedido& ano) {
+  std::string t = "Controle de qualidade: " + EstacaoDoRelatorio(ano);
   t += "\n\nMês  Horas  Presentes  Interpoladas  Perfil do mês  Sinalizadas\n";
   char linha[160];
   static const char* kMeses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
@@ -194,45 +245,26 @@ std::string TextoRelatorioQualidade(const RelatorioQualidade& r, const AnoMedido
 
   t += "\nSinais por mês (até três exemplos de cada):\n";
   bool algum = false;
-  for (size_t m = 0; m < 12; ++m) {
-    for (size_t tipo = 0; tipo < kTiposSinal; ++tipo) {
-      const int n = r.meses[m].porTipo[tipo];
-      if (n == 0) continue;
+  for (int m = 1; m <= 12; ++m)
+    for (const auto& s : SinaisDoMes(r, m)) {
       algum = true;
-      t += "  " + std::string(NomeDoMes(static_cast<int>(m + 1))) + ": " + DescricaoSinal(static_cast<TipoSinal>(tipo)) + ", " +
-           std::to_string(n) + (n == 1 ? " hora" : " horas") + "; ex.: ";
-      int exemplos = 0;
-      for (const auto& s : r.sinais) {
-        if (static_cast<size_t>(s.tipo) != tipo || MesDaHora(s.hora) != static_cast<int>(m + 1)) continue;
-        const bool temperatura = s.tipo >= TipoSinal::TemperaturaForaDaFaixa;
-        t += (exemplos ? "; " : "") + leitura::DescreveHora(s.hora) + " (" + Virgula(s.valor, 1) +
-             (temperatura ? " °C)" : " Wh/m²)");
-        if (++exemplos == 3) break;
-      }
-      t += "\n";
+      t += "  " + std::string(NomeDoMes(m)) + ": " + s + "\n";
     }
-  }
   if (!algum) t += "  nenhum\n";
+  return t + "\n" + VereditosQualidade(r, ano);
+}
 
-  t += "\nEnvelope de céu claro (percentil 95 do kt horário com o sol acima de 30°):";
-  std::string altos;
-  for (size_t m = 0; m < 12; ++m) {
-    if (!r.meses[m].envelopeKt) continue;
-    t += " " + std::string(kMeses[m]) + " " + Virgula(*r.meses[m].envelopeKt, 2);
-    if (r.meses[m].envelopeAlto) altos += (altos.empty() ? "" : ", ") + std::string(NomeDoMes(static_cast<int>(m + 1)));
-  }
-  t += "\n";
-  if (!altos.empty())
-    t += "  SINAL: envelope de céu claro acima de kt " + Virgula(kEnvelopeKtMaximo, 2) + " em " + altos +
-         ": o sensor lê alto (piranômetro com defeito ou fora de calibração).\n";
-  if (r.atrasoMinutos) {
-    const double a = *r.atrasoMinutos;
-    t += "Horário: o centroide da global dos dias mais claros está " + Virgula(std::fabs(a), 0) + " min " +
-         (a >= 0 ? "depois" : "antes") + " do meio-dia solar.\n";
-    if (r.horarioFora)
-      t += "  SINAL: a estação " + estacao + " está fora do horário em mais de meia hora (relógio ou exposição).\n";
-  }
-  return t;
+Resultado<QualidadeDoArquivo> ControlaQualidadeDoArquivo(const std::filesystem::path& arquivo) {
+  using R = Resultado<QualidadeDoArquivo>;
+  auto ano = LeAnoMedido(arquivo);
+  if (!ano) return R::falha(ano.erro());
+  if (!ano->latitude || !ano->longitude || !ano->fuso)
+    return R::falha("O arquivo " + arquivo.string() +
+                    " não traz a posição e o fuso do local, necessários para o controle de qualidade.");
+  QualidadeDoArquivo q;
+  q.relatorio = ControlaQualidade(*ano);
+  q.ano = std::move(*ano);
+  return R::ok(std::move(q));
 }
 
 }  // namespace quorvant

@@ -24,10 +24,12 @@
 // days against solar noon; a station off by more than 30 minutes is named (clock or
 // exposure).
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/resultado.h"
 #include "formatos/ano_medido.h"
 
 namespace quorvant {
@@ -85,5 +87,26 @@ RelatorioQualidade ControlaQualidade(const AnoMedido& ano);
 // then for each month its flags with up to three examples each, then the verdicts on the
 // clear-sky envelope and the timing.
 std::string TextoRelatorioQualidade(const RelatorioQualidade& r, const AnoMedido& ano);
+
+// The station and year the report is about: "SAO PAULO - MIRANTE (A701), 2015".
+std::string EstacaoDoRelatorio(const AnoMedido& ano);
+
+// The flags of month `mes` (1..12) as the report lists them, one line per kind with up
+// to three examples: "acima de 4000 kJ/m², 2 horas; ex.: 05/01 12h (1150 Wh/m²); ...".
+std::vector<std::string> SinaisDoMes(const RelatorioQualidade& r, int mes);
+
+// The verdicts after the flags: the clear-sky envelope of each month and the timing, with
+// a "SINAL:" line for a sensor reading high and for a station off the clock.
+std::string VereditosQualidade(const RelatorioQualidade& r, const AnoMedido& ano);
+
+// A measured file and its quality control.
+struct QualidadeDoArquivo {
+  AnoMedido ano;
+  RelatorioQualidade relatorio;
+};
+
+// Reads `arquivo` (any measured format, by content) and runs the checks. Fails, naming
+// the file, when it cannot be read or gives no position or time zone.
+Resultado<QualidadeDoArquivo> ControlaQualidadeDoArquivo(const std::filesystem::path& arquivo);
 
 }  // namespace quorvant

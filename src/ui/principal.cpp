@@ -27,6 +27,7 @@
 #include "sites/avisos_local.h"
 #include "sites/contornos_estados.h"
 #include "ui/ajuda.h"
+#include "ui/ano_tipico/menu_medidos.h"
 #include "ui/cursor_ocupado.h"
 #include "ui/escolha_modelos.h"
 #include "ui/figura_svg.h"
@@ -323,6 +324,13 @@ void Principal::MontaManual() {
   connect(fmanual_, &RadManual::ImportarMapas, this, &Principal::ImportaMapas);
   connect(fmanual_, &RadManual::ImportarInterpolacao, this, &Principal::ImportaInterpolacao);
   connect(fmanual_, &RadManual::ImportarArquivo, this, &Principal::ImportaArquivo);
+  // A typical year opened from here is what the results window shows next.
+  connect(fmanual_, &RadManual::AnoTipico, this, [this] {
+    MostraAnoTipico(fmanual_, estado_, std::make_shared<ServicosDialogo>(), [this](const QString& arquivo) {
+      estado_.ArquivoClima = arquivo.toStdString();
+      estado_.RecarregarDados = true;
+    });
+  });
 }
 
 bool Principal::Carrega() {

@@ -10,10 +10,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/calendario.h"
+#include "core/latin1.h"
 #include "executa_cli.h"
 #include "fixtures_medidos.h"
+#include "inmet_kt.h"
 #include "formatos/abre_ano.h"
 #include "formatos/ano_tipico.h"
+#include "formatos/ano_tipico_arquivos.h"
 #include "formatos/hora_local.h"
 #include "formatos/leitores_anos.h"
 #include "pasta_temporaria.h"
@@ -39,6 +43,22 @@ AnoMedido Ano(int ano, double graus) {
 }
 
 bool Contem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
+
+std::vector<std::string> LinhasDoArquivo(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::vector<std::string> v;
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
+
+std::vector<std::string> Campos(const std::string& linha, char sep) {
+  std::vector<std::string> c;
+  std::stringstream ss(linha);
+  for (std::string f; std::getline(ss, f, sep);) c.push_back(f);
+  if (!linha.empty() && linha.back() == sep) c.emplace_back();
+  return c;
+}
+
 
 }  // namespace
 
@@ -76,6 +96,16 @@ TEST(AnoTipico, TheMiddleYearIsChosenAndFailingMonthsAreNoCandidates) {
     const std::string texto = TextoAnoTipico(*t);
     EXPECT_TRUE(Contem(texto, "março: " + std::to_string(t->meses[2].anoEscolhido) + " - ")) << texto;
     EXPECT_TRUE(Contem(texto, "  2003: FS ")) << texto;
+    // The window's table: the year chosen, then each candidate's statistic, or a dash.
+    const auto tab = TabelaDoAnoTipico(*t);
+    EXPECT_EQ(tab.cabecalho, (std::vector<std::string>{"Mês", "Escolhido", "2001", "2002", "2003"}));
+    ASSERT_EQ(tab.linhas.size(), 12u);
+    EXPECT_EQ(tab.linhas[2][1], std::to_string(t->meses[2].anoEscolhido));
+    EXPECT_EQ(tab.linhas[2][3], "—");
+    EXPECT_TRUE(Contem(tab.dicas[2][3], "não é candidato (envelope de céu claro alto")) << tab.dicas[2][3];
+    EXPECT_EQ(tab.linhas[0][1], "2002");
+    EXPECT_TRUE(Contem(tab.dicas[0][2], metodo == MetodoAnoTipico::Iso15927 ? "FS temperatura " : "FS Tméd "))
+        << tab.dicas[0][2];
   }
 }
 
@@ -94,7 +124,7 @@ TEST(AnoTipico, SaoPauloNineYearsGiveASmoothYearOfCandidateMonths) {
   if (!fs::exists(pastaInmet)) GTEST_SKIP() << "sem a pasta " << pastaInmet;
   PastaTemporaria pasta;
   const fs::path epw = pasta.caminho() / "sp.epw";
-  const auto r = teste::Executa({"anotipico", "--pasta", pastaInmet.string(), "--estacao", "MIRANTE", "--saida",
+  const auto r = teste::Executa({"anotipico", "--pasta", pastaInmet.string(), "--estacao", "SAO PAULO", "--saida",
                                  epw.string(), "--formato", "epw"});
   ASSERT_EQ(r.codigo, 0) << r.err;
   // Every month names its year, which is a candidate with its FS printed.
@@ -126,4 +156,149 @@ TEST(AnoTipico, SaoPauloNineYearsGiveASmoothYearOfCandidateMonths) {
       medido = std::max(medido, maiorPasso(a->temperatura));
     }
   EXPECT_LE(maiorPasso(tipico->temperatura), medido);
+
+  // The columns as pvlib's read_epw names them (8 header lines, then 35 fields a line):
+  // the dry bulb, the global and the diffuse stand where it reads them, and the measured
+  // dew point, humidity, pressure and wind are there too.
+  const std::vector<std::string> pvlib = {
+      "year", "month", "day", "hour", "minute", "data_source_unct", "temp_air", "temp_dew", "relative_humidity",
+      "atmospheric_pressure", "etr", "etrn", "ghi_infrared", "ghi", "dni", "dhi", "global_hor_illum",
+      "direct_normal_illum", "diffuse_horizontal_illum", "zenith_luminance", "wind_direction", "wind_speed",
+      "total_sky_cover", "opaque_sky_cover", "visibility", "ceiling_height", "present_weather_observation",
+      "present_weather_codes", "precipitable_water", "aerosol_optical_depth", "snow_depth",
+      "days_since_last_snowfall", "albedo", "liquid_precipitation_depth", "liquid_precipitation_quantity"};
+  auto coluna = [&](const char* nome) {
+    return static_cast<size_t>(std::find(pvlib.begin(), pvlib.end(), nome) - pvlib.begin());
+  };
+  const auto linhas = LinhasDoArquivo(epw);
+  ASSERT_EQ(linhas.size(), 8u + 8760u);
+  EXPECT_EQ(linhas[0].rfind("LOCATION,", 0), 0u);
+  EXPECT_EQ(linhas[7].rfind("DATA PERIODS,", 0), 0u);
+  for (size_t i = 0; i < 8760; ++i) {
+    const auto c = Campos(linhas[8 + i], ',');
+    ASSERT_EQ(c.size(), pvlib.size()) << "linha " << 9 + i;
+    const int mes = std::stoi(c[coluna("month")]), hora = std::stoi(c[coluna("hour")]);
+    ASSERT_EQ(mes, MesEDiaDoAno(static_cast<int>(i / 24)).mes) << linhas[8 + i];
+    ASSERT_EQ(hora, static_cast<int>(i % 24) + 1) << linhas[8 + i];
+    const double ghi = std::stod(c[coluna("ghi")]), dhi = std::stod(c[coluna("dhi")]);
+    ASSERT_NEAR(std::stod(c[coluna("temp_air")]), tipico->temperatura[i], 0.051) << linhas[8 + i];
+    ASSERT_NEAR(ghi, tipico->glo[i], 0.51) << linhas[8 + i];
+    ASSERT_TRUE(dhi >= 0 && dhi <= ghi + 0.5) << linhas[8 + i];
+    // The measured columns are kept: none holds the file's code of a missing value.
+    const double t = std::stod(c[coluna("temp_air")]), orvalho = std::stod(c[coluna("temp_dew")]);
+    const double ur = std::stod(c[coluna("relative_humidity")]), p = std::stod(c[coluna("atmospheric_pressure")]);
+    const double vento = std::stod(c[coluna("wind_speed")]), direcao = std::stod(c[coluna("wind_direction")]);
+    ASSERT_TRUE(orvalho <= t + 0.5 && ur > 0 && ur <= 100) << linhas[8 + i];
+    ASSERT_TRUE(p > 85000 && p < 97000) << linhas[8 + i];  // Pa, at 790 m
+    ASSERT_TRUE(vento >= 0 && vento < 40 && direcao >= 0 && direcao <= 360) << linhas[8 + i];
+  }
+}
+
+namespace {
+
+void Grava(const fs::path& p, const std::string& texto) { std::ofstream(p, std::ios::binary) << texto; }
+
+// The fixture station file as another station.
+std::string OutraEstacao(std::string t) {
+  t = fx::TrocaLinha(t, 3, "ESTAC?O:;MANAUS");
+  t = fx::TrocaLinha(t, 4, "CODIGO (WMO):;A101");
+  return t;
+}
+
+}  // namespace
+
+TEST(AnoTipicoArquivos, TheStationFilesOfAFolderAreReadChosenAndWritten) {
+  PastaTemporaria pasta;
+  const fs::path p = pasta.caminho();
+  Grava(p / "b_2023.CSV", fx::InmetKt(false));
+  Grava(p / "a_2015.CSV", fx::InmetKt(true, false, 0.5));
+  Grava(p / "c_2024_utf8.CSV", DeLatin1(fx::InmetKt(false, true, 0.6)));
+  Grava(p / "z_manaus.CSV", OutraEstacao(fx::InmetKt(false)));
+  Grava(p / "nota.txt", "não é um ano\n");
+  const auto arquivos = ArquivosInmetDaPasta(p);
+  ASSERT_TRUE(arquivos) << arquivos.erro();
+  ASSERT_EQ(arquivos->size(), 4u);
+  EXPECT_EQ(arquivos->front().filename(), "a_2015.CSV");
+  // The stations from the metadata alone, in both layouts and encodings.
+  const auto estacoes = EstacoesDosArquivos(*arquivos);
+  ASSERT_EQ(estacoes.size(), 2u);
+  EXPECT_EQ(estacoes[0], (EstacaoDoArquivo{"A701", "SAO PAULO - MIRANTE"}));
+  EXPECT_EQ(estacoes[1], (EstacaoDoArquivo{"A101", "MANAUS"}));
+  Grava(p / "x.epw", fx::Epw());
+  EXPECT_FALSE(EstacaoDoArquivoInmet(p / "x.epw"));
+  EXPECT_FALSE(ArquivosInmetDaPasta(p / "nenhuma"));
+
+  PedidoAnoTipico pedido;
+  pedido.arquivos = *arquivos;
+  pedido.saida = p / "tipico.met";
+  // Two stations: one must be chosen; a name of none is refused; nothing is written.
+  const auto duas = GravaAnoTipico(pedido);
+  ASSERT_FALSE(duas);
+  EXPECT_TRUE(Contem(duas.erro(), "mais de uma estação (A701 e A101)")) << duas.erro();
+  pedido.estacao = "curitiba";
+  EXPECT_TRUE(Contem(GravaAnoTipico(pedido).erro(), "Nenhum dos arquivos é da estação \"curitiba\""));
+  EXPECT_FALSE(fs::exists(pedido.saida));
+  // Chosen as the station search matches a name: accents and case aside.
+  pedido.estacao = "são paulo";
+  pedido.metodo = MetodoAnoTipico::Sandia;
+  const auto g = GravaAnoTipico(pedido);
+  ASSERT_TRUE(g) << g.erro();
+  EXPECT_EQ(g->anos, 3u);
+  EXPECT_EQ(g->registro, p / "tipico.met.registro.txt");
+  EXPECT_TRUE(fs::exists(p / "tipico.met"));
+  EXPECT_TRUE(Contem(g->relatorio, "pelo método Sandia/NREL (TMY)"));
+  EXPECT_EQ(TabelaDoAnoTipico(g->tipico).cabecalho.size(), 5u);
+  // As an EPW, the typical year's own measured humidity and wind, hour by hour.
+  pedido.formato = FormatoAno::Epw;
+  pedido.saida = p / "tipico.epw";
+  const auto e = GravaAnoTipico(pedido);
+  ASSERT_TRUE(e) << e.erro();
+  const auto linhas = LinhasDoArquivo(pedido.saida);
+  ASSERT_EQ(linhas.size(), 8u + 8760u);
+  for (size_t i = 0; i < 8760; ++i) {
+    const auto c = Campos(linhas[8 + i], ',');
+    ASSERT_NEAR(std::stod(c[8]), e->tipico.ano.umidade[i], 0.51) << linhas[8 + i];
+    ASSERT_NEAR(std::stod(c[21]), e->tipico.ano.vento[i], 0.051) << linhas[8 + i];
+  }
+}
+
+TEST(AnoTipicoArquivos, MalformedStationFilesAreRefusedWithLineAndFieldAndNothingIsWritten) {
+  const std::string base = fx::Inmet(false);
+  const auto linhas = fx::Linhas(base);
+  std::string semGlobal = base;  // the logger down all year: every global empty
+  {
+    auto v = fx::Linhas(base);
+    for (size_t n = 9; n < v.size(); ++n) {
+      std::string& l = v[n];
+      size_t inicio = 0;
+      for (int c = 0; c < 6; ++c) inicio = l.find(';', inicio) + 1;
+      l.erase(inicio, l.find(';', inicio) - inicio);
+    }
+    semGlobal = fx::Junta(v);
+  }
+  const struct {
+    const char* caso;
+    std::string texto;
+    std::string esperado;
+  } casos[] = {
+      {"truncated", fx::CortaNaLinha(base, 4000), "Linha 4000: a linha deve ter 20 campos"},
+      {"shifted columns", fx::TrocaLinha(base, 700, ";" + fx::Linha(base, 700)), "Linha 700: a linha deve ter 20 campos"},
+      {"a whole year without global", semGlobal, "Linha 10, RADIACAO GLOBAL (Kj/m²): nenhuma hora do ano"},
+      {"another station appended", base + fx::Junta(std::vector<std::string>(linhas.begin(), linhas.begin() + 12)),
+       "Linha 8770: a linha deve ter 20 campos"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    PastaTemporaria pasta;
+    Grava(pasta.caminho() / "INMET_2015.CSV", fx::Inmet(true));
+    Grava(pasta.caminho() / "INMET_2023.CSV", c.texto);
+    const fs::path saida = pasta.caminho() / "t.epw";
+    const auto r = teste::Executa({"anotipico", "--pasta", pasta.caminho().string(), "--saida", saida.string(),
+                                   "--formato", "epw"});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(Contem(r.err, "INMET_2023.CSV")) << r.err;
+    EXPECT_TRUE(Contem(r.err, c.esperado)) << r.err;
+    EXPECT_FALSE(fs::exists(saida));
+    EXPECT_FALSE(fs::exists(saida.string() + ".registro.txt"));
+  }
 }

@@ -154,6 +154,39 @@ TEST(ControleQualidade, TheKnownFaultsOfTheSharedStationFilesAreFlagged) {
   }
 }
 
+TEST(ControleQualidade, EverySharedStationFileOpensThroughArquivoAndVerificarNamesItsKnownFaults) {
+  const fs::path pasta = fs::path(QUORVANT_SOURCE_DIR) / ".." / "shared" / "data" / "inmet";
+  if (!fs::exists(pasta)) GTEST_SKIP() << "sem a pasta " << pasta;
+  int arquivos = 0;
+  for (const auto& e : fs::directory_iterator(pasta)) {
+    const std::string nome = e.path().filename().string();
+    if (e.path().extension() != ".CSV") continue;
+    SCOPED_TRACE(nome);
+    ++arquivos;
+    const auto avaliar = teste::Executa({"avaliar", "--arquivo", e.path().string()});
+    EXPECT_EQ(avaliar.codigo, 0) << avaliar.err;
+    const auto r = teste::Executa({"verificar", "--arquivo", e.path().string()});
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    // The README's faults: São Paulo 2018 to 2023 reads high; Cabrobó and Florianópolis
+    // have hours above 4000 kJ/m²; no station is off the clock.
+    const bool alto = Contem(r.out, "SINAL: envelope de céu claro acima de kt 0,85");
+    const bool saoPaulo = Contem(nome, "MIRANTE");
+    const bool defeito = saoPaulo && (Contem(nome, "2018") || Contem(nome, "2019") || Contem(nome, "2020") ||
+                                      Contem(nome, "2022") || Contem(nome, "2023"));
+    if (defeito) {
+      EXPECT_TRUE(alto) << r.out;
+    }
+    if (saoPaulo && (Contem(nome, "2007") || Contem(nome, "2015") || Contem(nome, "2024"))) {
+      EXPECT_FALSE(alto) << r.out;
+    }
+    if (Contem(nome, "A329") || Contem(nome, "A806")) {
+      EXPECT_TRUE(Contem(r.out, "global acima de 4000 kJ/m² na hora")) << r.out;
+    }
+    EXPECT_FALSE(Contem(r.out, "fora do horário")) << r.out;
+  }
+  EXPECT_GE(arquivos, 13);
+}
+
 TEST(ControleQualidade, VerificarPrintsTheMonthsAndRefusesWhatItCannotRead) {
   PastaTemporaria pasta;
   const fs::path inmet = pasta.caminho() / "INMET_SE_SP_A701_TESTE.CSV";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -192,6 +193,13 @@ TEST_F(Importar, MalformedFilesAndBadArgumentsChangeNothing) {
       {{"importar", "--home", H(), "--arquivo", Grava("t.csv", fx::TrocaCampo(fx::Tmy3(), 77, 3, "abc"))}, kSaidaFalha,
        "Erro no arquivo t.csv (TMY3): Linha 77, GHI (W/m^2)"},
       {{"importar", "--home", H(), "--arquivo", Grava("c.csv", fx::Csv())}, kSaidaFalha, "--latitude e --longitude"},
+      {{"importar", "--home", H(), "--arquivo", Grava("i1.CSV", fx::CortaNaLinha(fx::Inmet(false), 3000))}, kSaidaFalha,
+       "Erro no arquivo i1.CSV (INMET): Linha 3000"},
+      {{"importar", "--home", H(), "--arquivo",
+        Grava("i2.CSV", fx::TrocaLinha(fx::Inmet(true), 50, ";" + fx::Linha(fx::Inmet(true), 50)))},
+       kSaidaFalha, "Linha 50: a linha deve ter 20 campos"},
+      {{"importar", "--home", H(), "--arquivo", Grava("i3.CSV", fx::Inmet(true) + fx::Inmet(false))}, kSaidaFalha,
+       "Linha 8770: a linha deve ter 20 campos"},
       {{"importar", "--home", H(), "--arquivo", Grava("sem.txt", "texto\n")}, kSaidaFalha, "não é um ano medido"},
       {{"importar", "--home", H(), "--arquivo", (home_.caminho() / "nenhum.epw").string()}, kSaidaFalha,
        "não encontrado"},
@@ -328,6 +336,35 @@ TEST_F(Importar, SeveralStationYearsSayTheDaysEachMonthUsed) {
   const Saida s = Executa(args);
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
   EXPECT_NE(s.out.find("Dias usados: janeiro "), std::string::npos) << s.out;
+  // Each month's days: some, and no more than the month has in the nine years.
+  auto dias = [](const std::string& saida) {
+    std::vector<int> v;
+    const size_t p = saida.find("Dias usados:");
+    if (p == std::string::npos) return v;
+    std::stringstream ss(saida.substr(p, saida.find('\n', p) - p));
+    for (std::string palavra; ss >> palavra;)
+      if (std::isdigit(static_cast<unsigned char>(palavra[0]))) v.push_back(std::stoi(palavra));
+    return v;
+  };
+  const auto usados = dias(s.out);
+  ASSERT_EQ(usados.size(), 12u) << s.out;
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_GT(usados[static_cast<size_t>(m - 1)], 0) << m;
+    EXPECT_LE(usados[static_cast<size_t>(m - 1)], 9 * DiasNoMes(m)) << m;
+  }
+  // One station file alone says its days too; a month without any is refused.
+  const Saida curitiba = Executa({"importar", "--home", H(), "--arquivo",
+                                  (pastaInmet / "INMET_S_PR_A807_CURITIBA_01-01-2024_A_31-12-2024.CSV").string(),
+                                  "--nome", "Curitiba medida"});
+  ASSERT_EQ(curitiba.codigo, kSaidaOk) << curitiba.err;
+  const auto umAno = dias(curitiba.out);
+  ASSERT_EQ(umAno.size(), 12u) << curitiba.out;
+  for (int m = 1; m <= 12; ++m) EXPECT_LE(umAno[static_cast<size_t>(m - 1)], DiasNoMes(m)) << m;
+  const Saida floripa = Executa({"importar", "--home", H(), "--arquivo",
+                                 (pastaInmet / "INMET_S_SC_A806_FLORIANOPOLIS_01-01-2024_A_31-12-2024.CSV").string(),
+                                 "--nome", "Floripa medida"});
+  EXPECT_EQ(floripa.codigo, kSaidaFalha);
+  EXPECT_NE(floripa.err.find("abril"), std::string::npos) << floripa.err;
   const auto estacoes = Estacoes();
   EXPECT_TRUE(std::any_of(estacoes.begin(), estacoes.end(), [](const tRad& e) { return e.nome == "Mirante"; }));
   // Files of two stations are refused, and nothing is stored.

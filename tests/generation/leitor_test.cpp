@@ -178,11 +178,9 @@ TEST(Leitor, CheckingEveryYearAgreesWithReadingThem) {
   ruim.replace(ruim.rfind("\r\n", ruim.size() - 3) + 2, 1, "x");  // a field of the last record
   for (const std::string& conteudo : {Arquivo(2 * 8760) + "\r\n", Arquivo(2 * 8760 + 10), Arquivo(8759), ruim}) {
     fixture::Escreve(arquivo, conteudo);
-    std::vector<DadosAnoClimatico> anos;
-    const ResultadoLeitura lidos = LeTodosOsAnos(arquivo, anos);
-    const ResultadoLeitura verificado = VerificaTodosOsAnos(arquivo);
-    EXPECT_EQ(verificado.deu_erro, lidos.deu_erro);
-    EXPECT_EQ(verificado.detalhe, lidos.detalhe);
-    EXPECT_EQ(verificado.rotulos.localidade, lidos.rotulos.localidade);
+    const auto lidos = LeTodosOsAnos(arquivo);
+    const Status verificado = VerificaTodosOsAnos(arquivo);
+    ASSERT_EQ(static_cast<bool>(verificado), static_cast<bool>(lidos));
+    if (!lidos) EXPECT_EQ(verificado.erro(), lidos.erro());
   }
 }

@@ -2,6 +2,7 @@
 // existing one altered and deleted, the captures fill the boxes, and bad input is refused.
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "apoio_principal.h"
 #include "fixtures_medidos.h"
@@ -10,6 +11,7 @@
 #include "sites/entrada_manual.h"
 #include "sites/estimativa.h"
 #include "sites/matrizes.h"
+#include "ui/ano_tipico/janela_ano_tipico.h"
 #include "ui/manual/rad_manual.h"
 #include "ui/mapa/mapa_pais.h"
 
@@ -394,4 +396,20 @@ TEST(PrincipalManual, ImportingAMeasuredFileFillsTheBoxesForReview) {
   // The new station is now the site: the entry opens to alter it, without the import.
   QTest::mouseClick(j.Filho<QPushButton>("bManual"), Qt::LeftButton);
   EXPECT_FALSE(j.m->bImportarArquivo()->isVisible());
+}
+
+// "Ano típico…" is offered beside the entry's buttons and opens the typical-year window.
+TEST(PrincipalManual, TheTypicalYearWindowOpensFromTheEntry) {
+  EntradaNova j;
+  ASSERT_TRUE(j.m->bAnoTipico()->isVisible());
+  QString aberta;
+  QTimer::singleShot(0, [&] {
+    if (auto* w = qobject_cast<JanelaAnoTipico*>(QApplication::activeModalWidget())) {
+      aberta = w->objectName();
+      w->reject();
+    }
+  });
+  QTest::mouseClick(j.m->bAnoTipico(), Qt::LeftButton);
+  EXPECT_EQ(aberta, "JanelaAnoTipico");
+  EXPECT_TRUE(j.m->isVisible());  // the entry stays open
 }

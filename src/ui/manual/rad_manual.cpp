@@ -141,7 +141,10 @@ RadManual::RadManual(ServicoMensagens& mensagens, QWidget* parent)
   bImportarArquivo_->setObjectName("bImportarArquivo");
   bImportarArquivo_->setToolTip("Preenche a posição, o nome e as médias mensais com um ano medido (EPW, SAM CSV, "
                                 "TMY3 ou CSV), para revisar antes de incluir");
-  for (auto* b : {bOk_, bCancelar_, bIncluirExcluir_, bImportarInterpolacao_, bImportarMapas_, bImportarArquivo_})
+  bAnoTipico_ = new QPushButton("Ano típico…", this);
+  bAnoTipico_->setObjectName("bAnoTipico");
+  bAnoTipico_->setToolTip("Monta um ano típico de vários anos medidos de uma estação (arquivos do INMET)");
+  for (auto* b : {bOk_, bCancelar_, bIncluirExcluir_, bImportarInterpolacao_, bImportarMapas_, bImportarArquivo_, bAnoTipico_})
     b->setAutoDefault(false);
   bOk_->setDefault(true);
 
@@ -149,6 +152,7 @@ RadManual::RadManual(ServicoMensagens& mensagens, QWidget* parent)
   botoes->addWidget(bOk_);
   botoes->addWidget(bCancelar_);
   botoes->addWidget(bIncluirExcluir_);
+  botoes->addWidget(bAnoTipico_);
   principal->addSpacing(8);
   principal->addLayout(botoes);
   auto* capturas = new QHBoxLayout();
@@ -168,6 +172,7 @@ RadManual::RadManual(ServicoMensagens& mensagens, QWidget* parent)
   connect(bImportarMapas_, &QPushButton::clicked, this, [this] { Capturar(true); });
   connect(bImportarInterpolacao_, &QPushButton::clicked, this, [this] { Capturar(false); });
   connect(bImportarArquivo_, &QPushButton::clicked, this, &RadManual::ImportarArquivo);
+  connect(bAnoTipico_, &QPushButton::clicked, this, &RadManual::AnoTipico);
 }
 
 void RadManual::PreencheValores(const quorvant::tRad& v) {

@@ -63,6 +63,7 @@ class RadManual : public QDialog {
   QPushButton* bImportarInterpolacao() const { return bImportarInterpolacao_; }
   QPushButton* bImportarMapas() const { return bImportarMapas_; }
   QPushButton* bImportarArquivo() const { return bImportarArquivo_; }
+  QPushButton* bAnoTipico() const { return bAnoTipico_; }
 
  signals:
   // The record to store: NewLat, NewLong, NewNome and the 60 values.
@@ -73,6 +74,8 @@ class RadManual : public QDialog {
   void ImportarInterpolacao();
   // "Importar arquivo…": the main window asks for a measured file and fills the boxes.
   void ImportarArquivo();
+  // "Ano típico…": the main window opens the typical-year window.
+  void AnoTipico();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -103,6 +106,7 @@ class RadManual : public QDialog {
   QPushButton* bImportarInterpolacao_;
   QPushButton* bImportarMapas_;
   QPushButton* bImportarArquivo_;
+  QPushButton* bAnoTipico_;
 };
 
 }  // namespace quorvant::ui

@@ -18,6 +18,7 @@
 #include "charts/cgraph.h"
 #include "charts/graph_options.h"
 #include "ui/ancoras.h"
+#include "ui/ano_tipico/menu_medidos.h"
 #include "ui/figura_svg.h"
 #include "ui/resultados/series_resultados.h"
 
@@ -269,6 +270,9 @@ void Aguaquente::CriaBotoes(QWidget* pai) {
     if (sair) connect(botao, &QToolButton::clicked, this, &Aguaquente::Sair);
     else connect(botao, &QToolButton::clicked, this, b.acao);
     if (b.acao == &Aguaquente::SalvarCopia) CriaMenuSalvar(botao);
+    if (b.acao == &Aguaquente::AbrirArquivo)
+      CriaMenuAbrir(botao, this, estado_, servicos_, [this] { AbrirArquivo(); },
+                    [this](const QString& arquivo) { AbreArquivo(arquivo); });
   }
 }
 

@@ -59,6 +59,9 @@ class Aguaquente : public QMainWindow {
   void AlterarCidade();
   void AlterarParametros();
   void AbrirArquivo();
+  // Opens a climate or measured year file in the window (a failure is reported and
+  // changes nothing).
+  void AbreArquivo(const QString& arquivo);
   void SalvarCopia();
   void GraficoBarras();
   void Qualidade();

@@ -54,14 +54,18 @@ void Aguaquente::AbrirArquivo() {
   if (!escolhido) return;
   LembraPasta(*escolhido);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  AbreArquivo(*escolhido);
+}
+
+void Aguaquente::AbreArquivo(const QString& arquivo) {
   // The file is opened apart: a file that fails is reported and changes nothing.
-  auto aberto = AbreAno(std::filesystem::path(escolhido->toStdString()));
+  auto aberto = AbreAno(std::filesystem::path(arquivo.toStdString()));
   if (!aberto) {
     servicos_->Mensagem(this, ServicosDialogo::Icone::Informacao, QString::fromUtf8(kTituloErroLeitura),
                         QString::fromStdString(aberto.erro()));
     return;
   }
-  estado_.ArquivoClima = escolhido->toStdString();
+  estado_.ArquivoClima = arquivo.toStdString();
   MostraAno(std::move(*aberto));
   PlotaGrafico();
 }
