@@ -78,7 +78,9 @@ void HorariasDoRelogio(const std::filesystem::path& arquivo, const RegistrosClim
   RegistrosClima noRelogio = registros;
   noRelogio.glo = relogio->glo;
   noRelogio.etrh = relogio->etrh;
-  const QualidadeAno h = AvaliaAno(noRelogio);
+  const auto avaliado = AvaliaAno(noRelogio);
+  if (!avaliado) return;
+  const QualidadeAno& h = *avaliado;
   q.autocorrelacaoResiduoHorario = h.autocorrelacaoResiduoHorario;
   q.desvioResiduoHorario = h.desvioResiduoHorario;
   q.gloAcimaEtrh = h.gloAcimaEtrh;

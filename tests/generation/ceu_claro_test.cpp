@@ -113,7 +113,9 @@ TEST(ModeloDiarioCeuClaro, TheSitesClearSkyBoundsDaysAndHoursWhereTheChainDoesNo
       }
       if (g / e > teto[mes] / 1000.0 + 0.01) ++q.dias;
     }
-    return std::pair{q, AvaliaAno(*reg)};
+    auto avaliado = AvaliaAno(*reg);
+    EXPECT_TRUE(avaliado) << avaliado.erro();
+    return std::pair{q, *avaliado};
   };
 
   // The chain as designed passes the site's clear sky on days and hours alike.
