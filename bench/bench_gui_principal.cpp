@@ -23,7 +23,7 @@ namespace {
 using namespace quorvant;
 using namespace quorvant::ui;
 
-struct SemMensagens : ServicoMensagens {
+struct SemMensagens : ServicosDialogo {
   void Informa(QWidget*, const QString&, const QString&, IconeMensagem) override {}
   bool Pergunta(QWidget*, const QString&, const QString&, IconeMensagem) override { return false; }
 };

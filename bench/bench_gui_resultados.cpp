@@ -63,7 +63,11 @@ struct ServicosBench : ui::ServicosDialogo {
   }
 };
 
-ui::Aguaquente* Janela(Programa& p) { return new ui::Aguaquente(p.estado, nullptr, std::make_shared<ServicosBench>()); }
+ui::Aguaquente* Janela(Programa& p) {
+  auto* janela = new ui::Aguaquente(p.estado, nullptr, std::make_shared<ServicosBench>());
+  janela->CarregaAno(p.estado.ArquivoClimaPadrao());
+  return janela;
+}
 
 void BM_PlotaQuatroCurvas(benchmark::State& state) {
   Programa p;
@@ -78,7 +82,7 @@ void BM_CarregaAnoNaJanela(benchmark::State& state) {
   Programa p;
   std::unique_ptr<ui::Aguaquente> janela(Janela(p));
   ui::Aguaquente& w = *janela;
-  for (auto _ : state) w.ler_dados_veltar();
+  for (auto _ : state) w.CarregaAno(p.estado.ArquivoClimaPadrao());
 }
 BENCHMARK(BM_CarregaAnoNaJanela)->Unit(benchmark::kMillisecond);
 

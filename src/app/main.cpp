@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   if (opcoes.isSet(home)) pastaHome = opcoes.value(home).toStdString();
   estado.pasta = quorvant::PastaPrograma::Determina(pastaHome);
 
-  quorvant::ui::MensagensQt mensagens;
+  quorvant::ui::ServicosDialogo mensagens;
   quorvant::ui::ContextoApp contexto(estado, mensagens);
   contexto.pastaExecutaveis = quorvant::PastaPrograma::PastaDoExecutavel();
   // Queued, so a window that ends the program from its own handler finishes first.

@@ -1,11 +1,11 @@
 #include "generation/gerador.h"
 
-#include "core/conversao.h"
 #include "core/trava_pasta.h"
 #include "core/unidades.h"
 #include "generation/aleatorio.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/componentes_horarias.h"
+#include "generation/formato_numerico.h"
 #include "generation/gera_ano_climatico.h"
 #include "generation/matrizes_markov.h"
 #include "generation/parametros_geracao.h"
@@ -42,14 +42,17 @@ ResultadoGeracao FalhaEtapa(const EtapaProgresso& etapa, const std::string& mens
 
 }  // namespace
 
+std::string MensagemNumeroAnos() {
+  return "O número de anos deve estar entre " + std::to_string(kMinAnos) + " e " + std::to_string(kMaxAnos) + ".";
+}
+
 VariaveisConfirma CalculaVariaveis(const PedidoGeracao& pedido) {
   VariaveisConfirma v;
-  const float inclinacao = static_cast<float>(ConverteNumero(pedido.textoInclinacao));
+  const float inclinacao = static_cast<float>(pedido.superficie.inclinacaoGraus);
   v.InclinacaoSuperficie = InclinacaoComSinal(inclinacao * kGrausParaRad, pedido.local.latitude);
-  v.AzimuteSuperficie = static_cast<float>(ConverteNumero(pedido.textoAzimute)) * kGrausParaRad;
-  v.AlbedoSolo = ConverteNumero(pedido.textoAlbedo) / 100.0;
-  const long long anos = ArredondaPar(ConverteNumero(pedido.textoAnos));
-  v.NumAnos = static_cast<int16_t>(anos < 0 ? 0 : (anos > 1000 ? 1000 : anos));
+  v.AzimuteSuperficie = static_cast<float>(pedido.superficie.azimuteGraus) * kGrausParaRad;
+  v.AlbedoSolo = pedido.albedo;
+  v.NumAnos = static_cast<int16_t>(pedido.anos);
   v.LatitudeLocal = static_cast<float>(pedido.local.latitude / 100.0);
   v.LongitudeLocal = pedido.local.longitude;
   return v;
@@ -59,8 +62,7 @@ std::optional<ResultadoGeracao> RecusaPedido(const PedidoGeracao& pedido) {
   for (int m = 1; m <= 12; ++m) {
     if (!(pedido.local.Rad(m) > 0)) return Saida(SituacaoGeracao::Recusada, kMensagemSemRadiacao);
   }
-  const int anos = CalculaVariaveis(pedido).NumAnos;
-  if (anos < kMinAnos || anos > kMaxAnos) return Saida(SituacaoGeracao::Recusada, kMensagemNumeroAnos);
+  if (!AnosValidos(pedido.anos)) return Saida(SituacaoGeracao::Recusada, MensagemNumeroAnos());
   return std::nullopt;
 }
 
@@ -129,8 +131,9 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   CabecalhoGerado cabecalho;
   cabecalho.anos = anos;
   cabecalho.nome = pedido.nome.empty() ? pedido.local.nome : pedido.nome;
-  cabecalho.textoAzimute = pedido.textoAzimute;
-  cabecalho.textoInclinacao = pedido.textoInclinacao;
+  // Whole degrees, as the boxes give them, are written as whole numbers.
+  cabecalho.textoAzimute = TextoDuplo(pedido.superficie.azimuteGraus);
+  cabecalho.textoInclinacao = TextoDuplo(pedido.superficie.inclinacaoGraus);
   cabecalho.latitude = v.LatitudeLocal;
   cabecalho.longitudeCentesimos = v.LongitudeLocal;
   ResultadoGeracao r = GeraAnoClimatico(*horas, tmed, tmin, tmax, v.LatitudeLocal, cabecalho,

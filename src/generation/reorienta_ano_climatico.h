@@ -36,6 +36,7 @@ void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama,
 // re-oriented variant) to `destino`, which is replaced only when complete. Refuses
 // (nothing changed) when the latitude text is empty, is not a number or lies beyond
 // -90..90 degrees, and (the file unchanged) when a recomputed value is not finite.
+// Once the file is written the data set holds its values as a reader of it gets them.
 Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
                              const RotulosCabecalho& rotulos, const std::filesystem::path& destino);
 

@@ -345,7 +345,6 @@ bool Principal::Carrega() {
     contexto_.Encerra();
     return false;
   }
-  estado_.NumSuperficies = static_cast<int16_t>(veltar->inclinacao.size());
   estado_.SuperficiesInclinacao = veltar->inclinacao;
   estado_.SuperficiesAzimute = veltar->azimute;
 

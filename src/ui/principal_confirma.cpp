@@ -9,6 +9,7 @@
 #include "core/conversao.h"
 #include "generation/gerador.h"
 #include "sites/entrada_manual.h"
+#include "surface/entradas_superficie.h"
 #include "ui/escolha_modelos.h"
 #include "ui/estado_vetorial.h"
 #include "ui/mapa/escolha_local.h"
@@ -19,7 +20,6 @@ namespace quorvant::ui {
 
 void Principal::Confirma() {
   if (GeracaoEmCurso()) return;
-  estado_.RecarregarDados = true;
   if (estado_.LocalidadeAtual.Rad(1) == 0) {
     contexto_.mensagens.Informa(this, "", kMensagemSemRadiacao, IconeMensagem::Nenhum);
     return;
@@ -33,10 +33,15 @@ void Principal::Confirma() {
   PedidoGeracao pedido;
   pedido.local = estado_.LocalidadeAtual;
   pedido.nome = cNome_->text().toStdString();
-  pedido.textoInclinacao = superficie_->tSlope()->text().toStdString();
-  pedido.textoAzimute = superficie_->tAz()->text().toStdString();
-  pedido.textoAlbedo = tAlbedo_->text().toStdString();
-  pedido.textoAnos = tAno_->text().toStdString();
+  // The boxes' texts become numbers here, once; the run is one year.
+  const auto superficie =
+      LeSuperficie(superficie_->tSlope()->text().toStdString(), superficie_->tAz()->text().toStdString());
+  if (!superficie) {
+    contexto_.mensagens.Informa(this, "", QString::fromStdString(superficie.erro()), IconeMensagem::Nenhum);
+    return;
+  }
+  pedido.superficie = *superficie;
+  pedido.albedo = ConverteNumero(tAlbedo_->text().toStdString()) / 100.0;
   pedido.semente = contexto_.sementeGeracao;
   pedido.modelos = modelos_->Opcoes();
   if (auto recusa = PreparaConfirma(estado_, pedido)) {
@@ -99,7 +104,6 @@ void Principal::TerminouGeracao() {
   const ResultadoGeracao r = *resultado_;
   resultado_.reset();
   cancelar_.reset();
-  ConcluiConfirma(estado_, r);
   HabilitaDuranteGeracao(true);
   // bConfirma follows the site again (it was enabled to start the run).
   bConfirma_->setEnabled(true);
@@ -112,6 +116,7 @@ void Principal::TerminouGeracao() {
   }
   progresso_->setValue(1000);
   emit GeracaoConcluida(true);
+  emit AnoGerado(QString::fromStdString(r.arquivo.string()));
   close();
 }
 

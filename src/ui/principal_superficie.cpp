@@ -1,5 +1,5 @@
 // The main window's collector surface: tilt and azimuth (through ControleSuperficie),
-// ground albedo, the hidden years box, the tilt suggestion and the tilted chart.
+// ground albedo, the tilt suggestion and the tilted chart.
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -102,15 +102,6 @@ QWidget* Principal::MontaPainelSuperficie() {
   tAlbedo_->setFixedWidth(52);
   grade->addWidget(tAlbedo_, 2, 2, Qt::AlignHCenter);
 
-  // The years of the generation: hidden, so Confirm always reads "1".
-  tAno_ = new CaixaSuperficieEdit(CaixaSuperficie::Anos, "1", caixa);
-  tAno_->setObjectName("tAno");
-  tAno_->setToolTip("Número de anos que serão gerados");
-  tAno_->hide();
-  udAno_ = new UpDown(1, 20, 1, caixa);
-  udAno_->setObjectName("udAno");
-  udAno_->hide();
-
   connect(superficie_, &ControleSuperficie::inclinacaoAceita, this, [this](double graus) {
     estado_.InclinacaoSuperficie = graus * kGrausParaRad;
     SuperficieAceita();
@@ -121,14 +112,6 @@ QWidget* Principal::MontaPainelSuperficie() {
   });
   connect(slider1_, &QSlider::valueChanged, this, [this](int v) { tAlbedo_->setText(QString::number(v)); });
   connect(tAlbedo_, &QLineEdit::textChanged, this, &Principal::MudouAlbedo);
-  connect(udAno_, &UpDown::valueChanged, this, [this](int v) {
-    const int limitado = LimitaAnos(v);
-    if (limitado != v) {
-      udAno_->setValue(limitado);
-      return;
-    }
-    tAno_->setText(QString::number(v));
-  });
   connect(sugiereinclinacao_, &QToolButton::clicked, this, &Principal::SugereInclinacao);
   return caixa;
 }

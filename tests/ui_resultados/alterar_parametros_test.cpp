@@ -44,6 +44,7 @@ class AlterarTeste : public ::testing::Test {
 
 TEST_F(AlterarTeste, ConfirmarReorientaRegravaERecarregaAJanela) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   w.tipografico(3)->setChecked(true);
   p.servicos->aoExecutar = Responde("30", "-20", "cmd_alterar");
   w.AlterarParametros();
@@ -52,12 +53,21 @@ TEST_F(AlterarTeste, ConfirmarReorientaRegravaERecarregaAJanela) {
   EXPECT_EQ(PrimeiraLinha(arquivo),
             ParaLatin1("Num_anos=1,Nome=São Tomé,Azimute=-20,Inclinação=-30,Latitude=-23.5,Longitude=46.62"));
   EXPECT_NE(LeArquivo(arquivo).find(kColunasReorientado), std::string::npos);
-  // Southern site: the slope takes the sign of the latitude.
-  EXPECT_NEAR(p.estado.InclinacaoSuperficie, -30 * kGrausParaRad, 1e-6);
+  // The file signs the slope by the southern latitude; the shared tilt stays unsigned.
+  EXPECT_NEAR(p.estado.InclinacaoSuperficie, 30 * kGrausParaRad, 1e-6);
   EXPECT_NEAR(p.estado.AzimuteSuperficie, -20 * kGrausParaRad, 1e-6);
-  // The window reloaded the rewritten file: new tilt, and the series the user chose
-  // plotted again.
-  EXPECT_FALSE(p.estado.RecarregarDados);
+  // The window shows its re-oriented year as the rewritten file holds it: new tilt, and
+  // the series the user chose plotted again.
+  {
+    Aguaquente relida(p.estado, nullptr, p.servicos);
+    relida.CarregaAno(arquivo);
+    EXPECT_EQ(relida.dados().serie_tiltrad, w.dados().serie_tiltrad);
+    EXPECT_EQ(relida.dados().serie_modif, w.dados().serie_modif);
+    EXPECT_EQ(relida.dados().serie_cosang, w.dados().serie_cosang);
+    EXPECT_EQ(relida.dados().serie_tiltdif, w.dados().serie_tiltdif);
+    EXPECT_EQ(relida.rotulos().inclinacao, w.rotulos().inclinacao);
+    EXPECT_EQ(relida.rotulos().azimute, w.rotulos().azimute);
+  }
   EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "30");  // as typed; the file keeps the sign
   EXPECT_EQ(Rotulo(w, "lbl_azimute"), "-20");
   EXPECT_TRUE(w.tipografico(0)->isChecked());
@@ -79,6 +89,7 @@ TEST_F(AlterarTeste, AInclinacaoApareceComoDigitadaDepoisDeReorientar) {
   std::filesystem::copy_file(std::filesystem::path(QUORVANT_SOURCE_DIR) / "programa" / kArquivoContornos,
                              p.Caminho(std::string(kArquivoContornos)));
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   p.servicos->aoExecutar = Responde("35", "10", "cmd_alterar");
   w.AlterarParametros();
   ASSERT_TRUE(p.servicos->mensagens.empty()) << p.servicos->mensagens[0].texto.toStdString();
@@ -98,6 +109,7 @@ TEST_F(AlterarTeste, DepoisDeAbrirOutroArquivoAJanelaMostraOArquivoReorientado) 
   const auto outro = p.Caminho("natal.met");
   ficticio::EscreveArquivo(outro, "Natal", "-5.79", "35.21");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   p.servicos->respostas = {Q(outro)};
   w.AbrirArquivo();
   ASSERT_EQ(Rotulo(w, "lbl_localidade"), "Natal");
@@ -114,20 +126,19 @@ TEST_F(AlterarTeste, DepoisDeAbrirOutroArquivoAJanelaMostraOArquivoReorientado) 
 
 TEST_F(AlterarTeste, CancelarNaoMudaNada) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   const std::string antes = LeArquivo(p.estado.ArquivoClimaPadrao());
   p.estado.InclinacaoSuperficie = 0.5;
   p.servicos->aoExecutar = Responde("10", "90", "cmd_cancelar");
   w.AlterarParametros();
   EXPECT_EQ(LeArquivo(p.estado.ArquivoClimaPadrao()), antes);
   EXPECT_EQ(p.estado.InclinacaoSuperficie, 0.5);
-  EXPECT_FALSE(p.estado.RecarregarDados);
   EXPECT_TRUE(w.tipografico(0)->isChecked());
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
 }
 
 TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
-  DadosAnoClimatico dados;
-  frm_alterar_parametros sem(p.estado, dados, {}, false, p.servicos);
+  frm_alterar_parametros sem(p.estado, {}, false, p.servicos);
   EXPECT_EQ(sem.windowTitle(), "Alterar");
   EXPECT_EQ(sem.controles().tSlope()->text(), "45");
   EXPECT_EQ(sem.controles().tAz()->text(), "0");
@@ -137,6 +148,7 @@ TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
 
   std::filesystem::remove(p.estado.ArquivoClimaPadrao());
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   ASSERT_TRUE(w.deu_erro());
   bool desativado = false;
   p.servicos->aoExecutar = [&](QDialog& d) {
@@ -150,9 +162,8 @@ TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
 TEST_F(AlterarTeste, ODialogoAbreNaSuperficieDoAnoCarregado) {
   // A southern year re-oriented to 35 / 10 (its header keeps the tilt's stored sign):
   // changing only the tilt must keep the azimuth.
-  DadosAnoClimatico dados;
   const std::string antes = p.estado.UltimoTextoAzimute;
-  frm_alterar_parametros d(p.estado, dados, {"Recife", "10", "-35", "-8.05", "34.9"}, true, p.servicos);
+  frm_alterar_parametros d(p.estado, {"Recife", "10", "-35", "-8.05", "34.9"}, true, p.servicos);
   EXPECT_EQ(d.controles().tSlope()->text(), "35");
   EXPECT_EQ(d.controles().tAz()->text(), "10");
   EXPECT_EQ(p.estado.UltimoTextoAzimute, antes) << "opening the dialog changes nothing the main window shares";
@@ -160,10 +171,9 @@ TEST_F(AlterarTeste, ODialogoAbreNaSuperficieDoAnoCarregado) {
 
 TEST_F(AlterarTeste, ABussolaSegueOHemisferioDoAnoCarregado) {
   // Azimuth 0 faces the equator: south at Boa Vista, north at Recife.
-  DadosAnoClimatico dados;
-  frm_alterar_parametros norte(p.estado, dados, {"Boa Vista", "0", "45", "2.83", "60.66"}, true, p.servicos);
+  frm_alterar_parametros norte(p.estado, {"Boa Vista", "0", "45", "2.83", "60.66"}, true, p.servicos);
   EXPECT_GT(norte.controles().Picture2()->latitude(), 0.0f);
-  frm_alterar_parametros sul(p.estado, dados, {"Recife", "0", "-45", "-8.05", "34.9"}, true, p.servicos);
+  frm_alterar_parametros sul(p.estado, {"Recife", "0", "-45", "-8.05", "34.9"}, true, p.servicos);
   EXPECT_LT(sul.controles().Picture2()->latitude(), 0.0f);
 }
 
@@ -175,6 +185,7 @@ TEST_F(AlterarTeste, FalhaNaReorientacaoAvisaEMantemArquivoEDados) {
   p.estado.ArquivoClima = outro.string();
   std::filesystem::remove_all(p.pasta.caminho() / "Projeto");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   ASSERT_FALSE(w.deu_erro());
   const std::vector<double> tiltAntes = w.dados().serie_tiltrad;
   const double inclinacaoAntes = p.estado.InclinacaoSuperficie;
@@ -197,7 +208,6 @@ TEST_F(AlterarTeste, FalhaNaReorientacaoAvisaEMantemArquivoEDados) {
   EXPECT_EQ(w.dados().serie_tiltrad, tiltAntes);
   EXPECT_EQ(p.estado.ArquivoClima, outro.string());
   EXPECT_EQ(p.estado.InclinacaoSuperficie, inclinacaoAntes);
-  EXPECT_FALSE(p.estado.RecarregarDados);
   EXPECT_FALSE(std::filesystem::exists(p.pasta.caminho() / "Projeto"));
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
 }
@@ -211,6 +221,7 @@ namespace {
 // Enter in a box presses Alterar, Escape cancels, and Tab reaches both buttons.
 TEST_F(AlterarTeste, EnterAlteraEscapeCancelaETabChegaAosBotoes) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   const std::string antes = LeArquivo(p.estado.ArquivoClimaPadrao());
   p.servicos->aoExecutar = [](QDialog& janela) {
     auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
@@ -248,6 +259,7 @@ TEST_F(AlterarTeste, PerguntaAntesDeSubstituirOAnoGerado) {
   const auto outro = p.Caminho("natal.met");
   ficticio::EscreveArquivo(outro, "Natal", "-5.79", "35.21");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   p.servicos->respostas = {Q(outro)};
   w.AbrirArquivo();
   const std::string gerado = LeArquivo(p.estado.ArquivoClimaPadrao());
@@ -263,6 +275,7 @@ TEST_F(AlterarTeste, PerguntaAntesDeSubstituirOAnoGerado) {
   // The generated year shown is re-oriented without a question.
   ProgramaTeste q;
   Aguaquente v(q.estado, nullptr, q.servicos);
+  v.CarregaAno(q.estado.ArquivoClima);
   q.servicos->aoExecutar = Responde("30", "0", "cmd_alterar");
   v.AlterarParametros();
   EXPECT_TRUE(q.servicos->perguntas.empty());

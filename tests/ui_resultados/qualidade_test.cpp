@@ -145,6 +145,7 @@ TEST(Qualidade, TheResultsWindowOpensIt) {
   ProgramaTeste p;
   p.estado.LocalidadeAtual = Local("São Tomé");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   QDialog* vista = nullptr;
   p.servicos->aoExecutar = [&](QDialog& d) {
     vista = &d;

@@ -6,10 +6,15 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLabel>
+#include <cmath>
 
 #include "core/arquivo_atomico.h"
+#include "core/unidades.h"
 #include "generation/leitor_ano_climatico.h"
+#include "generation/formato_numerico.h"
+#include "generation/inclinacao_legivel.h"
 #include "generation/modelos_geracao.h"
+#include "generation/reorienta_ano_climatico.h"
 #include "results/leitura_valor.h"
 #include "ui/ajuda.h"
 #include "ui/resultados/aguaquente.h"
@@ -27,20 +32,50 @@ QString PastaDadosClima(const EstadoPrograma& estado) {
 }  // namespace
 
 void Aguaquente::AlterarCidade() {
+  // The window flow shows the main window; a year it generates comes back through
+  // CarregaAno.
   emit MudarCidade();
-  // The main window may have run modally inside the signal; when it only opened, this
-  // replot changes nothing and its Confirm reloads through the activation rule.
-  if (!deu_erro_) PlotaGrafico();
-  Ativada();
 }
 
 void Aguaquente::AlterarParametros() {
-  frm_alterar_parametros dialogo(estado_, *dados_, rotulos_, !deu_erro_, servicos_, this);
-  if (servicos_->ExecutaModal(dialogo) != QDialog::Accepted) return;
-  // The re-orientation marked the window for reloading: the rewritten year comes back
-  // with the series the user had chosen.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  Ativada();
+  frm_alterar_parametros dialogo(estado_, rotulos_, !deu_erro_, servicos_,
+                                 [this](const Superficie& s) { return ReorientaAno(s); }, this);
+  servicos_->ExecutaModal(dialogo);
+}
+
+Status Aguaquente::ReorientaAno(const Superficie& superficie) {
+  const std::filesystem::path destino = estado_.ArquivoClimaPadrao();
+  // The loaded year's record, read before the year may be rewritten in place.
+  const auto registroAnterior = LeRegistroModelos(estado_.ArquivoClima);
+  double beta = static_cast<float>(superficie.inclinacaoGraus) * kGrausParaRad;
+  const double gama = static_cast<float>(superficie.azimuteGraus) * kGrausParaRad;
+  // Worked on a copy, so a failure leaves the loaded year untouched.
+  DadosAnoClimatico copia = *dados_;
+  Status feito = Sucesso();
+  {
+    CursorOcupado ocupado;
+    feito = ReorientaAnoClimatico(copia, beta, gama, estado_.AlbedoSolo, rotulos_, destino);
+  }
+  if (!feito) return feito;
+  // The rewritten year keeps the record of the models the loaded one was made with.
+  const Status registro =
+      registroAnterior ? GravaRegistroModelos(destino, *registroAnterior) : Status(Falha(registroAnterior.erro()));
+  if (!registro)
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar", QString::fromStdString(registro.erro()));
+  *dados_ = std::move(copia);
+  estado_.AzimuteSuperficie = gama;
+  estado_.InclinacaoSuperficie = std::fabs(beta);
+  estado_.ArquivoClima = destino.string();
+  // The window now shows the program's own file, with the header it wrote: the tilt as
+  // typed (the file keeps its sign).
+  rotulos_.azimute = std::to_string(ArredondaInt16(gama / kGrausParaRad));
+  rotulos_.inclinacao = InclinacaoLegivel(std::to_string(ArredondaInt16(beta / kGrausParaRad)));
+  fusoArquivo_.reset();
+  paisArquivo_.clear();
+  setWindowTitle("Quorvant 2");
+  MostraRotulos(rotulos_.localidade);
+  PlotaGrafico();
+  return Sucesso();
 }
 
 QString Aguaquente::PastaDosDialogos() const { return PastaInicialDialogos(PastaDadosClima(estado_)); }

@@ -9,10 +9,6 @@
 #include <cmath>
 
 #include "core/conversao.h"
-#include "core/unidades.h"
-#include "generation/modelos_geracao.h"
-#include "generation/reorienta_ano_climatico.h"
-#include "ui/cursor_ocupado.h"
 #include "ui/figura_svg.h"
 #include "ui/superficie/controle_superficie.h"
 
@@ -49,14 +45,14 @@ QToolButton* Botao(QWidget* pai, const char* nome, const QString& legenda, const
 
 }  // namespace
 
-frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoClimatico& dados,
-                                               const RotulosCabecalho& rotulos, bool anoCarregado,
-                                               std::shared_ptr<ServicosDialogo> servicos, QWidget* parent)
+frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, const RotulosCabecalho& rotulos,
+                                               bool anoCarregado, std::shared_ptr<ServicosDialogo> servicos,
+                                               Reorientacao reorienta, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       estado_(estado),
-      dados_(dados),
       rotulos_(rotulos),
-      servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()) {
+      servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()),
+      reorienta_(std::move(reorienta)) {
   setObjectName("frm_alterar_parametros");
   setWindowTitle("Alterar");
   setFixedSize(420, 350);
@@ -127,10 +123,12 @@ void frm_alterar_parametros::keyPressEvent(QKeyEvent* evento) {
 
 void frm_alterar_parametros::Confirma() {
   if (!cmd_alterar_->isEnabled()) return;
-  const float azimute = static_cast<float>(ConverteNumero(controles_->tAz()->text().toStdString()));
-  const float inclinacao = static_cast<float>(ConverteNumero(controles_->tSlope()->text().toStdString()));
-  double gama = azimute * kGrausParaRad;
-  double beta = inclinacao * kGrausParaRad;
+  const auto superficie =
+      LeSuperficie(controles_->tSlope()->text().toStdString(), controles_->tAz()->text().toStdString());
+  if (!superficie) {
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar", QString::fromStdString(superficie.erro()));
+    return;
+  }
   const std::filesystem::path destino = estado_.ArquivoClimaPadrao();
   // An opened file is re-oriented into DadosClima.met: a generated year there is only
   // replaced when the user says so (it may not have been saved).
@@ -138,17 +136,9 @@ void frm_alterar_parametros::Confirma() {
       !servicos_->Pergunta(this, "Alterar", QString::fromStdString(TextoSubstituiAnoGerado(estado_.ArquivoClima))))
     return;
 
-  // The loaded year's record, read before the year may be rewritten in place.
-  const auto registroAnterior = LeRegistroModelos(estado_.ArquivoClima);
-  // Worked on a copy, so a failure leaves the loaded year untouched.
-  DadosAnoClimatico copia = dados_;
-  Status feito = Falha("");
   cmd_alterar_->setEnabled(false);
   cmd_cancelar_->setEnabled(false);
-  {
-    CursorOcupado ocupado;
-    feito = ReorientaAnoClimatico(copia, beta, gama, estado_.AlbedoSolo, rotulos_, destino);
-  }
+  const Status feito = reorienta_ ? reorienta_(*superficie) : Sucesso();
   cmd_alterar_->setEnabled(true);
   cmd_cancelar_->setEnabled(true);
   if (!feito) {
@@ -156,17 +146,7 @@ void frm_alterar_parametros::Confirma() {
                         "Não foi possível alterar a orientação da superfície.\n" + QString::fromStdString(feito.erro()));
     return;
   }
-  // The rewritten year keeps the record of the models the loaded one was made with.
-  const Status registro =
-      registroAnterior ? GravaRegistroModelos(destino, *registroAnterior) : Status(Falha(registroAnterior.erro()));
-  if (!registro)
-    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar", QString::fromStdString(registro.erro()));
-  dados_ = std::move(copia);
-  estado_.AzimuteSuperficie = gama;
-  estado_.InclinacaoSuperficie = beta;  // signed by the site latitude
-  // The window reloads the file that was rewritten, also after another file was opened.
-  estado_.ArquivoClima = destino.string();
-  estado_.RecarregarDados = true;
+  superficie_ = *superficie;
   accept();
 }
 
