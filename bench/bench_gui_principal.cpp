@@ -11,7 +11,7 @@
 
 #include "sites/selecao_mapa.h"
 #include "ui/contexto.h"
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/mapa/escolha_local.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"

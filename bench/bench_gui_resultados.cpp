@@ -90,7 +90,7 @@ void BM_MudaMesGraficoBarras(benchmark::State& state) {
   Programa p;
   std::unique_ptr<ui::Aguaquente> janela(Janela(p));
   ui::Aguaquente& w = *janela;
-  ui::frm_graficobarras barras(w.dados(), w.rotulos(), p.estado.pasta, nullptr);
+  ui::JanelaBarras barras(w.dados(), w.rotulos(), p.estado.pasta, nullptr);
   int mes = 0;
   for (auto _ : state) barras.MudouMes(mes++ % 13);
 }
@@ -100,7 +100,7 @@ void BM_AbreTabelas(benchmark::State& state) {
   Programa p;
   std::unique_ptr<ui::Aguaquente> janela(Janela(p));
   ui::Aguaquente& w = *janela;
-  for (auto _ : state) ui::frm_grid_valores tabelas(w.dados());
+  for (auto _ : state) ui::JanelaTabelas tabelas(w.dados());
 }
 BENCHMARK(BM_AbreTabelas)->Unit(benchmark::kMillisecond);
 

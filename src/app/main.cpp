@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/contexto.h"
 #include "ui/fluxo_janelas.h"
 #include "ui/mensagens.h"

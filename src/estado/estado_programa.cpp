@@ -1,4 +1,4 @@
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 
 #include <algorithm>
 

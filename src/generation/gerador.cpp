@@ -1,5 +1,6 @@
 #include "generation/gerador.h"
 
+#include "core/estado_vetorial.h"
 #include "core/trava_pasta.h"
 #include "core/unidades.h"
 #include "generation/aleatorio.h"
@@ -67,6 +68,7 @@ std::optional<ResultadoGeracao> RecusaPedido(const PedidoGeracao& pedido) {
 }
 
 ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGeracao& controle) {
+  LimpaEstadoVetorial();
   if (auto recusa = RecusaPedido(pedido)) return *recusa;
   const VariaveisConfirma v = CalculaVariaveis(pedido);
   const int anos = v.NumAnos;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/mensagens.h"
 
 namespace quorvant::ui {

@@ -179,7 +179,7 @@ class Principal : public QMainWindow {
   QPushButton* cmdAjuda_ = nullptr;
   QPushButton* bInterromper_ = nullptr;
   QProgressBar* progresso_ = nullptr;
-  QToolButton* sugiereinclinacao_ = nullptr;
+  QToolButton* botaoSugereInclinacao_ = nullptr;
   ControleSuperficie* superficie_ = nullptr;
   QSlider* slider1_ = nullptr;
   CaixaSuperficieEdit* tAlbedo_ = nullptr;

@@ -11,7 +11,6 @@
 #include "sites/entrada_manual.h"
 #include "surface/entradas_superficie.h"
 #include "ui/escolha_modelos.h"
-#include "ui/estado_vetorial.h"
 #include "ui/mapa/escolha_local.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
@@ -57,7 +56,6 @@ void Principal::Confirma() {
   auto resultado = resultado_;
   QPointer<QProgressBar> barra = progresso_;
   trabalho_ = QThread::create([pedido, cancelar, resultado, barra] {
-    LimpaEstadoVetorial();
     ControleGeracao controle;
     controle.sinalCancelar = cancelar.get();
     controle.progresso = [barra](double fracao) {

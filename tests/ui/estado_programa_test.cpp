@@ -1,6 +1,6 @@
 // The windows' shared state: the station list and Confirm's two halves around the
 // generation, without any window.
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 
 #include <gtest/gtest.h>
 

@@ -142,7 +142,7 @@ TEST(PrincipalInicio, HelpOpensModalWithItsPictureAndCloses) {
   apoio::JanelaPrincipal j;
   bool vista = false;
   QTimer::singleShot(0, [&] {
-    auto* ajuda = qobject_cast<FrmAjuda*>(QApplication::activeModalWidget());
+    auto* ajuda = qobject_cast<JanelaAjuda*>(QApplication::activeModalWidget());
     ASSERT_TRUE(ajuda);
     vista = true;
     EXPECT_EQ(ajuda->windowTitle(), "Ajuda");

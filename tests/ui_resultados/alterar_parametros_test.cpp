@@ -29,7 +29,7 @@ std::string PrimeiraLinha(const std::filesystem::path& p) {
 // Answers the dialog: types the tilt and azimuth and presses one of its buttons.
 std::function<int(QDialog&)> Responde(const QString& inclinacao, const QString& azimute, const char* botao) {
   return [=](QDialog& janela) {
-    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    auto& d = dynamic_cast<JanelaParametros&>(janela);
     if (!inclinacao.isEmpty()) d.controles().tSlope()->setText(inclinacao);
     if (!azimute.isEmpty()) d.controles().tAz()->setText(azimute);
     d.findChild<QToolButton*>(botao)->click();
@@ -138,7 +138,7 @@ TEST_F(AlterarTeste, CancelarNaoMudaNada) {
 }
 
 TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
-  frm_alterar_parametros sem(p.estado, {}, false, p.servicos);
+  JanelaParametros sem(p.estado, {}, false, p.servicos);
   EXPECT_EQ(sem.windowTitle(), "Alterar");
   EXPECT_EQ(sem.controles().tSlope()->text(), "45");
   EXPECT_EQ(sem.controles().tAz()->text(), "0");
@@ -152,7 +152,7 @@ TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
   ASSERT_TRUE(w.deu_erro());
   bool desativado = false;
   p.servicos->aoExecutar = [&](QDialog& d) {
-    desativado = !dynamic_cast<frm_alterar_parametros&>(d).cmd_alterar()->isEnabled();
+    desativado = !dynamic_cast<JanelaParametros&>(d).cmd_alterar()->isEnabled();
     return int(QDialog::Rejected);
   };
   w.AlterarParametros();
@@ -163,7 +163,7 @@ TEST_F(AlterarTeste, ODialogoAbreNaSuperficieDoAnoCarregado) {
   // A southern year re-oriented to 35 / 10 (its header keeps the tilt's stored sign):
   // changing only the tilt must keep the azimuth.
   const std::string antes = p.estado.UltimoTextoAzimute;
-  frm_alterar_parametros d(p.estado, {"Recife", "10", "-35", "-8.05", "34.9"}, true, p.servicos);
+  JanelaParametros d(p.estado, {"Recife", "10", "-35", "-8.05", "34.9"}, true, p.servicos);
   EXPECT_EQ(d.controles().tSlope()->text(), "35");
   EXPECT_EQ(d.controles().tAz()->text(), "10");
   EXPECT_EQ(p.estado.UltimoTextoAzimute, antes) << "opening the dialog changes nothing the main window shares";
@@ -171,9 +171,9 @@ TEST_F(AlterarTeste, ODialogoAbreNaSuperficieDoAnoCarregado) {
 
 TEST_F(AlterarTeste, ABussolaSegueOHemisferioDoAnoCarregado) {
   // Azimuth 0 faces the equator: south at Boa Vista, north at Recife.
-  frm_alterar_parametros norte(p.estado, {"Boa Vista", "0", "45", "2.83", "60.66"}, true, p.servicos);
+  JanelaParametros norte(p.estado, {"Boa Vista", "0", "45", "2.83", "60.66"}, true, p.servicos);
   EXPECT_GT(norte.controles().Picture2()->latitude(), 0.0f);
-  frm_alterar_parametros sul(p.estado, {"Recife", "0", "-45", "-8.05", "34.9"}, true, p.servicos);
+  JanelaParametros sul(p.estado, {"Recife", "0", "-45", "-8.05", "34.9"}, true, p.servicos);
   EXPECT_LT(sul.controles().Picture2()->latitude(), 0.0f);
 }
 
@@ -192,7 +192,7 @@ TEST_F(AlterarTeste, FalhaNaReorientacaoAvisaEMantemArquivoEDados) {
 
   bool continuouAberto = false;
   p.servicos->aoExecutar = [&](QDialog& janela) {
-    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    auto& d = dynamic_cast<JanelaParametros&>(janela);
     d.controles().tSlope()->setText("10");
     d.Confirma();
     continuouAberto = d.result() != QDialog::Accepted;
@@ -224,7 +224,7 @@ TEST_F(AlterarTeste, EnterAlteraEscapeCancelaETabChegaAosBotoes) {
   w.CarregaAno(p.estado.ArquivoClima);
   const std::string antes = LeArquivo(p.estado.ArquivoClimaPadrao());
   p.servicos->aoExecutar = [](QDialog& janela) {
-    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    auto& d = dynamic_cast<JanelaParametros&>(janela);
     d.show();
     // The next control Tab reaches.
     const auto proximo = [](QWidget* w) {
@@ -243,7 +243,7 @@ TEST_F(AlterarTeste, EnterAlteraEscapeCancelaETabChegaAosBotoes) {
   EXPECT_EQ(LeArquivo(p.estado.ArquivoClimaPadrao()), antes);
 
   p.servicos->aoExecutar = [](QDialog& janela) {
-    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    auto& d = dynamic_cast<JanelaParametros&>(janela);
     d.show();
     d.controles().tSlope()->setText("20");
     QTest::keyClick(d.controles().tSlope(), Qt::Key_Return);

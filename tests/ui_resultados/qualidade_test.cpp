@@ -51,7 +51,7 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
   const DadosAnoClimatico dados = ficticio::Dados();
   const EntradasMensais entradas = EntradasDoLocal(Local("São Tomé"), Rotulos());
   ASSERT_TRUE(entradas.radiacao.has_value());
-  frm_qualidade janela(dados, Rotulos(), entradas, nullptr);
+  JanelaQualidade janela(dados, Rotulos(), entradas, nullptr);
 
   // The same sections as quorvant-cli avaliar, numbers with a decimal comma.
   ASSERT_EQ(janela.tabela().secoes.size(), 7u);
@@ -100,7 +100,7 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
 // (a figure outside its band says so), and no bar reaches the top of its axis.
 TEST(Qualidade, UnitsReferencesAndRoomAboveTheBars) {
   const EntradasMensais entradas = EntradasDoLocal(Local("São Tomé"), Rotulos());
-  frm_qualidade janela(ficticio::Dados(), Rotulos(), entradas, nullptr);
+  JanelaQualidade janela(ficticio::Dados(), Rotulos(), entradas, nullptr);
   for (int s = 0; s < 6; ++s) {
     if (s == 1) continue;  // the distribution of the daily clearness has no band per bin
     QTableWidget* t = janela.TabelaDaSecao(s);
@@ -133,7 +133,7 @@ TEST(Qualidade, AnOpenedYearOfAnotherSiteShowsItsOwnValuesOnly) {
   semRadiacao.Rad(7, 0);
   EXPECT_FALSE(EntradasDoLocal(semRadiacao, Rotulos()).radiacao);
 
-  frm_qualidade janela(ficticio::Dados(), Rotulos(), entradas, nullptr);
+  JanelaQualidade janela(ficticio::Dados(), Rotulos(), entradas, nullptr);
   EXPECT_EQ(janela.TabelaDaSecao(0)->item(0, 1)->text(), "-");
   EXPECT_EQ(Barras(janela.grafico_mensal()).size(), 1u);
   EXPECT_EQ(Linhas(janela.grafico_mensal()), 1);
@@ -149,7 +149,7 @@ TEST(Qualidade, TheResultsWindowOpensIt) {
   QDialog* vista = nullptr;
   p.servicos->aoExecutar = [&](QDialog& d) {
     vista = &d;
-    const auto* q = dynamic_cast<frm_qualidade*>(&d);
+    const auto* q = dynamic_cast<JanelaQualidade*>(&d);
     EXPECT_NE(q, nullptr);
     if (q) {
       EXPECT_EQ(Barras(q->grafico_mensal()).size(), 2u);  // the current site's inputs

@@ -36,7 +36,7 @@ TEST(RegistroModelosJanela, AReorientedOpenedYearKeepsItsRecord) {
   p.servicos->respostas = {QString::fromStdString(outro.string())};
   w.AbrirArquivo();
   p.servicos->aoExecutar = [](QDialog& d) {
-    auto& janela = dynamic_cast<frm_alterar_parametros&>(d);
+    auto& janela = dynamic_cast<JanelaParametros&>(d);
     janela.controles().tSlope()->setText("20");
     janela.findChild<QToolButton*>("cmd_alterar")->click();
     return janela.result();

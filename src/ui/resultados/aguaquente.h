@@ -13,7 +13,7 @@
 #include "formatos/exportacao_ano.h"
 #include "generation/ano_climatico.h"
 #include "surface/entradas_superficie.h"
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/resultados/servicos_dialogo.h"
 
 class QAction;

@@ -38,7 +38,7 @@ void Aguaquente::AlterarCidade() {
 }
 
 void Aguaquente::AlterarParametros() {
-  frm_alterar_parametros dialogo(estado_, rotulos_, !deu_erro_, servicos_,
+  JanelaParametros dialogo(estado_, rotulos_, !deu_erro_, servicos_,
                                  [this](const Superficie& s) { return ReorientaAno(s); }, this);
   servicos_->ExecutaModal(dialogo);
 }
@@ -136,17 +136,17 @@ void Aguaquente::SalvarCopia() {
 }
 
 void Aguaquente::GraficoBarras() {
-  frm_graficobarras janela(*dados_, rotulos_, estado_.pasta, servicos_, this);
+  JanelaBarras janela(*dados_, rotulos_, estado_.pasta, servicos_, this);
   servicos_->ExecutaModal(janela);
 }
 
 void Aguaquente::Qualidade() {
-  frm_qualidade janela(*dados_, rotulos_, EntradasDoLocal(estado_.LocalidadeAtual, rotulos_), servicos_, this);
+  JanelaQualidade janela(*dados_, rotulos_, EntradasDoLocal(estado_.LocalidadeAtual, rotulos_), servicos_, this);
   servicos_->ExecutaModal(janela);
 }
 
 void Aguaquente::MostraAjuda() {
-  FrmAjuda ajuda(this, FrmAjuda::Pagina::Resultados);
+  JanelaAjuda ajuda(this, JanelaAjuda::Pagina::Resultados);
   servicos_->ExecutaModal(ajuda);
 }
 

@@ -45,7 +45,7 @@ QToolButton* Botao(QWidget* pai, const char* nome, const QString& legenda, const
 
 }  // namespace
 
-frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, const RotulosCabecalho& rotulos,
+JanelaParametros::JanelaParametros(EstadoPrograma& estado, const RotulosCabecalho& rotulos,
                                                bool anoCarregado, std::shared_ptr<ServicosDialogo> servicos,
                                                Reorientacao reorienta, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -88,7 +88,7 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, const Rot
   cmd_alterar_->setEnabled(anoCarregado);
   cmd_cancelar_ = Botao(fundo, "cmd_cancelar", "Cancelar", "Fecha sem alterar nada", "cancelar");
   cmd_cancelar_->move(225, 286);
-  connect(cmd_alterar_, &QToolButton::clicked, this, &frm_alterar_parametros::Confirma);
+  connect(cmd_alterar_, &QToolButton::clicked, this, &JanelaParametros::Confirma);
   connect(cmd_cancelar_, &QToolButton::clicked, this, &QDialog::reject);
   // Tab goes from the boxes to the buttons and round again.
   setTabOrder(controles_->tAz(), controles_->tSlope());
@@ -102,15 +102,15 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, const Rot
   }
 }
 
-frm_alterar_parametros::~frm_alterar_parametros() = default;
+JanelaParametros::~JanelaParametros() = default;
 
-void frm_alterar_parametros::showEvent(QShowEvent* evento) {
+void JanelaParametros::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   controles_->DesenhaAzimute();
   controles_->DesenhaInclinacao();
 }
 
-void frm_alterar_parametros::keyPressEvent(QKeyEvent* evento) {
+void JanelaParametros::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
     auto* botao = qobject_cast<QAbstractButton*>(focusWidget());
     if (!botao) botao = cmd_alterar_;
@@ -121,7 +121,7 @@ void frm_alterar_parametros::keyPressEvent(QKeyEvent* evento) {
   QDialog::keyPressEvent(evento);
 }
 
-void frm_alterar_parametros::Confirma() {
+void JanelaParametros::Confirma() {
   if (!cmd_alterar_->isEnabled()) return;
   const auto superficie =
       LeSuperficie(controles_->tSlope()->text().toStdString(), controles_->tAz()->text().toStdString());

@@ -9,7 +9,7 @@
 #include "core/resultado.h"
 #include "generation/ano_climatico.h"
 #include "surface/entradas_superficie.h"
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/resultados/servicos_dialogo.h"
 
 class QToolButton;
@@ -18,17 +18,17 @@ namespace quorvant::ui {
 
 class ControleSuperficie;
 
-class frm_alterar_parametros : public QDialog {
+class JanelaParametros : public QDialog {
   Q_OBJECT
  public:
   // What re-orients the loaded year to a surface (the results window's ReorientaAno).
   using Reorientacao = std::function<Status(const Superficie&)>;
 
   // `anoCarregado` false (no year loaded) disables the confirm button.
-  frm_alterar_parametros(EstadoPrograma& estado, const RotulosCabecalho& rotulos, bool anoCarregado,
+  JanelaParametros(EstadoPrograma& estado, const RotulosCabecalho& rotulos, bool anoCarregado,
                          std::shared_ptr<ServicosDialogo> servicos, Reorientacao reorienta = {},
                          QWidget* parent = nullptr);
-  ~frm_alterar_parametros() override;
+  ~JanelaParametros() override;
 
   // Reads the boxes; re-orients (after asking, when an opened file would replace the
   // generated year) and closes with the new surface. A failure is reported, with the
