@@ -8,7 +8,8 @@ and PASTA2/estacoes_uf.csv (the state of every station, read by the data tests; 
 PASTA/teste unless given). To refresh the committed files:
 
     /usr/bin/python3 tools/gera_dados.py --fontes ../shared/data --saida programa --teste tests/data
-Run with Debian's /usr/bin/python3 (python3-numpy, python3-shapely, python3-pil).
+Run with Debian's /usr/bin/python3 (python3-numpy, python3-shapely, python3-pil,
+python3-openpyxl).
 The same sources always give the same bytes.
 """
 import argparse

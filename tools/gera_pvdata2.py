@@ -11,6 +11,9 @@
 - Radiacao kWh/m2 per day, temperatures degC as published; UmidadeRelativa whole
   percent (halves to even); Insolacao sunshine hours per month; Nebulosidade cloudiness
   as published (0..1).
+- One NormaisComplementares row per station: its altitude (m) and code from
+  stations.csv, and the INMET 1991-2020 normals of the station with that code
+  (normais_inmet.py); a month without a value is NULL. Nebulosidade there is in tenths.
 - The file is written in one transaction in a fixed order and compacted with VACUUM,
   so the same input gives the same bytes.
 """
@@ -18,6 +21,7 @@ import os
 import sqlite3
 
 from dados_comum import MESES, arredonda_par, centesimos, le_estacoes, nomes_unicos, valor
+from normais_inmet import GRANDEZAS, le_normais
 
 TABELAS = [
     ("Radiacao", "rad", float),
@@ -59,6 +63,17 @@ def gera(fontes, saida, raiz_projeto):
                 vals = [None if v is None else conv(v) for v in vals]
                 con.execute('INSERT INTO %s ("Estação",%s) VALUES (%s)' % (tabela, colunas, marcas),
                             [nome] + vals)
+        normais = le_normais(fontes)
+        prefixos = [g[0] for g in GRANDEZAS]
+        colunas_n = ",".join(['"Estação"', "Altitude", "CodigoOMM"] +
+                             ['"%s_%s"' % (p, m) for p in prefixos for m in MESES])
+        marcas_n = ",".join("?" * (3 + 12 * len(prefixos)))
+        for e, nome in zip(estacoes, nomes):
+            codigo = e["code"].strip()
+            vals = [nome, valor(e, "alt_m"), codigo or None]
+            for p in prefixos:
+                vals += normais[p].get(codigo, [None] * 12)
+            con.execute("INSERT INTO NormaisComplementares (%s) VALUES (%s)" % (colunas_n, marcas_n), vals)
         con.execute("COMMIT")
         con.execute("VACUUM")
     finally:

@@ -11,7 +11,7 @@ if [ ! -d "$fontes" ]; then
   exit 0
 fi
 
-"$raiz/scripts/dependencias.sh" python3 python3-numpy python3-shapely python3-pil
+"$raiz/scripts/dependencias.sh" python3 python3-numpy python3-shapely python3-pil python3-openpyxl
 
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

@@ -8,6 +8,7 @@
 #include "core/unidades.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/modelos_geracao.h"
+#include "generation/normais_ano.h"
 #include "generation/reorienta_ano_climatico.h"
 
 namespace quorvant::cli {
@@ -83,6 +84,7 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
   DadosAnoClimatico& dados = aberto->dados;
   // The record of the year read, taken before the year may be rewritten in place.
   const auto registro = LeRegistroModelos(origem);
+  const auto normais = LeNormaisAno(origem);
 
   double beta = static_cast<float>(inclinacao->valor) * kGrausParaRad;
   const double gama = static_cast<float>(azimute->valor) * kGrausParaRad;
@@ -92,6 +94,10 @@ int ComandoReorientar(const Args& args, std::ostream& out, std::ostream& err) {
   }
   // The rewritten year keeps the record of the models it was made with.
   if (auto st = registro ? GravaRegistroModelos(destino, *registro) : Status(Falha(registro.erro())); !st) {
+    err << st.erro() << "\n";
+    return kSaidaFalha;
+  }
+  if (auto st = GravaNormaisAno(destino, normais.value_or(NormaisDoAno{})); !st) {
     err << st.erro() << "\n";
     return kSaidaFalha;
   }

@@ -19,6 +19,11 @@ struct NormaisMensais {
   Mensal pressaoNivelMarHpa = Vazio();    // mean sea-level pressure, hPa
   Mensal nebulosidadeDecimos = Vazio();   // total cloudiness, tenths of sky (0..10)
   Mensal precipitacaoMm = Vazio();        // monthly total, mm
+  // Mean relative humidity at the synoptic hours 12, 18 and 24 UTC (9, 15 and 21 h in
+  // Brasília time), %: the station's own daily humidity cycle.
+  Mensal umidade12UtcPct = Vazio();
+  Mensal umidade18UtcPct = Vazio();
+  Mensal umidade24UtcPct = Vazio();
   double altitudeM = kSemValor;           // station or site altitude, m above sea level
   std::string codigoOmm;                  // WMO / INMET station code; empty for a point
 
@@ -32,7 +37,8 @@ struct NormaisMensais {
   bool Vazia() const {
     if (Tem(altitudeM) || !codigoOmm.empty()) return false;
     for (const Mensal* m : {&tOrvalhoC, &ventoMs, &direcaoVentoGraus, &pressaoNivelMarHpa,
-                            &nebulosidadeDecimos, &precipitacaoMm})
+                            &nebulosidadeDecimos, &precipitacaoMm, &umidade12UtcPct, &umidade18UtcPct,
+                            &umidade24UtcPct})
       for (double v : *m)
         if (Tem(v)) return false;
     return true;

@@ -262,6 +262,24 @@ Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& 
         }
         global[h] = difusa[h] = 0;
       }
+      // The overlap also leaves sunrise and sunset hours with more than reaches the top of
+      // the atmosphere in their short sunlit part. Such an excess walks toward noon, hour by
+      // hour, each hour keeping at most its extraterrestrial irradiation, so the day keeps
+      // its energy and no hour holds an impossible value; what the noon hours cannot take
+      // stays there (the check above refuses a file where that is much).
+      auto passa = [&](int de, int para) {
+        const double excesso = global[de] - sol[de].etrh;
+        if (excesso <= 0 || global[de] <= 0) return;
+        const double parte = excesso / global[de];
+        global[para] += excesso;
+        difusa[para] += difusa[de] * parte;
+        global[de] -= excesso;
+        difusa[de] -= difusa[de] * parte;
+      };
+      if (comSol[0] >= 0) {
+        for (int h = comSol[0]; h < 11; ++h) passa(h, h + 1);
+        for (int h = comSol[1]; h > 12; --h) passa(h, h - 1);
+      }
       for (int h = 0; h < 24; ++h, ++r) {
         const size_t i = static_cast<size_t>(r);
         double direta = global[h] - difusa[h];

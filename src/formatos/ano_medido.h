@@ -36,6 +36,7 @@ struct AnoMedido {
   std::optional<double> latitude;   // degrees, south negative
   std::optional<double> longitude;  // degrees, WEST POSITIVE (the program's convention)
   std::optional<double> fuso;       // hours from UTC of the file's clock (UTC−3: −3)
+  std::optional<double> altitude;   // m above sea level, when the file gives it
   int anos = 1;
 
   // Per hour. Irradiations are the hour's sums in Wh/m² (the hour's mean in W/m²).
@@ -49,6 +50,10 @@ struct AnoMedido {
   // file has none): dew point (°C), mean wind speed (m/s) and its direction (degrees
   // from north), station pressure (hPa).
   std::vector<double> orvalho, vento, direcaoVento, pressao;
+  // The same columns as other formats (EPW, SAM CSV, TMY3) give them, only for exports:
+  // NaN where the file has a missing code or a value out of range, never filled; empty
+  // when the file has no such column.
+  std::vector<double> orvalhoLido, ventoLido, direcaoLida, pressaoLida;
   // Per hour, which of its values were filled instead of measured (MarcaPreenchimento
   // bits); empty when the reader fills nothing but short gaps it does not record.
   std::vector<unsigned char> preenchida;

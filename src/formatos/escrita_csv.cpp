@@ -1,7 +1,10 @@
 #include "formatos/escrita_csv.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "core/conversao.h"
 #include "core/texto_decimal.h"
 
 namespace quorvant {
@@ -16,10 +19,16 @@ std::string TextoCsv(std::span<const HoraLocal> horas, const LocalFormato& local
   std::string t;
   t.reserve(horas.size() * 90 + 256);
   t += kColunasCsv;
-  t += opcoes.umidade ? ",URel_pct\r\n" : "\r\n";
+  const bool completo = !opcoes.clima.empty() && opcoes.clima.size() == horas.size();
+  const bool comChuva = completo && std::any_of(opcoes.clima.begin(), opcoes.clima.end(), [](const HoraClimaComplementar& k) {
+                          return !std::isnan(k.precipitacaoMm);
+                        });
+  if (completo) t += std::string(",") + kColunasCsvComplementares + (comChuva ? ",Chuva_mm\r\n" : "\r\n");
+  else t += opcoes.umidade ? ",URel_pct\r\n" : "\r\n";
   const std::string deslocamento = DeslocamentoIso(local.fuso);
   char inicio[32];
-  for (const HoraLocal& h : horas) {
+  for (size_t i = 0; i < horas.size(); ++i) {
+    const HoraLocal& h = horas[i];
     const ComponentesArredondadas c = Arredonda(h, 0.1);
     std::snprintf(inicio, sizeof inicio, "%04d-%02d-%02dT%02d:00", 2000 + h.ano, h.mes, h.dia, h.hora);
     t += inicio + deslocamento;
@@ -27,7 +36,20 @@ std::string TextoCsv(std::span<const HoraLocal> horas, const LocalFormato& local
     const double valores[] = {c.glo,     c.glo - c.dif, c.dif,     c.dni,     h.etrh,        h.tiltRad,
                               h.tiltDir, h.tiltDif,     h.tiltAlb, h.temperatura};
     for (double v : valores) t += "," + TextoFixo(v, 1);
-    if (opcoes.umidade) t += "," + std::to_string((*opcoes.umidade)[static_cast<size_t>(h.mes - 1)]);
+    if (completo) {
+      const HoraClimaComplementar& k = opcoes.clima[i];
+      const double temperatura = static_cast<double>(ArredondaPar(h.temperatura * 10.0)) / 10.0;
+      const double vento = static_cast<double>(ArredondaPar(k.ventoMs * 10.0)) / 10.0;
+      long direcao = vento > 0 ? ArredondaPar(k.direcaoGraus) % 360 : 0;
+      if (direcao < 0) direcao += 360;
+      t += "," + TextoFixo(std::min(static_cast<double>(ArredondaPar(k.orvalhoC * 10.0)) / 10.0, temperatura), 1) + "," +
+           TextoFixo(std::clamp(k.umidadePct, 0.0, 100.0), 1) + "," + TextoFixo(k.pressaoPa / 100.0, 1) + "," +
+           TextoFixo(vento, 1) + "," + std::to_string(direcao) + "," + std::to_string(k.coberturaTotal) + "," +
+           std::to_string(k.coberturaOpaca) + "," + TextoFixo(k.infravermelhoWhm2, 1);
+      if (comChuva) t += "," + (std::isnan(k.precipitacaoMm) ? std::string() : TextoFixo(k.precipitacaoMm, 1));
+    } else if (opcoes.umidade) {
+      t += "," + std::to_string((*opcoes.umidade)[static_cast<size_t>(h.mes - 1)]);
+    }
     t += "\r\n";
   }
   return t;

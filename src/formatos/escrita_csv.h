@@ -14,6 +14,13 @@ inline constexpr const char* kColunasCsv =
     "inicio,GLO_Wh_m2,DIR_Wh_m2,DIF_Wh_m2,DNI_Wh_m2,ETRH_Wh_m2,TiltRad_Wh_m2,TiltDIR_Wh_m2,TiltDIF_Wh_m2,"
     "TiltAlb_Wh_m2,Temp_C";
 
+// Columns added after Temp_C when the hourly complementary values are given
+// (OpcoesEscrita::clima): dew point, relative humidity, station pressure (hPa), wind
+// speed and direction (degrees from north), total and opaque sky cover (tenths),
+// horizontal infrared (Wh/m²), and rain (mm) when the rain normal is known.
+inline constexpr const char* kColunasCsvComplementares =
+    "TOrvalho_C,URel_pct,Pressao_hPa,Vento_m_s,DirVento_graus,CobTotal_decimos,CobOpaca_decimos,IV_Wh_m2";
+
 // UTF-8 text, one header row (kColunasCsv), then one row per clock hour of every year
 // given, in order. `inicio` is the hour's start as ISO 8601 local standard time with
 // its offset ("2001-01-01T00:00-03:00"); year k of the run is 2000 + k and every year

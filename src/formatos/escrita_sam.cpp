@@ -1,5 +1,7 @@
 #include "formatos/escrita_sam.h"
 
+#include <algorithm>
+
 #include "core/conversao.h"
 #include "core/texto_decimal.h"
 #include "formatos/texto_formatos.h"
@@ -15,13 +17,27 @@ std::string TextoSam(std::span<const HoraLocal> horas, const LocalFormato& local
        TextoAscii(CidadeDoLocal(local)) + "," + (local.sigla.empty() ? std::string("-") : local.sigla) + "," +
        TextoAscii(PaisDoLocal(local)) + "," + TextoFixo(local.latitude, 2) + "," +
        TextoFixo(-local.longitude, 2) + "," + fuso + "," + TextoInteiro(local.elevacao) + "," + fuso + "\n";
-  t += opcoes.umidade ? "Year,Month,Day,Hour,Minute,GHI,DNI,DHI,Tdry,RH\n" : "Year,Month,Day,Hour,Minute,GHI,DNI,DHI,Tdry\n";
-  for (const HoraLocal& h : horas) {
+  const bool completo = !opcoes.clima.empty() && opcoes.clima.size() == horas.size();
+  if (completo) t += std::string("Year,Month,Day,Hour,Minute,GHI,DNI,DHI,Tdry,") + kColunasSamComplementares + "\n";
+  else t += opcoes.umidade ? "Year,Month,Day,Hour,Minute,GHI,DNI,DHI,Tdry,RH\n" : "Year,Month,Day,Hour,Minute,GHI,DNI,DHI,Tdry\n";
+  for (size_t i = 0; i < horas.size(); ++i) {
+    const HoraLocal& h = horas[i];
     const ComponentesArredondadas c = Arredonda(h, 1.0);
     t += std::to_string(2000 + h.ano) + "," + std::to_string(h.mes) + "," + std::to_string(h.dia) + "," +
          std::to_string(h.hora) + ",0," + TextoInteiro(c.glo) + "," + TextoInteiro(c.dni) + "," + TextoInteiro(c.dif) +
          "," + TextoFixo(h.temperatura, 1);
-    if (opcoes.umidade) t += "," + std::to_string((*opcoes.umidade)[static_cast<size_t>(h.mes - 1)]);
+    if (completo) {
+      const HoraClimaComplementar& k = opcoes.clima[i];
+      const double temperatura = static_cast<double>(ArredondaPar(h.temperatura * 10.0)) / 10.0;
+      const double vento = static_cast<double>(ArredondaPar(k.ventoMs * 10.0)) / 10.0;
+      long direcao = vento > 0 ? ArredondaPar(k.direcaoGraus) % 360 : 0;
+      if (direcao < 0) direcao += 360;
+      t += "," + TextoFixo(std::min(static_cast<double>(ArredondaPar(k.orvalhoC * 10.0)) / 10.0, temperatura), 1) + "," +
+           TextoFixo(std::clamp(k.umidadePct, 0.0, 100.0), 1) + "," + TextoInteiro(k.pressaoPa / 100.0) + "," +
+           TextoFixo(vento, 1) + "," + std::to_string(direcao) + "," + TextoFixo(opcoes.albedo, 2);
+    } else if (opcoes.umidade) {
+      t += "," + std::to_string((*opcoes.umidade)[static_cast<size_t>(h.mes - 1)]);
+    }
     t += "\n";
   }
   return t;

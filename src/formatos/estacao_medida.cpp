@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "core/calendario.h"
 #include "core/conversao.h"
@@ -64,6 +65,91 @@ struct SomasMes {
   }
 };
 
+// Station pressure to sea level by the standard atmosphere (the barometric formula of
+// the ICAO standard atmosphere, as the INMET reduces its stations' pressure).
+double PressaoNivelMar(double pressaoEstacao, double altitude) {
+  return pressaoEstacao / std::pow(1.0 - 2.25577e-5 * altitude, 5.25588);
+}
+
+// Dew point, °C, of an hour from its temperature and relative humidity: the Magnus
+// formula with the coefficients of Alduchov & Eskridge (1996).
+double OrvalhoMagnus(double temperatura, double umidade) {
+  if (!(umidade > 0) || !std::isfinite(temperatura)) return std::numeric_limits<double>::quiet_NaN();
+  constexpr double a = 17.625, b = 243.04;
+  const double g = std::log(std::min(umidade, 100.0) / 100.0) + a * temperatura / (b + temperatura);
+  return b * g / (a - g);
+}
+
+// Sums of the other normals over the hours of one month: every finite value counts.
+struct SomasNormais {
+  struct Media {
+    double soma = 0;
+    long n = 0;
+    void Soma(double v) {
+      if (std::isfinite(v)) soma += v, ++n;
+    }
+    double Valor() const { return n ? soma / static_cast<double>(n) : NormaisMensais::kSemValor; }
+  };
+  Media orvalho, vento, pressao;
+  std::array<Media, 3> umidadeSinotica;  // 12, 18, 24 UTC
+  double ventoNorte = 0, ventoLeste = 0;
+  long direcoes = 0;
+
+  // The day of `ano` whose first hour is `inicio`.
+  void Acrescenta(const AnoMedido& ano, size_t inicio) {
+    const size_t horas = ano.Horas();
+    auto tem = [&](const std::vector<double>& v) { return v.size() == horas; };
+    for (size_t i = inicio; i < inicio + 24; ++i) {
+      if (tem(ano.orvalho))
+        orvalho.Soma(ano.orvalho[i]);
+      else if (tem(ano.umidade))
+        orvalho.Soma(OrvalhoMagnus(ano.temperatura[i], ano.umidade[i]));
+      if (tem(ano.vento)) vento.Soma(ano.vento[i]);
+      if (tem(ano.pressao) && ano.altitude) pressao.Soma(PressaoNivelMar(ano.pressao[i], *ano.altitude));
+      if (tem(ano.direcaoVento) && std::isfinite(ano.direcaoVento[i])) {
+        // The resultant direction: the direction of the mean wind vector.
+        const double forca = tem(ano.vento) && std::isfinite(ano.vento[i]) ? ano.vento[i] : 1.0;
+        const double rad = ano.direcaoVento[i] * std::numbers::pi / 180.0;
+        ventoNorte += forca * std::cos(rad);
+        ventoLeste += forca * std::sin(rad);
+        ++direcoes;
+      }
+    }
+    // The humidity at a synoptic hour: the instant between the clock hours on either side
+    // (hour h of the file spans h to h + 1 of its clock).
+    if (tem(ano.umidade) && ano.fuso) {
+      const int utc[3] = {12, 18, 24};
+      for (size_t k = 0; k < 3; ++k) {
+        const int relogio = ((utc[k] + static_cast<int>(std::lround(*ano.fuso))) % 24 + 24) % 24;
+        if (relogio == 0) continue;  // midnight: the hours around it are in two days
+        const double antes = ano.umidade[inicio + static_cast<size_t>(relogio) - 1];
+        const double depois = ano.umidade[inicio + static_cast<size_t>(relogio)];
+        umidadeSinotica[k].Soma((antes + depois) / 2);
+      }
+    }
+  }
+
+  void Grava(NormaisMensais& n, int mes) const {
+    const auto i = static_cast<size_t>(mes - 1);
+    n.tOrvalhoC[i] = orvalho.Valor();
+    n.ventoMs[i] = vento.Valor();
+    n.pressaoNivelMarHpa[i] = pressao.Valor();
+    n.umidade12UtcPct[i] = umidadeSinotica[0].Valor();
+    n.umidade18UtcPct[i] = umidadeSinotica[1].Valor();
+    n.umidade24UtcPct[i] = umidadeSinotica[2].Valor();
+    if (direcoes > 0 && (ventoNorte != 0 || ventoLeste != 0)) {
+      const double graus = std::atan2(ventoLeste, ventoNorte) * 180.0 / std::numbers::pi;
+      n.direcaoVentoGraus[i] = graus < 0 ? graus + 360.0 : graus;
+    }
+  }
+};
+
+// The file's own site data beside the year's means: altitude and station code.
+void NormaisDoArquivo(const AnoMedido& ano, NormaisMensais& n) {
+  if (ano.altitude) n.altitudeM = *ano.altitude;
+  n.codigoOmm = ano.codigo;
+}
+
 }  // namespace
 
 Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::string_view> nome,
@@ -86,9 +172,15 @@ Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::str
   size_t inicio = 0;
   for (int mes = 1; mes <= 12; ++mes) {
     SomasMes somas;
-    for (int dia = 0; dia < DiasNoMes(mes); ++dia, inicio += 24) somas.Acrescenta(ano, inicio, comUmidade);
+    SomasNormais normais;
+    for (int dia = 0; dia < DiasNoMes(mes); ++dia, inicio += 24) {
+      somas.Acrescenta(ano, inicio, comUmidade);
+      normais.Acrescenta(ano, inicio);
+    }
     if (Status s = somas.Grava(r, mes, comUmidade); !s) return R::falha(s.erro());
+    normais.Grava(r.normais, mes);
   }
+  NormaisDoArquivo(ano, r.normais);
   return R::ok(std::move(r));
 }
 
@@ -132,9 +224,15 @@ Resultado<tRad> RegistroDosAnosMedidos(const std::vector<AnoMedido>& anos, std::
       return R::falha(std::string("Nenhum ano tem ") + NomeDoMes(mes) +
                       " que passe o controle de qualidade com dias sem lacunas longas: a estação não foi gravada.");
     SomasMes somas;
-    for (size_t chave : lista) somas.Acrescenta(anos[chave / kHorasPorAno], chave % kHorasPorAno, comUmidade);
+    SomasNormais normais;
+    for (size_t chave : lista) {
+      somas.Acrescenta(anos[chave / kHorasPorAno], chave % kHorasPorAno, comUmidade);
+      normais.Acrescenta(anos[chave / kHorasPorAno], chave % kHorasPorAno);
+    }
     if (Status s = somas.Grava(r, mes, comUmidade); !s) return R::falha(s.erro());
+    normais.Grava(r.normais, mes);
   }
+  NormaisDoArquivo(anos[0], r.normais);
   return R::ok(std::move(r));
 }
 

@@ -19,6 +19,13 @@ namespace quorvant {
 // - TMed: mean of the hourly temperatures;
 // - URel: mean hourly relative humidity rounded to a whole percent (halves to even),
 //   0 when the file has no humidity.
+// and the other normals the file's hours give (NormaisMensais): dew point (the file's, or
+// from temperature and humidity by the Magnus formula), wind speed, resultant wind
+// direction (of the mean wind vector), sea-level pressure (the station pressure reduced
+// by the standard atmosphere, when the file gives its altitude) and the humidity at 12,
+// 18 and 24 UTC (when the file gives its time zone), each the mean of the month's hours
+// that have a value; the file's altitude and station code. What the file lacks stays
+// unknown (NaN).
 // The name is `nome` when given, else the file's site name, blanks trimmed; the position
 // is the file's (or `latitude`/`longitude` for a file without one), in hundredths of a
 // degree rounded half to even, south negative and west positive. Fails with a

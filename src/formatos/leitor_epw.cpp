@@ -78,6 +78,8 @@ Status LeLocal(std::string_view linha, AnoMedido& ano) {
   ano.latitude = *lat;
   ano.longitude = -*lon;  // east positive in the file
   ano.fuso = *fuso;
+  // The elevation is not needed to read the year: a bad one is only not kept.
+  if (const auto altitude = Numero(c[9]); altitude && *altitude >= -1000 && *altitude <= 10000) ano.altitude = *altitude;
   return Sucesso();
 }
 
@@ -96,6 +98,14 @@ Status LePeriodos(std::string_view linha, int numero) {
     return Falha(NaLinha(numero, "o arquivo tem " + std::to_string(*porHora) +
                                      " registros por hora; só são aceitos registros horários (1 por hora)."));
   return Sucesso();
+}
+
+// A column kept only for exports: its value when it is a number in [minimo, maximo]
+// below the missing value, else NaN.
+double ValorTolerante(std::string_view texto, double minimo, double maximo, double ausente) {
+  const auto v = Numero(texto);
+  if (!v || *v >= ausente || *v < minimo || *v > maximo) return std::nan("");
+  return *v;
 }
 
 }  // namespace
@@ -157,6 +167,11 @@ Resultado<AnoMedido> LeEpw(std::string_view texto) {
     if (!*manter) continue;
     ano.temperatura.push_back(valores[0]);
     ano.umidade.push_back(valores[1]);
+    ano.orvalhoLido.push_back(ValorTolerante(c[7], -70, 70, 99.9));
+    const double pressaoPa = ValorTolerante(c[9], 31000, 120000, 999999);
+    ano.pressaoLida.push_back(pressaoPa / 100.0);
+    ano.direcaoLida.push_back(ValorTolerante(c[20], 0, 360, 999));
+    ano.ventoLido.push_back(ValorTolerante(c[21], 0, 40, 999));
     ano.glo.push_back(valores[2]);
     ano.dif.push_back(valores[4]);
     ano.linha.push_back(n);

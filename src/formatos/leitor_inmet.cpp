@@ -87,7 +87,7 @@ std::array<Coluna, kQuantidades> ColunasProcuradas() {
 // the layouts and may carry '?' for an accent: "REGI?O:").
 struct Metadados {
   std::string nome, uf, codigo;
-  std::optional<double> latitude, longitude;
+  std::optional<double> latitude, longitude, altitude;
   int linhaLatitude = 0, linhaLongitude = 0;
 };
 
@@ -111,6 +111,10 @@ Status LeMetadado(std::string_view linha, int n, Metadados& m) {
   else if (ComecaCom(chave, "CODIGO")) m.codigo = TextoUtf8(valor);
   else if (ComecaCom(chave, "LATITUDE")) return numero("LATITUDE", 90, m.latitude, m.linhaLatitude);
   else if (ComecaCom(chave, "LONGITUDE")) return numero("LONGITUDE", 180, m.longitude, m.linhaLongitude);
+  else if (ComecaCom(chave, "ALTITUDE")) {
+    // Not needed to read the year: a bad altitude is only not kept.
+    if (const auto v = NumeroVirgula(valor); v && std::fabs(*v) <= 10000) m.altitude = *v;
+  }
   return Sucesso();
 }
 
@@ -260,6 +264,7 @@ Resultado<AnoMedido> LeInmet(std::string_view texto) {
   ano.nome = meta.nome;
   ano.estado = meta.uf;
   ano.codigo = meta.codigo;
+  ano.altitude = meta.altitude;
   ano.latitude = *meta.latitude;
   ano.longitude = -*meta.longitude;  // east positive in the file
   ano.fuso = *fuso;

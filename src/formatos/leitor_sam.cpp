@@ -66,6 +66,7 @@ Status LeMetadados(std::string_view nomes, std::string_view valores, AnoMedido& 
 // The columns the reader uses: index in the line, or −1.
 struct Colunas {
   int ano = -1, mes = -1, dia = -1, hora = -1, minuto = -1, ghi = -1, dni = -1, dhi = -1, temperatura = -1, umidade = -1;
+  int orvalho = -1, pressao = -1, vento = -1, direcao = -1;
 };
 
 Resultado<Colunas> LeColunas(std::string_view linha, size_t& numeroColunas) {
@@ -82,6 +83,8 @@ Resultado<Colunas> LeColunas(std::string_view linha, size_t& numeroColunas) {
       {&Colunas::hora, {"hour"}},  {&Colunas::minuto, {"minute"}}, {&Colunas::ghi, {"ghi"}},
       {&Colunas::dni, {"dni"}},    {&Colunas::dhi, {"dhi"}},   {&Colunas::temperatura, {"tdry", "temperature"}},
       {&Colunas::umidade, {"rh", "relative humidity"}},
+      {&Colunas::orvalho, {"dew point", "tdew"}},   {&Colunas::pressao, {"pressure", "pres"}},
+      {&Colunas::vento, {"wind speed", "wspd"}},    {&Colunas::direcao, {"wind direction", "wdir"}},
   };
   for (size_t i = 0; i < nomes->size(); ++i) {
     const std::string nome = Minusculas((*nomes)[i]);
@@ -192,6 +195,22 @@ Resultado<AnoMedido> LeSamCsv(std::string_view texto) {
     ano.temperatura.push_back(v[2]);
     ano.umidade.push_back(v[3]);
     ano.linha.push_back(n);
+    // Columns kept only for exports, never refused: NaN where missing or out of range.
+    const struct {
+      int coluna;
+      double minimo, maximo;
+      std::vector<double> AnoMedido::*destino;
+    } extras[] = {{col->orvalho, -70, 70, &AnoMedido::orvalhoLido},
+                  {col->pressao, 310, 1200, &AnoMedido::pressaoLida},
+                  {col->vento, 0, 40, &AnoMedido::ventoLido},
+                  {col->direcao, 0, 360, &AnoMedido::direcaoLida}};
+    for (const auto& e : extras) {
+      if (e.coluna < 0) continue;
+      const std::string_view t = campo(e.coluna);
+      const auto lido = Apara(t).empty() ? std::nullopt : Numero(t);
+      const bool bom = lido && *lido != -9999 && *lido >= e.minimo && *lido <= e.maximo;
+      (ano.*e.destino).push_back(bom ? *lido : std::nan(""));
+    }
   }
   if (Status s = CompletaAno(ano, sequencia, ultima, {"GHI", "DHI", "Tdry", "RH"}); !s) return R::falha(s.erro());
   return R::ok(std::move(ano));

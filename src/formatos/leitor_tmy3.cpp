@@ -39,6 +39,7 @@ Status LeEstacao(std::string_view linha, AnoMedido& ano) {
   ano.fuso = *fuso;
   ano.latitude = *lat;
   ano.longitude = -*lon;  // west negative in the file
+  if (const auto altitude = Numero((*c)[6]); altitude && *altitude >= -1000 && *altitude <= 10000) ano.altitude = *altitude;
   return Sucesso();
 }
 
@@ -101,6 +102,19 @@ Resultado<AnoMedido> LeTmy3(std::string_view texto) {
   }
   for (const Coluna* c : {&data, &hora, &valores[0], &valores[1], &valores[2], &valores[3], &valores[4]})
     if (c->indice < 0) return R::falha(NaLinha(2, std::string("falta a coluna \"") + c->nome + "\"."));
+  // Columns kept only for exports, never refused: NaN where missing or out of range.
+  struct Extra {
+    const char* nome;
+    double minimo, maximo;
+    std::vector<double> AnoMedido::*destino;
+    int indice = -1;
+  } extras[] = {{"Dew-point (C)", -70, 70, &AnoMedido::orvalhoLido},
+                {"Pressure (mbar)", 310, 1200, &AnoMedido::pressaoLida},
+                {"Wdir (degrees)", 0, 360, &AnoMedido::direcaoLida},
+                {"Wspd (m/s)", 0, 40, &AnoMedido::ventoLido}};
+  for (size_t i = 0; i < nomes->size(); ++i)
+    for (Extra& e : extras)
+      if (Apara((*nomes)[i]) == e.nome && e.indice < 0) e.indice = static_cast<int>(i);
 
   SequenciaHoraria sequencia;
   ReservaUmAno(ano);
@@ -142,6 +156,12 @@ Resultado<AnoMedido> LeTmy3(std::string_view texto) {
     ano.temperatura.push_back(v[2]);
     ano.umidade.push_back(v[3]);
     ano.linha.push_back(n);
+    for (const Extra& e : extras) {
+      if (e.indice < 0) continue;
+      const auto lido = Numero(c[static_cast<size_t>(e.indice)]);
+      const bool bom = lido && *lido != kAusenteTmy3 && *lido >= e.minimo && *lido <= e.maximo;
+      (ano.*e.destino).push_back(bom ? *lido : std::nan(""));
+    }
   }
   if (Status s = CompletaAno(ano, sequencia, ultima, {"GHI", "DHI", "temperatura (Dry-bulb)", "umidade (RHum)"}); !s)
     return R::falha(s.erro());

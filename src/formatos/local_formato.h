@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/resultado.h"
 #include "generation/ano_climatico.h"
+#include "generation/clima_complementar.h"
 
 namespace quorvant {
 
@@ -24,6 +26,7 @@ struct LocalFormato {
   std::string inclinacao;   // the surface of the year, as in the file's header
   std::string azimute;
   std::string paisArquivo;  // country code a measured year's file gives ("USA"); empty when none
+  std::string codigo;       // WMO / station code; empty when unknown
 };
 
 // Country code of the files' location: "BRA" for a site in a Brazilian unit, else the
@@ -49,6 +52,10 @@ struct OpcoesEscrita {
   std::optional<UmidadeMensal> umidade;  // the site's monthly humidity, when known
   std::optional<InfoGeracao> geracao;
   std::string arquivoMedido;  // not empty: a measured year, read from this file (name only)
+  // Per hour written: humidity, wind, pressure, sky, infrared and rain (ExportaAnoClimatico
+  // fills it). Empty: those fields stay missing, and `umidade` alone gives the humidity.
+  std::vector<HoraClimaComplementar> clima;
+  double albedo = kAlbedoPadrao;  // ground albedo of the year's surface, fraction
 };
 
 // Part of the message of LocalDoAno for a site outside every unit, so that a caller can

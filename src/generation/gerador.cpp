@@ -9,6 +9,7 @@
 #include "generation/formato_numerico.h"
 #include "generation/gera_ano_climatico.h"
 #include "generation/matrizes_markov.h"
+#include "generation/normais_ano.h"
 #include "generation/parametros_geracao.h"
 #include "generation/sequencia_kt_diaria.h"
 #include "generation/sequencia_kt_horaria.h"
@@ -148,6 +149,9 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
     // chain, so it is reported as an error.
     r.situacao = SituacaoGeracao::Erro;
     r.mensagem = "O ano climático foi gravado, mas não o registro dos seus modelos: " + st.erro();
+  } else if (auto st2 = GravaNormaisAno(r.arquivo, NormaisDoLocal(pedido.local)); !st2) {
+    r.situacao = SituacaoGeracao::Erro;
+    r.mensagem = "O ano climático foi gravado, mas não o registro das suas normais: " + st2.erro();
   }
   return r;
 }

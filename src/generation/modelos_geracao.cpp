@@ -24,7 +24,8 @@ std::string_view SemFimDeLinha(std::string_view s) {
   return s;
 }
 
-// "<size>:<FNV-1a 64 of the bytes>" of the year file; empty when it cannot be read.
+}  // namespace
+
 std::string MarcaDoAno(const std::filesystem::path& anoClimatico) {
   const ConteudoArquivo c = LeArquivoLimitado(anoClimatico, std::uintmax_t{256} << 20, "um ano climático");
   if (!c) return {};
@@ -37,8 +38,6 @@ std::string MarcaDoAno(const std::filesystem::path& anoClimatico) {
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
   return std::to_string(c.texto.size()) + ":" + hex;
 }
-
-}  // namespace
 
 std::string_view NomeModelo(ModeloHorario m) { return m == ModeloHorario::Autorregressivo ? "autorregressivo" : "padrao"; }
 std::string_view NomeModelo(ModeloTemperatura m) { return m == ModeloTemperatura::Persistente ? "persistente" : "padrao"; }

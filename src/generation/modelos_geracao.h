@@ -93,6 +93,10 @@ struct RegistroModelos {
   bool operator==(const RegistroModelos&) const = default;
 };
 
+// "<size>:<FNV-1a 64 of the bytes>" of a year file, which ties a record to it; empty
+// when the file cannot be read.
+std::string MarcaDoAno(const std::filesystem::path& anoClimatico);
+
 // The record's path for a climate-year file.
 std::filesystem::path CaminhoRegistroModelos(const std::filesystem::path& anoClimatico);
 

@@ -7,11 +7,14 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/conversao.h"
+#include "sites/campos_normais.h"
 #include "sites/conexao_sqlite.h"
 #include "sites/esquema_pvdata2.h"
+#include "sites/estimativa.h"
 #include "sites/matrizes.h"
 
 namespace quorvant {
@@ -73,6 +76,32 @@ Resultado<ConexaoSqlite> AbreVerificado(const fs::path& banco, ModoAbertura modo
   return conexao;
 }
 
+// The columns of the other normals after the name: Altitude, CodigoOMM, then each
+// field's twelve months, in the order of kCamposNormais.
+std::string ColunasNormais() {
+  std::string s = Id(kColunaAltitude) + ", " + Id(kColunaCodigoOmm);
+  for (const CampoNormal& c : kCamposNormais)
+    for (std::string_view mes : kColunasMeses) s += ", " + Id(std::string(c.coluna) + "_" + std::string(mes));
+  return s;
+}
+
+// Whether the database has the table of the other normals (older ones do not).
+Resultado<bool> TemTabelaNormais(const ConexaoSqlite& c) {
+  auto q = c.Prepara("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+  if (!q) return Resultado<bool>::falha(q.erro());
+  q->LigaTexto(1, kTabelaNormaisComplementares);
+  const int p = q->Passo();
+  if (p < 0) return Resultado<bool>::falha(c.UltimoErro());
+  return Resultado<bool>::ok(p == 1);
+}
+
+// A stored value of the other normals: Null (or anything not a finite number) is unknown.
+double ValorNormal(sqlite3_stmt* q, int coluna) {
+  if (sqlite3_column_type(q, coluna) == SQLITE_NULL) return NormaisMensais::kSemValor;
+  const double v = ValorNumerico(q, coluna);
+  return std::isfinite(v) ? v : NormaisMensais::kSemValor;
+}
+
 Status FalhaGravacao(const ConexaoSqlite& c, std::string_view nome) {
   return Falha("Não foi possível gravar a estação \"" + std::string(nome) + "\" no banco de dados: " + c.UltimoErro());
 }
@@ -83,12 +112,50 @@ bool TabelaMensalConhecida(std::string_view tabela) {
 }
 
 Status ApagaNaConexao(const ConexaoSqlite& c, std::string_view nome) {
+  auto temNormais = TemTabelaNormais(c);
+  if (!temNormais) return Falha("Não foi possível excluir a estação \"" + std::string(nome) + "\": " + temNormais.erro());
+  if (*temNormais) {
+    auto q = c.Prepara("DELETE FROM " + Id(kTabelaNormaisComplementares) + " WHERE mesmo_nome(\"Estação\", ?1)");
+    if (!q) return Falha("Não foi possível excluir a estação \"" + std::string(nome) + "\": " + q.erro());
+    q->LigaTexto(1, nome);
+    if (q->Passo() < 0) return Falha("Não foi possível excluir a estação \"" + std::string(nome) + "\": " + c.UltimoErro());
+  }
   for (std::string_view tabela : kTabelasExclusao) {
     auto q = c.Prepara("DELETE FROM " + Id(tabela) + " WHERE mesmo_nome(\"Estação\", ?1)");
     if (!q) return Falha("Não foi possível excluir a estação \"" + std::string(nome) + "\": " + q.erro());
     q->LigaTexto(1, nome);
     if (q->Passo() < 0) return Falha("Não foi possível excluir a estação \"" + std::string(nome) + "\": " + c.UltimoErro());
   }
+  return Sucesso();
+}
+
+// The row of the other normals: replaced by the record's (none when it knows none). A
+// database without the table keeps only the design's tables.
+Status GravaNormaisNaConexao(const ConexaoSqlite& c, const tRad& r) {
+  auto temNormais = TemTabelaNormais(c);
+  if (!temNormais) return FalhaGravacao(c, r.nome);
+  if (!*temNormais) return Sucesso();
+  auto apaga = c.Prepara("DELETE FROM " + Id(kTabelaNormaisComplementares) + " WHERE mesmo_nome(\"Estação\", ?1)");
+  if (!apaga) return FalhaGravacao(c, r.nome);
+  apaga->LigaTexto(1, r.nome);
+  if (apaga->Passo() < 0) return FalhaGravacao(c, r.nome);
+  if (r.normais.Vazia()) return Sucesso();
+  const int n = 3 + static_cast<int>(kCamposNormais.size() * kColunasMeses.size());
+  std::string marcas;
+  for (int i = 1; i <= n; ++i) marcas += (i > 1 ? ", ?" : "?") + std::to_string(i);
+  auto q = c.Prepara("INSERT INTO " + Id(kTabelaNormaisComplementares) + " (" + Id(kColunaEstacao) + ", " +
+                     ColunasNormais() + ") VALUES (" + marcas + ")");
+  if (!q) return FalhaGravacao(c, r.nome);
+  q->LigaTexto(1, r.nome);
+  q->LigaReal(2, r.normais.altitudeM);
+  if (r.normais.codigoOmm.empty())
+    q->LigaReal(3, NormaisMensais::kSemValor);  // Null
+  else
+    q->LigaTexto(3, r.normais.codigoOmm);
+  int i = 4;
+  for (const CampoNormal& campo : kCamposNormais)
+    for (double v : r.normais.*campo.membro) q->LigaReal(i++, v);
+  if (q->Passo() < 0) return FalhaGravacao(c, r.nome);
   return Sucesso();
 }
 
@@ -129,7 +196,7 @@ Status GravaNaConexao(const ConexaoSqlite& c, const tRad& r) {
     }
     if (q->Passo() < 0) return FalhaGravacao(c, r.nome);
   }
-  return Sucesso();
+  return GravaNormaisNaConexao(c, r);
 }
 
 // Opens for writing, runs `trabalho` inside one transaction and commits.
@@ -197,6 +264,15 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& m
   auto nebulosidade = conexao->Prepara("SELECT 1 FROM \"Nebulosidade\" WHERE mesmo_nome(\"Estação\", ?1) LIMIT 1");
   if (!insolacao) return erro(insolacao.erro());
   if (!nebulosidade) return erro(nebulosidade.erro());
+  auto temNormais = TemTabelaNormais(*conexao);
+  if (!temNormais) return erro(temNormais.erro());
+  std::optional<ConsultaSqlite> normais;
+  if (*temNormais) {
+    auto q = conexao->Prepara("SELECT " + ColunasNormais() + " FROM " + Id(kTabelaNormaisComplementares) +
+                              " WHERE mesmo_nome(\"Estação\", ?1) LIMIT 1");
+    if (!q) return erro(q.erro());
+    normais.emplace(std::move(*q));
+  }
 
   std::vector<tRad> estacoes;
   int passo;
@@ -207,6 +283,23 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& m
     r.nome.assign(reinterpret_cast<const char*>(texto), static_cast<std::size_t>(sqlite3_column_bytes(lista->get(), 0)));
     r.latitude = GrausParaCentesimos(ValorNumerico(lista->get(), 1));
     r.longitude = GrausParaCentesimos(ValorNumerico(lista->get(), 2));
+
+    if (normais) {
+      normais->Reinicia();
+      normais->LigaTexto(1, r.nome);
+      const int p = normais->Passo();
+      if (p < 0) return erro(conexao->UltimoErro());
+      if (p == 1) {
+        sqlite3_stmt* q = normais->get();
+        r.normais.altitudeM = ValorNormal(q, 0);
+        if (const unsigned char* codigo = sqlite3_column_text(q, 1))
+          r.normais.codigoOmm.assign(reinterpret_cast<const char*>(codigo),
+                                     static_cast<std::size_t>(sqlite3_column_bytes(q, 1)));
+        int coluna = 2;
+        for (const CampoNormal& campo : kCamposNormais)
+          for (double& v : r.normais.*campo.membro) v = ValorNormal(q, coluna++);
+      }
+    }
 
     bool temRadiacao = false;
     for (std::size_t t = 0; t < mensais.size(); ++t) {
@@ -247,6 +340,9 @@ Resultado<std::vector<tRad>> LeEstacoes(const fs::path& banco, const Matrizes& m
   if (passo < 0) return erro(conexao->UltimoErro());
   if (estacoes.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max()))
     return erro("estações demais");
+  // A station's unknown normals are estimated from the others' own values.
+  const std::vector<tRad> proprias = estacoes;
+  for (tRad& r : estacoes) CompletaNormais(r, proprias);
   return R::ok(std::move(estacoes));
 }
 

@@ -32,11 +32,16 @@ Resultado<int16_t> ContaEstacoesBanco(const std::filesystem::path& banco);
 // even); months of a table without the station's row stay 0. A station without a
 // Radiacao row but with Insolacao and Nebulosidade rows takes its radiation from map
 // grid 1 at its position / 1000. A Null station name is an error.
+// The other normals, altitude and code come from NormaisComplementares when the database
+// has that table (Null: not known); then every station's unknown values are estimated
+// from the other stations' own values (CompletaNormais).
 Resultado<std::vector<tRad>> LeEstacoes(const std::filesystem::path& banco, const Matrizes& matrizes);
 
 // Adds or edits the station registro.nome in one transaction: its relacao row (degrees =
-// hundredths / 100 in single precision) and its five monthly rows. Insolacao and
-// Nebulosidade are never written. A failure rolls everything back.
+// hundredths / 100 in single precision) and its five monthly rows, and its row of the
+// other normals (replaced; none when the record knows none; skipped in a database
+// without that table). Insolacao and Nebulosidade are never written. A failure rolls
+// everything back.
 Status GravaEstacao(const std::filesystem::path& banco, const tRad& registro);
 
 // Deletes every row of registro.nome from the six tables and writes the record, in one
@@ -50,8 +55,9 @@ Status SubstituiEstacao(const std::filesystem::path& banco, const tRad& registro
 inline constexpr const char* kMensagemEstacaoExistente = "Já existe no banco de dados uma estação chamada";
 Status IncluiEstacao(const std::filesystem::path& banco, const tRad& registro, bool substituir);
 
-// Deletes the station's rows from Radiacao, TemperaturaMaxima, TemperaturaMedia,
-// TemperaturaMinima, UmidadeRelativa and relacao, in that order and in one transaction.
+// Deletes the station's rows from NormaisComplementares (when there), Radiacao,
+// TemperaturaMaxima, TemperaturaMedia, TemperaturaMinima, UmidadeRelativa and relacao,
+// in that order and in one transaction.
 // A name without rows changes nothing and succeeds.
 Status ApagaEstacaoBanco(const std::filesystem::path& banco, std::string_view nome);
 

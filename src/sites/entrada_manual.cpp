@@ -7,6 +7,7 @@
 
 #include "core/calendario.h"
 #include "core/conversao.h"
+#include "sites/campos_normais.h"
 
 namespace quorvant {
 
@@ -39,11 +40,16 @@ struct RegraCampo {
 };
 
 RegraCampo Regra(CampoManual campo) {
+  if (const int k = NormalDoCampo(campo); k >= 0) {
+    const CampoNormal& c = kCamposNormais[static_cast<std::size_t>(k)];
+    return {c.nome, c.minimo, c.maximo, c.unidade};
+  }
   switch (campo) {
     case CampoManual::URel: return {"Umidade relativa", 0, 100, " %"};
     case CampoManual::TMin: return {"Temperatura mínima", -50, 60, " °C"};
     case CampoManual::TMed: return {"Temperatura média", -50, 60, " °C"};
     case CampoManual::TMax: return {"Temperatura máxima", -50, 60, " °C"};
+    case CampoManual::Altitude: return {"Altitude", kAltitudeMinima, kAltitudeMaxima, " m"};
     default: return {"Radiação", 0, 10, " kWh/m² dia"};
   }
 }
@@ -52,14 +58,33 @@ ErroEntradaManual Erro(CampoManual campo, int mes, std::string detalhe) {
   return ErroEntradaManual{campo, mes, kMensagemValorInvalido, std::move(detalhe)};
 }
 
+// An optional box of the other normals: empty is not known (NaN); otherwise a number.
+std::optional<double> LeOpcional(const std::string& texto) {
+  if (SemBrancos(texto).empty()) return NormaisMensais::kSemValor;
+  if (!EhNumero(texto)) return std::nullopt;
+  return ConverteNumero(texto);
+}
+
 }  // namespace
 
+CampoManual CampoDaNormal(std::size_t k) {
+  return static_cast<CampoManual>(static_cast<int>(CampoManual::PontoOrvalho) + static_cast<int>(k));
+}
+
+int NormalDoCampo(CampoManual campo) {
+  const int k = static_cast<int>(campo) - static_cast<int>(CampoManual::PontoOrvalho);
+  return k >= 0 && k < static_cast<int>(kCamposNormais.size()) ? k : -1;
+}
+
 std::optional<ErroEntradaManual> ValidaValorMensal(CampoManual campo, int mes, double valor) {
+  const bool opcional = NormalDoCampo(campo) >= 0 || campo == CampoManual::Altitude;
+  if (opcional && std::isnan(valor)) return std::nullopt;
   const RegraCampo r = Regra(campo);
   if (Dentro(valor, r.minimo, r.maximo)) return std::nullopt;
+  const std::string quando = mes >= 1 ? std::string(" de ") + NomeDoMes(mes) : std::string();
   return Erro(campo, mes,
-              std::string(r.nome) + " de " + NomeDoMes(mes) + ": " + Numero(valor) + " fora da faixa de " +
-                  Numero(r.minimo) + " a " + Numero(r.maximo) + r.unidade + ".");
+              std::string(r.nome) + quando + ": " + Numero(valor) + " fora da faixa de " + Numero(r.minimo) + " a " +
+                  Numero(r.maximo) + r.unidade + ".");
 }
 
 std::optional<ErroEntradaManual> ValidaValoresMensais(const ValoresMensais& v) {
@@ -83,8 +108,19 @@ std::optional<ErroEntradaManual> ValidaValoresMensais(const ValoresMensais& v) {
       return Erro(CampoManual::TMax, m,
                   mes + "média (" + Numero(v.tmed[i]) + ") é maior que a máxima (" + Numero(v.tmax[i]) +
                       "); deve valer mínima ≤ média ≤ máxima.");
+    for (std::size_t k = 0; k < kCamposNormais.size(); ++k)
+      if (auto erro = ValidaValorMensal(CampoDaNormal(k), m, (v.normais.*kCamposNormais[k].membro)[i])) return erro;
+    // Air cannot hold more water than saturation: a month's mean dew point above its mean
+    // temperature cannot be honoured by any hour.
+    // A mean temperature of 0 is the program's "no value" and is not compared.
+    const double orvalho = v.normais.tOrvalhoC[i];
+    if (v.tmed[i] != 0 && orvalho > v.tmed[i])
+      return Erro(CampoManual::PontoOrvalho, m,
+                  std::string("Mês de ") + NomeDoMes(m) + ": o ponto de orvalho (" + Numero(orvalho) +
+                      " °C) é maior que a temperatura média (" + Numero(v.tmed[i]) +
+                      " °C); deve valer ponto de orvalho ≤ temperatura média.");
   }
-  return std::nullopt;
+  return ValidaValorMensal(CampoManual::Altitude, 0, v.normais.altitudeM);
 }
 
 std::string TextoErroEntradaManual(const ErroEntradaManual& erro) {
@@ -101,6 +137,7 @@ ValoresMensais ValoresDoRegistro(const tRad& r) {
     v.tmed[i] = r.TMed(m);
     v.tmin[i] = r.TMin(m);
   }
+  v.normais = r.normais;
   return v;
 }
 
@@ -116,6 +153,24 @@ std::optional<ErroEntradaManual> ValidaEntradaManual(const TextosEntradaManual& 
     v.tmed[i] = ConverteNumero(t.tmed[i]);
     v.tmin[i] = ConverteNumero(t.tmin[i]);
   }
+  auto naoNumero = [](CampoManual campo, int mes, const std::string& texto) {
+    const RegraCampo r = Regra(campo);
+    const std::string quando = mes >= 1 ? std::string(" de ") + NomeDoMes(mes) : std::string();
+    return Erro(campo, mes,
+                std::string(r.nome) + quando + ": \"" + texto + "\" não é um número (deixe vazio se não souber).");
+  };
+  for (std::size_t k = 0; k < kCamposNormais.size(); ++k)
+    for (std::size_t i = 0; i < 12; ++i) {
+      const std::string& texto = t.normais[k][i];
+      const auto valor = LeOpcional(texto);
+      if (!valor) return naoNumero(CampoDaNormal(k), static_cast<int>(i) + 1, texto);
+      (v.normais.*kCamposNormais[k].membro)[i] = *valor;
+    }
+  const auto altitude = LeOpcional(t.altitude);
+  if (!altitude) return naoNumero(CampoManual::Altitude, 0, t.altitude);
+  v.normais.altitudeM = *altitude;
+  if (TemCaractereDeControle(t.codigo))
+    return ErroEntradaManual{CampoManual::Codigo, 0, MensagemCaractereDeControle("O código da estação", t.codigo), {}};
   return ValidaValoresMensais(v);
 }
 
@@ -158,7 +213,11 @@ Resultado<tRad> MontaRegistroManual(const TextosEntradaManual& t) {
     r.TMed(m, static_cast<float>(ConverteNumero(t.tmed[i])));
     r.TMin(m, static_cast<float>(ConverteNumero(t.tmin[i])));
     r.URel(m, static_cast<int16_t>(ArredondaPar(ConverteNumero(t.urel[i]))));
+    for (std::size_t k = 0; k < kCamposNormais.size(); ++k)
+      (r.normais.*kCamposNormais[k].membro)[i] = LeOpcional(t.normais[k][i]).value_or(NormaisMensais::kSemValor);
   }
+  r.normais.altitudeM = LeOpcional(t.altitude).value_or(NormaisMensais::kSemValor);
+  r.normais.codigoOmm = SemBrancos(t.codigo);
   return Resultado<tRad>::ok(r);
 }
 

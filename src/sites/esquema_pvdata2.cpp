@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "sites/campos_normais.h"
 #include "sites/conexao_sqlite.h"
 
 namespace quorvant {
@@ -60,11 +61,12 @@ Status VerificaEsquema(const ConexaoSqlite& conexao) {
   struct Tabela {
     std::string_view nome;
     bool meses;
+    bool opcional = false;
   };
   constexpr Tabela kTabelas[] = {
       {kTabelaRelacao, false},           {kTabelaRadiacao, true},          {kTabelaTemperaturaMaxima, true},
       {kTabelaTemperaturaMedia, true},   {kTabelaTemperaturaMinima, true}, {kTabelaUmidadeRelativa, true},
-      {kTabelaInsolacao, false},         {kTabelaNebulosidade, false}};
+      {kTabelaInsolacao, false},         {kTabelaNebulosidade, false},     {kTabelaNormaisComplementares, false, true}};
   const std::string arquivo = conexao.arquivo().string();
   for (const Tabela& t : kTabelas) {
     auto consulta = conexao.Prepara("PRAGMA table_info(" + Aspas(t.nome) + ")");
@@ -79,18 +81,25 @@ Status VerificaEsquema(const ConexaoSqlite& conexao) {
     if (passo < 0 && conexao.Ocupado()) return Falha(conexao.TextoEmUso());
     if (passo < 0)
       return Falha("O arquivo " + arquivo + " não é um banco de dados de estações válido (" + conexao.UltimoErro() + ").");
+    if (colunas.empty() && t.opcional) continue;
     if (colunas.empty())
       return Falha("O banco de dados de estações " + arquivo + " não tem a tabela \"" + std::string(t.nome) + "\".");
-    std::vector<std::string_view> exigidas;
+    std::vector<std::string> exigidas;
     exigidas.reserve(1 + kColunasMeses.size());
-    exigidas.push_back(kColunaEstacao);
+    exigidas.emplace_back(kColunaEstacao);
     if (t.nome == kTabelaRelacao) {
-      exigidas.push_back("latitude");
-      exigidas.push_back("longitude");
+      exigidas.emplace_back("latitude");
+      exigidas.emplace_back("longitude");
     }
     if (t.meses)
-      for (std::string_view mes : kColunasMeses) exigidas.push_back(mes);
-    for (std::string_view coluna : exigidas) {
+      for (std::string_view mes : kColunasMeses) exigidas.emplace_back(mes);
+    if (t.nome == kTabelaNormaisComplementares) {
+      exigidas.emplace_back(kColunaAltitude);
+      exigidas.emplace_back(kColunaCodigoOmm);
+      for (const CampoNormal& c : kCamposNormais)
+        for (std::string_view mes : kColunasMeses) exigidas.push_back(std::string(c.coluna) + "_" + std::string(mes));
+    }
+    for (const std::string& coluna : exigidas) {
       if (!colunas.count(Minusculas(coluna)))
         return Falha("A tabela \"" + std::string(t.nome) + "\" do banco de dados de estações " + arquivo +
                      " não tem a coluna \"" + std::string(coluna) + "\".");

@@ -27,6 +27,11 @@ inline constexpr std::string_view kTabelaTemperaturaMinima = "TemperaturaMinima"
 inline constexpr std::string_view kTabelaUmidadeRelativa = "UmidadeRelativa";
 inline constexpr std::string_view kTabelaInsolacao = "Insolacao";
 inline constexpr std::string_view kTabelaNebulosidade = "Nebulosidade";
+// The other normals, altitude and station code (sites/campos_normais.h names its month
+// columns "<prefixo>_<Mês>"). Optional: a database without it is still a valid one.
+inline constexpr std::string_view kTabelaNormaisComplementares = "NormaisComplementares";
+inline constexpr std::string_view kColunaAltitude = "Altitude";
+inline constexpr std::string_view kColunaCodigoOmm = "CodigoOMM";
 
 // Relative path of the database in the program folder.
 inline constexpr std::string_view kArquivoBancoEstacoes = "dados/pvdata2.db";
@@ -41,7 +46,8 @@ Status CriaBancoVazio(const std::filesystem::path& arquivo);
 
 // Checks that the open database has every table with the columns the program reads
 // and writes (names matched without regard to ASCII letter case). A file that is not
-// a database also fails here.
+// a database also fails here. The table of the other normals may be missing; when it
+// is there it must have all its columns.
 Status VerificaEsquema(const ConexaoSqlite& conexao);
 
 }  // namespace quorvant

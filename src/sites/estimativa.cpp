@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "core/conversao.h"
+#include "sites/campos_normais.h"
 
 namespace quorvant {
 
@@ -92,7 +95,109 @@ tRad InterpolaLocalidade(std::span<const tRad> estacoes, int16_t latitude, int16
     float u = InterpolaGrandeza(estacoes, kGrandezaURel, latitude, longitude, m);
     r.URel(m, static_cast<int16_t>(std::clamp<long long>(ArredondaPar(u), -32768, 32767)));
   }
+  CompletaNormais(r, estacoes);
   return r;
+}
+
+namespace {
+
+// The stations by distance to a point (equal distances in list order), nearer than the
+// estimate's reach. Only the nearest few are sorted at first; the rest when a sparse
+// field needs them.
+struct Vizinhas {
+  static constexpr std::size_t kPrimeiras = 32;
+  mutable std::vector<std::pair<float, std::size_t>> ordem;  // (distance, position)
+  mutable std::size_t ordenadas = 0;
+
+  Vizinhas(std::span<const tRad> estacoes, double latitude, double longitude) {
+    ordem.reserve(estacoes.size());
+    for (std::size_t i = 0; i < estacoes.size(); ++i) {
+      const auto d = static_cast<float>(DistanciaEstacao(estacoes[i], latitude, longitude));
+      if (d < 10000.0f) ordem.emplace_back(d, i);
+    }
+    ordenadas = std::min(kPrimeiras, ordem.size());
+    std::partial_sort(ordem.begin(), ordem.begin() + static_cast<std::ptrdiff_t>(ordenadas), ordem.end());
+  }
+
+  const std::pair<float, std::size_t>& operator[](std::size_t k) const {
+    if (k >= ordenadas) {
+      std::sort(ordem.begin() + static_cast<std::ptrdiff_t>(ordenadas), ordem.end());
+      ordenadas = ordem.size();
+    }
+    return ordem[k];
+  }
+
+  // Inverse-distance mean of the values `valor(station)` of the three nearest stations
+  // where it is finite; as an angle when `direcao`. NaN when none has one.
+  template <class F>
+  double Media(std::span<const tRad> estacoes, bool direcao, F valor) const {
+    double somaPesos = 0, soma = 0, somaSen = 0, somaCos = 0;
+    int usadas = 0;
+    for (std::size_t k = 0; k < ordem.size(); ++k) {
+      const auto [distancia, i] = (*this)[k];
+      const double v = valor(estacoes[i]);
+      if (!std::isfinite(v)) continue;
+      if (distancia <= 0) {
+        if (usadas == 0) return v;
+        break;
+      }
+      const double w = 1.0 / distancia;
+      somaPesos += w;
+      soma += w * v;
+      if (direcao) {
+        somaSen += w * std::sin(v * std::numbers::pi / 180.0);
+        somaCos += w * std::cos(v * std::numbers::pi / 180.0);
+      }
+      if (++usadas == 3) break;
+    }
+    if (usadas == 0) return NormaisMensais::kSemValor;
+    if (!direcao) return soma / somaPesos;
+    double graus = std::atan2(somaSen, somaCos) * 180.0 / std::numbers::pi;
+    return graus < 0 ? graus + 360.0 : graus;
+  }
+};
+
+}  // namespace
+
+NormaisMensais EstimaNormais(std::span<const tRad> estacoes, double latitude, double longitude) {
+  NormaisMensais n;
+  const Vizinhas vizinhas(estacoes, latitude, longitude);
+  for (const CampoNormal& c : kCamposNormais)
+    for (std::size_t m = 0; m < 12; ++m)
+      (n.*c.membro)[m] = vizinhas.Media(estacoes, c.direcao, [&](const tRad& e) { return (e.normais.*c.membro)[m]; });
+  n.altitudeM = vizinhas.Media(estacoes, false, [](const tRad& e) { return e.normais.altitudeM; });
+  return n;
+}
+
+double PontoOrvalhoMagnus(double temperatura, double umidade) {
+  if (!(umidade > 0) || !std::isfinite(temperatura)) return NormaisMensais::kSemValor;
+  constexpr double a = 17.625, b = 243.04;
+  const double g = std::log(std::min(umidade, 100.0) / 100.0) + a * temperatura / (b + temperatura);
+  return b * g / (a - g);
+}
+
+void CompletaNormais(tRad& r, std::span<const tRad> estacoes) {
+  NormaisMensais& n = r.normais;
+  for (std::size_t m = 0; m < 12; ++m) {
+    const int mes = static_cast<int>(m) + 1;
+    if (!NormaisMensais::Tem(n.tOrvalhoC[m]) && r.TMed(mes) != 0 && r.URel(mes) > 0)
+      n.tOrvalhoC[m] = PontoOrvalhoMagnus(r.TMed(mes), r.URel(mes));
+  }
+  bool falta = !NormaisMensais::Tem(n.altitudeM);
+  for (const CampoNormal& c : kCamposNormais)
+    for (double v : n.*c.membro) falta = falta || !NormaisMensais::Tem(v);
+  if (falta) {
+    const NormaisMensais estimadas = EstimaNormais(estacoes, r.latitude, r.longitude);
+    for (const CampoNormal& c : kCamposNormais)
+      for (std::size_t m = 0; m < 12; ++m)
+        if (!NormaisMensais::Tem((n.*c.membro)[m])) (n.*c.membro)[m] = (estimadas.*c.membro)[m];
+    if (!NormaisMensais::Tem(n.altitudeM)) n.altitudeM = estimadas.altitudeM;
+  }
+  for (std::size_t m = 0; m < 12; ++m) {
+    const int mes = static_cast<int>(m) + 1;
+    if (!NormaisMensais::Tem(n.pressaoNivelMarHpa[m])) n.pressaoNivelMarHpa[m] = kPressaoPadraoNivelMarHpa;
+    if (r.TMed(mes) != 0 && n.tOrvalhoC[m] > r.TMed(mes)) n.tOrvalhoC[m] = r.TMed(mes);
+  }
 }
 
 }  // namespace quorvant

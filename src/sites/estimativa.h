@@ -46,7 +46,30 @@ EstacaoProxima EstacaoMaisProxima(std::span<const tRad> estacoes, double latitud
 float InterpolaGrandeza(std::span<const tRad> estacoes, int grandeza, double latitude, double longitude, int mes);
 
 // A new record named "Interpolado" at the point with its 60 estimated values (humidity
-// rounded to a whole percent, halves to even).
+// rounded to a whole percent, halves to even) and its other normals (CompletaNormais).
 tRad InterpolaLocalidade(std::span<const tRad> estacoes, int16_t latitude, int16_t longitude);
+
+// The other normals of a point estimated from the stations' own values, field by field
+// and month by month, in the same way as the monthly values: the inverse-distance mean
+// of the three nearest stations with a value (any finite value, zero included) within
+// 10000 hundredths, a station exactly at the point giving its own value; the wind
+// direction as the direction of the weighted mean of unit vectors; the altitude too.
+// A field no station has stays unknown (NaN); no station code.
+NormaisMensais EstimaNormais(std::span<const tRad> estacoes, double latitude, double longitude);
+
+// Fills every unknown value of registro.normais, keeping the known ones:
+// - the dew point from the record's own mean temperature and humidity (Magnus formula,
+//   PontoOrvalhoMagnus) when it has both, else from the stations (EstimaNormais); never
+//   above the month's mean temperature;
+// - every other field from the stations;
+// - the sea-level pressure, when no station has one, the standard atmosphere's 1013.25
+//   hPa (the pressure at the site then follows from its altitude).
+// `estacoes` should hold the stations' own values (as read, before this filling).
+void CompletaNormais(tRad& registro, std::span<const tRad> estacoes);
+
+// Dew point, °C, of air at `temperatura` °C and relative humidity `umidade` % by the
+// Magnus formula with the coefficients of Alduchov & Eskridge (1996): a = 17.625,
+// b = 243.04 °C. NaN for a humidity not above 0.
+double PontoOrvalhoMagnus(double temperatura, double umidade);
 
 }  // namespace quorvant

@@ -39,7 +39,13 @@ Selecao SelecionaPonto(std::span<const tRad> estacoes, const Matrizes& matrizes,
   LimpaEstadoVetorial();
   if (fonte == FonteSelecao::Interpolacao) return SelecionaInterpolacao(estacoes, latitude, longitude);
   if (int i = EstacaoSobPonto(estacoes, latitude, longitude)) return {estacoes[static_cast<std::size_t>(i - 1)], i};
-  return {SelecionaMapas(matrizes, latitude, longitude), 0};
+  return {SelecionaMapasComNormais(matrizes, estacoes, latitude, longitude), 0};
+}
+
+tRad SelecionaMapasComNormais(const Matrizes& matrizes, std::span<const tRad> estacoes, int latitude, int longitude) {
+  tRad r = SelecionaMapas(matrizes, latitude, longitude);
+  CompletaNormais(r, estacoes);
+  return r;
 }
 
 PontoMapa CentroMarcadorEstado(const InfEstados& e) { return {7398.0 - e.longitude, static_cast<double>(e.latitude)}; }

@@ -34,6 +34,10 @@ tRad SelecionaMapas(const Matrizes& matrizes, int latitude, int longitude);
 // The same for a point of a map view (the country map or a state map).
 tRad SelecionaMapas(const Matrizes& matrizes, const VistaMapa& vista, double x, double y);
 
+// The grid record of a position with its other normals estimated from the stations
+// (CompletaNormais): what a pick on the grids gives.
+tRad SelecionaMapasComNormais(const Matrizes& matrizes, std::span<const tRad> estacoes, int latitude, int longitude);
+
 // The station within the snapping distance (strictly less than 10 hundredths) of the
 // position, else the interpolated record of the position.
 Selecao SelecionaInterpolacao(std::span<const tRad> estacoes, int16_t latitude, int16_t longitude);

@@ -39,8 +39,15 @@ void Principal::ImportaMapas() {
   const auto lat = LeCoordenada(fmanual_->tLatitude()->text().toStdString(), true);
   const auto lon = LeCoordenada(fmanual_->tLongitude()->text().toStdString(), false);
   if (!lat || !lon) return;  // the entry checked them before asking
+  auto posicao =
+      LeCoordenadas(fmanual_->tLatitude()->text().toStdString(), fmanual_->tLongitude()->text().toStdString());
+  if (!posicao) return;
   tRad valores;
   ValoresMatrizPonto(escolha_->matrizes(), static_cast<float>(*lat), static_cast<float>(*lon), valores);
+  // The grids hold no other normals: those come from the stations, as for a grid pick.
+  valores.latitude = posicao->first;
+  valores.longitude = posicao->second;
+  CompletaNormais(valores, EstacoesCarregadas(estado_));
   fmanual_->PreencheValores(valores);
 }
 

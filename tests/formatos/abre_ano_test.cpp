@@ -139,6 +139,10 @@ TEST(AbreAno, ClockHoursBecomeSolarHoursKeepingTheEnergy) {
     if (d.serie_glo[i] > 0) {
       EXPECT_GT(d.serie_etrh[i], 0) << "irradiation without sun, hour " << i;
     }
+    // Away from noon no hour keeps more than the top of the atmosphere gets.
+    if (i % 24 != 11 && i % 24 != 12) {
+      EXPECT_LE(d.serie_glo[i], d.serie_etrh[i] + 1e-9) << "hour " << i;
+    }
     if (d.serie_dir[i] > 0) {
       ASSERT_GT(d.serie_costz[i], 0) << i;
       EXPECT_LE(d.serie_dir[i] / d.serie_costz[i], 1367 * 1.034 + 1e-9) << i;
@@ -154,7 +158,9 @@ TEST(AbreAno, ClockHoursBecomeSolarHoursKeepingTheEnergy) {
   double media = 0;
   for (int n = 1; n <= 365; ++n) media += SolarMenosLocalHoras(n, 67.81, -5) / 365;
   EXPECT_NEAR(CentroDoDia(medido->glo), 12.0, 1e-9);
-  EXPECT_NEAR(CentroDoDia(solar), 12.0 + media, 0.02);
+  // (Within 0.025 h: the excess of the sunrise and sunset hours moved toward noon pulls
+  // the centre of the morning-shifted days a little back toward it.)
+  EXPECT_NEAR(CentroDoDia(solar), 12.0 + media, 0.025);
   EXPECT_GT(media, 0.4);
 }
 
@@ -242,6 +248,17 @@ TEST(AbreAno, TheGreensboroTmy3) {
   ASSERT_TRUE(aberto) << aberto.erro();
   EXPECT_EQ(aberto->rotulos.latitude, "36.1");
   EXPECT_EQ(aberto->rotulos.inclinacao, "36");  // north of the equator
+  // Clock hours spread over solar hours put more than the top of the atmosphere gets into
+  // some sunrise and sunset hours; the excess moves toward noon and the total stays.
+  const DadosAnoClimatico& d = aberto->dados;
+  int acima = 0;
+  double total = 0;
+  for (size_t i = 0; i < 8760; ++i) {
+    total += d.serie_glo[i];
+    if (i % 24 != 11 && i % 24 != 12 && d.serie_glo[i] > d.serie_etrh[i] + 1e-9) ++acima;
+  }
+  EXPECT_EQ(acima, 0);
+  EXPECT_NEAR(total / 1000, anual, 1e-6 * anual);
 }
 
 TEST(AbreAno, TheTmy2FileIsNotOneOfTheFormats) {

@@ -102,8 +102,12 @@ TEST_F(Converter, HumidityAndZoneOptions) {
   const auto sam = leitores::LeSam(leitores::LeArquivo(Arquivo("u.csv")));
   ASSERT_TRUE(sam.erro.empty()) << sam.erro;
   EXPECT_EQ(sam.metadados.at("Time Zone"), "-2");
-  EXPECT_EQ(sam.linhas.at(0).at("RH"), 80);
-  EXPECT_EQ(sam.linhas.at(8759).at("RH"), 91);
+  // The hourly humidity follows the months given.
+  double janeiro = 0, dezembro = 0;
+  for (size_t i = 0; i < 31 * 24; ++i) janeiro += sam.linhas.at(i).at("Relative Humidity");
+  for (size_t i = 8760 - 31 * 24; i < 8760; ++i) dezembro += sam.linhas.at(i).at("Relative Humidity");
+  EXPECT_NEAR(janeiro / (31 * 24), 80, 4);
+  EXPECT_NEAR(dezembro / (31 * 24), 91, 4);
 }
 
 TEST_F(Converter, SiteOutsideEveryStateNeedsTheZone) {

@@ -78,7 +78,7 @@ TEST(EscritaEpw, HeaderAndRecordsFollowTheDataDictionary) {
             std::string::npos)
       << e.cabecalho[6];
   EXPECT_NE(e.cabecalho[6].find("UTC-3"), std::string::npos);
-  EXPECT_EQ(e.cabecalho[7], "DATA PERIODS,1,1,Data,Sunday, 1/1,12/31");
+  EXPECT_EQ(e.cabecalho[7], "DATA PERIODS,1,1,Data,Monday, 1/1,12/31");  // 1 January 2001
   for (const auto& l : e.cabecalho)
     for (unsigned char c : l) EXPECT_LT(c, 0x80) << l;
 

@@ -243,6 +243,42 @@ TEST_F(Importar, TheCommandsThatReadAYearOpenMeasuredFiles) {
   EXPECT_NE(s.err.find("vale só para um ano medido"), std::string::npos) << s.err;
 }
 
+TEST(EstacaoMedida, TheOtherNormalsComeFromTheFileHours) {
+  // The station fixture: pressure 925.5 hPa at 785.64 m, dew point 5 degC under the dry
+  // bulb, wind 0.8, 1.8, 2.8 m/s in turn from 120 degrees, humidity 50 % + the hour.
+  const auto inmet = LeInmet(fx::Inmet(false));
+  ASSERT_TRUE(inmet) << inmet.erro();
+  const auto r = RegistroDoAnoMedido(*inmet, std::nullopt);
+  ASSERT_TRUE(r) << r.erro();
+  const NormaisMensais& n = r->normais;
+  EXPECT_EQ(n.codigoOmm, "A701");
+  EXPECT_DOUBLE_EQ(n.altitudeM, 785.64);
+  for (int m : {1, 7}) {
+    const auto i = static_cast<size_t>(m - 1);
+    SCOPED_TRACE(m);
+    EXPECT_NEAR(n.pressaoNivelMarHpa[i], 1016.7, 0.2);  // reduced by the standard atmosphere
+    EXPECT_NEAR(n.ventoMs[i], 1.8, 0.01);
+    EXPECT_NEAR(n.direcaoVentoGraus[i], 120, 1e-9);
+    EXPECT_NEAR(n.tOrvalhoC[i], r->TMed(m) - 5, 0.1);
+    // 12, 18 and 24 UTC are 9, 15 and 21 h of the file's UTC-3 clock.
+    EXPECT_NEAR(n.umidade12UtcPct[i], 59, 1);
+    EXPECT_NEAR(n.umidade18UtcPct[i], 65, 1);
+    EXPECT_NEAR(n.umidade24UtcPct[i], 71, 1);
+    EXPECT_TRUE(std::isnan(n.precipitacaoMm[i]));  // no source
+  }
+  // An EPW without dew point, wind or pressure: its elevation, and the dew point from its
+  // temperature and humidity.
+  const auto epw = LeEpw(fx::Epw());
+  ASSERT_TRUE(epw);
+  const auto e = RegistroDoAnoMedido(*epw, std::nullopt);
+  ASSERT_TRUE(e);
+  EXPECT_DOUBLE_EQ(e->normais.altitudeM, 47);
+  EXPECT_LT(e->normais.tOrvalhoC[1], e->TMed(2));
+  EXPECT_GT(e->normais.tOrvalhoC[1], e->TMed(2) - 15);
+  EXPECT_TRUE(std::isnan(e->normais.ventoMs[1]));
+  EXPECT_TRUE(std::isnan(e->normais.pressaoNivelMarHpa[1]));
+}
+
 namespace {
 
 // The fixture station year with a global of kt 0.55 in every hour with sun.

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+
 #include "apoio_sites.h"
 #include "pasta_temporaria.h"
 #include "sites/banco_estacoes.h"
@@ -197,6 +199,12 @@ TEST_F(BancoEstacoes, BadFilesGiveMessagesAndAreNeverAltered) {
          apoio::ExecutaSql(p, "ALTER TABLE TemperaturaMedia DROP COLUMN \"Março\";");
        },
        "não tem a coluna \"Março\""},
+      {"sem coluna das outras normais",
+       [](const fs::path& p) {
+         apoio::CriaBanco(p);
+         apoio::ExecutaSql(p, "ALTER TABLE NormaisComplementares DROP COLUMN \"Vento_Março\";");
+       },
+       "não tem a coluna \"Vento_Março\""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -217,6 +225,61 @@ TEST_F(BancoEstacoes, BadFilesGiveMessagesAndAreNeverAltered) {
     }
     EXPECT_FALSE(fs::exists(p.string() + "-journal"));
   }
+}
+
+TEST_F(BancoEstacoes, OtherNormalsAreStoredInTheirOwnTableAndEstimatedWhereMissing) {
+  tRad a = apoio::Estacao("Petrolina", -939, 4051);
+  a.normais.altitudeM = 372.54;
+  a.normais.codigoOmm = "82983";
+  a.normais.ventoMs.fill(2.7);
+  a.normais.ventoMs[5] = 0;  // a calm month is a value
+  a.normais.pressaoNivelMarHpa.fill(1012.5);
+  a.normais.tOrvalhoC[0] = 19.25;
+  a.normais.umidade18UtcPct[11] = 38.5;
+  ASSERT_TRUE(GravaEstacao(banco, a));
+  ASSERT_TRUE(GravaEstacao(banco, apoio::Estacao("Sem normais", -1000, 4100)));
+  EXPECT_EQ(apoio::Consulta(banco, "SELECT count(*) FROM NormaisComplementares"), "1");
+  EXPECT_EQ(apoio::Consulta(banco, "SELECT \"Vento_Junho\" || ' ' || CodigoOMM FROM NormaisComplementares"), "0.0 82983");
+  EXPECT_EQ(apoio::Consulta(banco, "SELECT \"Precipitacao_Junho\" IS NULL FROM NormaisComplementares"), "1");
+
+  auto lidas = Le();
+  ASSERT_EQ(lidas.size(), 2u);
+  const NormaisMensais& n = lidas[0].normais;
+  EXPECT_EQ(n.altitudeM, 372.54);
+  EXPECT_EQ(n.codigoOmm, "82983");
+  EXPECT_EQ(n.ventoMs[0], 2.7);
+  EXPECT_EQ(n.ventoMs[5], 0);
+  EXPECT_EQ(n.tOrvalhoC[0], 19.25);
+  EXPECT_EQ(n.umidade18UtcPct[11], 38.5);
+  // Its missing dew points come from its own temperature and humidity (Tmed 22, 62 %).
+  EXPECT_NEAR(n.tOrvalhoC[1], 14.4, 0.1);
+  // The other station takes Petrolina's values, the only ones there are, but no code.
+  const NormaisMensais& o = lidas[1].normais;
+  EXPECT_EQ(o.ventoMs[0], 2.7);
+  EXPECT_EQ(o.altitudeM, 372.54);
+  EXPECT_TRUE(o.codigoOmm.empty());
+  EXPECT_TRUE(std::isnan(o.precipitacaoMm[0]));
+
+  // Replacing the station replaces its row; deleting it deletes the row.
+  tRad b = a;
+  b.normais = NormaisMensais{};
+  b.normais.precipitacaoMm[2] = 80;
+  ASSERT_TRUE(SubstituiEstacao(banco, b));
+  EXPECT_EQ(apoio::Consulta(banco, "SELECT count(*) FROM NormaisComplementares WHERE \"Vento_Janeiro\" IS NULL"), "1");
+  ASSERT_TRUE(ApagaEstacaoBanco(banco, "PETROLINA"));
+  EXPECT_EQ(apoio::Consulta(banco, "SELECT count(*) FROM NormaisComplementares"), "0");
+}
+
+TEST_F(BancoEstacoes, ADatabaseWithoutTheNormalsTableIsStillRead) {
+  apoio::ExecutaSql(banco, "DROP TABLE NormaisComplementares;");
+  tRad a = apoio::Estacao("Antiga", -939, 4051);
+  a.normais.ventoMs.fill(3);
+  ASSERT_TRUE(GravaEstacao(banco, a));
+  auto lidas = Le();
+  ASSERT_EQ(lidas.size(), 1u);
+  EXPECT_TRUE(std::isnan(lidas[0].normais.ventoMs[0]));
+  EXPECT_EQ(lidas[0].normais.pressaoNivelMarHpa[0], 1013.25);
+  EXPECT_TRUE(ApagaEstacaoBanco(banco, "Antiga"));
 }
 
 TEST_F(BancoEstacoes, CreatingAnEmptyDatabaseNeverReplacesAFile) {

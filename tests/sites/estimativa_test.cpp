@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "apoio_sites.h"
 #include "sites/estimativa.h"
+#include "sites/matrizes.h"
 #include "sites/selecao_mapa.h"
 
 using namespace quorvant;
@@ -104,6 +106,62 @@ TEST(Estimativa, InterpolatedRecord) {
   EXPECT_EQ(r.URel(2), 62);
   EXPECT_FLOAT_EQ(r.TMax(1), 60.5f);
   EXPECT_TRUE(r.Completo());
+}
+
+TEST(Estimativa, OtherNormalsFromTheThreeNearestStationsWithAValue) {
+  // Distances 10, 20, 30, 40; a station without wind (NaN) does not count, one with
+  // zero wind does. Directions 350 and 10 degrees at equal weight average to north.
+  std::vector<tRad> e = {Com(10, 0, 20), Com(-20, 0, 20), Com(0, 30, 20), Com(0, -40, 20)};
+  e[0].normais.ventoMs.fill(2);
+  e[2].normais.ventoMs.fill(0);
+  e[3].normais.ventoMs.fill(4);
+  e[1].normais.direcaoVentoGraus.fill(350);
+  e[3].normais.direcaoVentoGraus.fill(350);
+  e[2].normais.direcaoVentoGraus.fill(10);
+  e[0].normais.altitudeM = 100;
+  e[1].normais.altitudeM = 400;
+  const NormaisMensais n = EstimaNormais(e, 0, 0);
+  EXPECT_NEAR(n.ventoMs[6], Pesada({{10, 2}, {30, 0}, {40, 4}}), 1e-6);
+  EXPECT_NEAR(n.altitudeM, Pesada({{10, 100}, {20, 400}}), 1e-4);
+  const NormaisMensais d = EstimaNormais(std::vector<tRad>{e[1], e[2]}, -10, 15);  // equally far
+  EXPECT_NEAR(std::fmod(d.direcaoVentoGraus[0] + 180, 360), 180, 1e-9);
+  EXPECT_TRUE(std::isnan(n.precipitacaoMm[0]));   // no station has it
+  EXPECT_TRUE(n.codigoOmm.empty());
+  // A station exactly at the point gives its own value.
+  EXPECT_EQ(EstimaNormais(e, 10, 0).ventoMs[3], 2);
+}
+
+TEST(Estimativa, CompletingARecordKeepsItsOwnValues) {
+  std::vector<tRad> e = {Com(10, 0, 20), Com(-10, 0, 20)};
+  for (tRad& s : e) {
+    s.normais.pressaoNivelMarHpa.fill(1010);
+    s.normais.tOrvalhoC.fill(30);  // humid neighbours
+  }
+  tRad r = Com(0, 0, 25);  // mean 25 degC, humidity 25 %
+  r.TMed(2, 0);            // February has no mean temperature
+  r.normais.pressaoNivelMarHpa[0] = 1020;
+  CompletaNormais(r, e);
+  EXPECT_EQ(r.normais.pressaoNivelMarHpa[0], 1020);  // its own
+  EXPECT_EQ(r.normais.pressaoNivelMarHpa[1], 1010);  // estimated
+  // Dew point from its own temperature and humidity (Magnus): 25 degC at 25 % is 3.6 degC.
+  EXPECT_NEAR(r.normais.tOrvalhoC[0], 3.6, 0.1);
+  EXPECT_NEAR(PontoOrvalhoMagnus(20, 100), 20, 1e-9);
+  // Without a mean temperature it comes from the stations.
+  EXPECT_EQ(r.normais.tOrvalhoC[1], 30);
+  // An estimate is never above the month's mean temperature.
+  tRad frio = Com(0, 0, 15);
+  frio.URel(3, 0);
+  CompletaNormais(frio, e);
+  EXPECT_EQ(frio.normais.tOrvalhoC[2], 15);
+  // No station with a pressure: the standard atmosphere at sea level.
+  tRad so = Com(0, 0, 25);
+  CompletaNormais(so, {});
+  EXPECT_EQ(so.normais.pressaoNivelMarHpa[5], 1013.25);
+  EXPECT_TRUE(std::isnan(so.normais.ventoMs[5]));
+  // Grid and interpolated points get them too.
+  EXPECT_EQ(InterpolaLocalidade(e, 0, 0).normais.pressaoNivelMarHpa[4], 1010);
+  Matrizes grades;
+  EXPECT_EQ(SelecionaPonto(e, grades, FonteSelecao::Mapas, 300, 300).registro.normais.pressaoNivelMarHpa[4], 1010);
 }
 
 TEST(Estimativa, BeforeTheListIsLoadedEveryEstimateIsZero) {

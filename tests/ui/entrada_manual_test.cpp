@@ -2,6 +2,8 @@
 // and the record sent, the name rule and the existing-station test.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sites/entrada_manual.h"
 
 using namespace quorvant;
@@ -114,4 +116,73 @@ TEST(EntradaManual, NameRuleAndExistingStation) {
   EXPECT_TRUE(EhEstacaoExistente(1, "interpolado", "Interpolado"));
   EXPECT_FALSE(EhEstacaoExistente(0, "Porto Alegre", "Porto Alegre"));
   EXPECT_FALSE(EhEstacaoExistente(5, "Porto", "Porto Alegre"));
+}
+
+TEST(EntradaManual, OtherNormalsFollowTheSameRuleAndEmptyMeansUnknown) {
+  // kCamposNormais order: dew point, wind, direction, sea-level pressure, cloudiness,
+  // rain, humidity at 12, 18 and 24 UTC.
+  const struct {
+    std::size_t campo;
+    const char* texto;
+    bool aceito;
+    const char* detalhe;  // start of the refusal's detail
+  } casos[] = {
+      {1, "-1", false, "Velocidade do vento de julho: -1 fora da faixa de 0 a 40 m/s."},
+      {1, "0", true, ""},
+      {3, "2000", false, "Pressão ao nível do mar de julho: 2000 fora da faixa de 850 a 1100 hPa."},
+      {3, "1013,2", true, ""},
+      {0, "1,5", false, "Mês de julho: o ponto de orvalho (1,5 °C) é maior que a temperatura média (1 °C)"},
+      {0, "1", true, ""},
+      {2, "360,5", false, "Direção do vento de julho"},
+      {4, "11", false, "Nebulosidade de julho"},
+      {5, "-0,1", false, "Precipitação de julho"},
+      {8, "101", false, "Umidade relativa às 24 UTC de julho"},
+      {1, "", true, ""},
+      {1, "dois", false, "Velocidade do vento de julho: \"dois\" não é um número"},
+  };
+  for (const auto& c : casos) {
+    TextosEntradaManual t = Validos();
+    t.normais[c.campo][6] = c.texto;
+    const auto erro = ValidaEntradaManual(t);
+    EXPECT_EQ(!erro, c.aceito) << c.texto;
+    if (erro) {
+      EXPECT_EQ(erro->campo, CampoDaNormal(c.campo)) << c.texto;
+      EXPECT_EQ(erro->mes, 7);
+      EXPECT_EQ(erro->mensagem, "Valor Inválido.");
+      EXPECT_EQ(erro->detalhe.rfind(c.detalhe, 0), 0u) << erro->detalhe;
+    }
+  }
+  TextosEntradaManual t = Validos();
+  t.altitude = "9001";
+  ASSERT_TRUE(ValidaEntradaManual(t));
+  EXPECT_EQ(ValidaEntradaManual(t)->campo, CampoManual::Altitude);
+  EXPECT_EQ(ValidaEntradaManual(t)->detalhe, "Altitude: 9001 fora da faixa de -500 a 9000 m.");
+
+  // The record carries what was typed; empty boxes stay unknown.
+  t = Validos();
+  t.altitude = "376,5";
+  t.codigo = " 82983 ";
+  t.normais[1][0] = "2,7";
+  t.normais[3][11] = "1012";
+  auto r = MontaRegistroManual(t);
+  ASSERT_TRUE(r);
+  EXPECT_DOUBLE_EQ(r->normais.altitudeM, 376.5);
+  EXPECT_EQ(r->normais.codigoOmm, "82983");
+  EXPECT_DOUBLE_EQ(r->normais.ventoMs[0], 2.7);
+  EXPECT_DOUBLE_EQ(r->normais.pressaoNivelMarHpa[11], 1012);
+  EXPECT_TRUE(std::isnan(r->normais.ventoMs[1]));
+  EXPECT_TRUE(std::isnan(r->normais.tOrvalhoC[0]));
+
+  // A site record's normals go through the same rule (the command line and Confirm).
+  tRad local = *r;
+  for (int m = 1; m <= 12; ++m) {
+    local.TMed(m, 20);
+    local.TMax(m, 30);
+  }
+  EXPECT_FALSE(ValidaValoresMensais(ValoresDoRegistro(local)));
+  local.normais.tOrvalhoC[4] = 20.5;
+  const auto erro = ValidaValoresMensais(ValoresDoRegistro(local));
+  ASSERT_TRUE(erro);
+  EXPECT_EQ(erro->campo, CampoManual::PontoOrvalho);
+  EXPECT_EQ(erro->mes, 5);
 }

@@ -189,6 +189,36 @@ TEST(PrincipalManual, AMonthOutOfTemperatureOrderIsRefused) {
   EXPECT_FALSE(Procura(Banco(j, j.escolha()->matrizes()), "Fora de Ordem"));
 }
 
+// The other monthly normals are shown, checked by the same rule and stored.
+TEST(PrincipalManual, TheOtherNormalsAreCheckedAndStored) {
+  EntradaNova j;
+  j.m->tNome()->setText("Com Normais");
+  // A country-map pick before any station list was read: the stations' estimate has
+  // nothing to give but the standard sea-level pressure.
+  EXPECT_TRUE(j.m->tNormal(1, 1)->text().isEmpty());
+  EXPECT_EQ(j.m->tNormal(3, 7)->text(), QLocale::system().toString(1013.3, 'f', 1).remove(QLocale::system().groupSeparator()));
+  j.m->tNormal(1, 4)->setText("-1");  // April wind
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  EXPECT_TRUE(j.mensagens.Ultima().startsWith("Valor Inválido.")) << j.mensagens.Ultima().toStdString();
+  EXPECT_TRUE(j.mensagens.Ultima().contains("Velocidade do vento de abril")) << j.mensagens.Ultima().toStdString();
+  EXPECT_EQ(j.m->focusWidget(), j.m->tNormal(1, 4));
+  EXPECT_FALSE(Procura(Banco(j, j.escolha()->matrizes()), "Com Normais"));
+
+  j.m->tNormal(1, 4)->setText("3,5");
+  j.m->tNormal(5, 2)->clear();  // February rain not known
+  j.m->tAltitude()->setText("812");
+  j.m->tCodigo()->setText("99999");
+  QTest::mouseClick(j.m->bIncluirExcluir(), Qt::LeftButton);
+  ASSERT_EQ(j.estado.LocalidadeAtual.nome, "Com Normais");
+  EXPECT_EQ(j.estado.LocalidadeAtual.normais.ventoMs[3], 3.5);
+  const auto banco = Banco(j, j.escolha()->matrizes());
+  const tRad* gravada = Procura(banco, "Com Normais");
+  ASSERT_TRUE(gravada);
+  EXPECT_EQ(gravada->normais.ventoMs[3], 3.5);
+  EXPECT_EQ(gravada->normais.altitudeM, 812);
+  EXPECT_EQ(gravada->normais.codigoOmm, "99999");
+}
+
 TEST(PrincipalManual, CapturesFillTheBoxesFromTheGridsAndTheStations) {
   EntradaNova j;
   j.m->tLatitude()->setText("-15,8");

@@ -9,8 +9,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "sites/avisos_local.h"
+#include "sites/campos_normais.h"
 #include "ui/mensagens.h"
 
 namespace quorvant::ui {
@@ -21,6 +23,20 @@ const char* const kMeses[12] = {"Janeiro", "Fevereiro", "Março",    "Abril",   
                                 "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
 const char* const kColunas[5] = {"Radiação*", "Umidade\nRelativa", "Temp.\nMáxima", "Temp.\nMédia", "Temp.\nMínima"};
 const char* const kNomesColunas[5] = {"tRad", "tURel", "tTMax", "tTMed", "tTMin"};
+// The other normals, in the order of kCamposNormais.
+const char* const kColunasNormais[9] = {"Ponto de\norvalho °C", "Vento\nm/s",      "Direção\nvento °",
+                                        "Pressão\nnív. mar hPa", "Nebulos.\ndécimos", "Chuva\nmm",
+                                        "UR 12\nUTC %",          "UR 18\nUTC %",     "UR 24\nUTC %"};
+const int kCasasNormais[9] = {1, 1, 0, 1, 1, 1, 1, 1, 1};
+
+// A value of the other normals: empty when not known; no group separator (a pressure
+// of 1013 hPa must read back as a number).
+QString Opcional(double v, int casas) {
+  if (std::isnan(v)) return QString();
+  QLocale local = QLocale::system();
+  local.setNumberOptions(QLocale::OmitGroupSeparator);
+  return local.toString(v, 'f', casas);
+}
 
 QString Numero(double v, int casas) { return QLocale::system().toString(v, 'f', casas); }
 
@@ -54,6 +70,16 @@ RadManual::RadManual(ServicosDialogo& mensagens, QWidget* parent)
   grade->addWidget(tLatitude_, 1, 1);
   grade->addWidget(tLongitude_, 1, 2);
   grade->addWidget(tNome_, 1, 3, 1, 3);
+  tAltitude_ = new CaixaManual(CaixaManual::Tipo::Valor, 0, this);
+  tAltitude_->setObjectName("tAltitude");
+  tAltitude_->setToolTip("Altitude do local em metros (vazio se não souber)");
+  tCodigo_ = new CaixaManual(CaixaManual::Tipo::Nome, 0, this);
+  tCodigo_->setObjectName("tCodigo");
+  tCodigo_->setToolTip("Código OMM/INMET da estação (vazio num ponto sem estação)");
+  grade->addWidget(new QLabel("Altitude (m):", this), 0, 6);
+  grade->addWidget(new QLabel("Código OMM:", this), 0, 7);
+  grade->addWidget(tAltitude_, 1, 6);
+  grade->addWidget(tCodigo_, 1, 7);
   tLatitude_->setToolTip("Latitude em graus, negativa ao sul do equador (ex.: -15,78 em Brasília)");
   tLongitude_->setToolTip("Longitude em graus, positiva a oeste de Greenwich: todo o Brasil tem longitude "
                           "positiva (ex.: 47,93 em Brasília)");
@@ -74,8 +100,22 @@ RadManual::RadManual(ServicosDialogo& mensagens, QWidget* parent)
     titulo->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     grade->addWidget(titulo, 3, c + 1);
   }
+  for (std::size_t k = 0; k < kCamposNormais.size(); ++k) {
+    auto* titulo = new QLabel(kColunasNormais[k], this);
+    titulo->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    grade->addWidget(titulo, 3, static_cast<int>(k) + 6);
+  }
   for (int m = 1; m <= 12; ++m) {
     grade->addWidget(new QLabel(kMeses[m - 1], this), 3 + m, 0);
+    for (std::size_t k = 0; k < kCamposNormais.size(); ++k) {
+      auto* caixa = new CaixaManual(CaixaManual::Tipo::Valor, 0, this);
+      caixa->setObjectName(QString("t%1_%2").arg(kCamposNormais[k].coluna.data()).arg(m));
+      caixa->setAlignment(Qt::AlignRight);
+      caixa->setFixedWidth(64);
+      caixa->setToolTip(QString::fromUtf8(kCamposNormais[k].nome) + " (vazio se não souber)");
+      normais_[k][static_cast<std::size_t>(m - 1)] = caixa;
+      grade->addWidget(caixa, 3 + m, static_cast<int>(k) + 6);
+    }
     for (int c = 0; c < 5; ++c) {
       auto* caixa = new CaixaManual(CaixaManual::Tipo::Valor, c == 1 ? 2 : 0, this);
       caixa->setObjectName(QString("%1_%2").arg(kNomesColunas[c]).arg(m));
@@ -137,7 +177,12 @@ void RadManual::PreencheValores(const quorvant::tRad& v) {
     tTMax(m)->setText(Numero(v.TMax(m), 1));
     tTMed(m)->setText(Numero(v.TMed(m), 1));
     tTMin(m)->setText(Numero(v.TMin(m), 1));
+    for (std::size_t k = 0; k < kCamposNormais.size(); ++k)
+      tNormal(k, m)->setText(Opcional((v.normais.*kCamposNormais[k].membro)[static_cast<std::size_t>(m - 1)],
+                                      kCasasNormais[k]));
   }
+  tAltitude_->setText(Opcional(v.normais.altitudeM, 1));
+  tCodigo_->setText(QString::fromStdString(v.normais.codigoOmm));
 }
 
 void RadManual::PreencheRegistro(const quorvant::tRad& registro) {
@@ -198,7 +243,10 @@ TextosEntradaManual RadManual::Textos() const {
     t.tmax[i] = tTMax(m)->text().toStdString();
     t.tmed[i] = tTMed(m)->text().toStdString();
     t.tmin[i] = tTMin(m)->text().toStdString();
+    for (std::size_t k = 0; k < kCamposNormais.size(); ++k) t.normais[k][i] = tNormal(k, m)->text().toStdString();
   }
+  t.altitude = tAltitude_->text().toStdString();
+  t.codigo = tCodigo_->text().toStdString();
   return t;
 }
 
@@ -212,6 +260,10 @@ CaixaManual* RadManual::Caixa(CampoManual campo, int mes) const {
     case CampoManual::TMax: return tTMax(mes);
     case CampoManual::TMed: return tTMed(mes);
     case CampoManual::TMin: return tTMin(mes);
+    case CampoManual::Altitude: return tAltitude_;
+    case CampoManual::Codigo: return tCodigo_;
+    default:
+      if (const int k = NormalDoCampo(campo); k >= 0 && mes >= 1) return tNormal(static_cast<std::size_t>(k), mes);
   }
   return tNome_;
 }

@@ -33,7 +33,7 @@ class RadManual : public QDialog {
   // Reads the boxes and raises Change, then QuerendoFechar.
   void EnviaDados();
 
-  // Writes the 60 values of a record into the boxes (the captures).
+  // Writes the 60 values and the other normals of a record into the boxes (the captures).
   void PreencheValores(const quorvant::tRad& valores);
   // Writes a whole record (position, name and values) into the boxes, for the user to
   // review before "Incluir" (the import of a measured file).
@@ -53,6 +53,10 @@ class RadManual : public QDialog {
   CaixaManual* tTMax(int mes) const { return caixas_[2][static_cast<std::size_t>(mes - 1)]; }
   CaixaManual* tTMed(int mes) const { return caixas_[3][static_cast<std::size_t>(mes - 1)]; }
   CaixaManual* tTMin(int mes) const { return caixas_[4][static_cast<std::size_t>(mes - 1)]; }
+  // Field k of kCamposNormais (the other normals), month 1..12; empty: not known.
+  CaixaManual* tNormal(std::size_t k, int mes) const { return normais_[k][static_cast<std::size_t>(mes - 1)]; }
+  CaixaManual* tAltitude() const { return tAltitude_; }
+  CaixaManual* tCodigo() const { return tCodigo_; }
   QPushButton* bOk() const { return bOk_; }
   QPushButton* bCancelar() const { return bCancelar_; }
   QPushButton* bIncluirExcluir() const { return bIncluirExcluir_; }
@@ -90,6 +94,9 @@ class RadManual : public QDialog {
   CaixaManual* tNome_;
   // Rad, URel, TMax, TMed, TMin; month m at index m - 1.
   std::array<std::array<CaixaManual*, 12>, 5> caixas_{};
+  std::array<std::array<CaixaManual*, 12>, 9> normais_{};
+  CaixaManual* tAltitude_;
+  CaixaManual* tCodigo_;
   QPushButton* bOk_;
   QPushButton* bCancelar_;
   QPushButton* bIncluirExcluir_;

@@ -97,7 +97,7 @@ void EscolhaLocal::PressaoPais(PontoMapa ponto, Qt::MouseButton botao) {
 void EscolhaLocal::EscolhePais(PontoMapa ponto) {
   const Posicao p = PosicaoDoPonto(pbMapa_->vista(), ponto.x, ponto.y);
   if (Fora(p)) return;
-  EscolheGrade(SelecionaMapas(matrizes_, p.latitude, p.longitude));
+  EscolheGrade(SelecionaMapasComNormais(matrizes_, EstacoesCarregadas(estado_), p.latitude, p.longitude));
 }
 
 bool EscolhaLocal::Fora(const Posicao& p) {

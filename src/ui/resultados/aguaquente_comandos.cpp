@@ -14,6 +14,7 @@
 #include "generation/formato_numerico.h"
 #include "generation/inclinacao_legivel.h"
 #include "generation/modelos_geracao.h"
+#include "generation/normais_ano.h"
 #include "generation/reorienta_ano_climatico.h"
 #include "results/leitura_valor.h"
 #include "ui/ajuda.h"
@@ -47,6 +48,7 @@ Status Aguaquente::ReorientaAno(const Superficie& superficie) {
   const std::filesystem::path destino = estado_.ArquivoClimaPadrao();
   // The loaded year's record, read before the year may be rewritten in place.
   const auto registroAnterior = LeRegistroModelos(estado_.ArquivoClima);
+  const auto normaisAnteriores = LeNormaisAno(estado_.ArquivoClima);
   double beta = static_cast<float>(superficie.inclinacaoGraus) * kGrausParaRad;
   const double gama = static_cast<float>(superficie.azimuteGraus) * kGrausParaRad;
   // Worked on a copy, so a failure leaves the loaded year untouched.
@@ -58,8 +60,9 @@ Status Aguaquente::ReorientaAno(const Superficie& superficie) {
   }
   if (!feito) return feito;
   // The rewritten year keeps the record of the models the loaded one was made with.
-  const Status registro =
+  Status registro =
       registroAnterior ? GravaRegistroModelos(destino, *registroAnterior) : Status(Falha(registroAnterior.erro()));
+  if (registro) registro = GravaNormaisAno(destino, normaisAnteriores.value_or(NormaisDoAno{}));
   if (!registro)
     servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar", QString::fromStdString(registro.erro()));
   *dados_ = std::move(copia);
@@ -126,6 +129,7 @@ void Aguaquente::SalvarCopia() {
     copia = CopiaArquivoAtomico(estado_.ArquivoClimaPadrao(), destino);
     // The copy takes the record of the year's models along.
     if (copia) copia = CopiaRegistroModelos(estado_.ArquivoClimaPadrao(), destino);
+    if (copia) copia = CopiaNormaisAno(estado_.ArquivoClimaPadrao(), destino);
   }
   if (!copia) {
     servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Cópia de Arquivo",

@@ -98,10 +98,11 @@ void Aguaquente::ExportarAno(FormatoAno formato) {
   PedidoExportacao pedido;
   pedido.formato = formato;
   pedido.saida = std::filesystem::path(escolhido->toStdString());
-  // The site's monthly humidity belongs to the year only when it was generated for it.
-  if (std::filesystem::path(estado_.ArquivoClima) == estado_.ArquivoClimaPadrao())
-    pedido.umidade = UmidadeDoLocalGerado(estado_.LocalidadeAtual, rotulos_);
   PreencheOrigem(std::filesystem::path(estado_.ArquivoClima), pedido);
+  // The site's monthly humidity belongs to the year only when it was generated for it;
+  // the normals recorded with the year say more, and win.
+  if (!pedido.normais && std::filesystem::path(estado_.ArquivoClima) == estado_.ArquivoClimaPadrao())
+    pedido.umidade = UmidadeDoLocalGerado(estado_.LocalidadeAtual, rotulos_);
   // The year counter of the file's first record (any number a file may hold).
   const float contador = dados_->serie_ano[0];
   const int ano = contador >= 1 && contador <= 1000 ? static_cast<int>(contador) : 1;
