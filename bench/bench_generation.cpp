@@ -57,7 +57,7 @@ PedidoGeracao Pedido(const fs::path& raiz, int anos) {
     p.local.TMin(m, tmed[m - 1] - 5);
   }
   p.pasta = PastaPrograma(raiz);
-  p.textoAnos = std::to_string(anos);
+  p.anos = anos;
   p.semente = 2024;
   return p;
 }

@@ -11,7 +11,7 @@
 
 #include "sites/selecao_mapa.h"
 #include "ui/contexto.h"
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/mapa/escolha_local.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"
@@ -23,7 +23,7 @@ namespace {
 using namespace quorvant;
 using namespace quorvant::ui;
 
-struct SemMensagens : ServicoMensagens {
+struct SemMensagens : ServicosDialogo {
   void Informa(QWidget*, const QString&, const QString&, IconeMensagem) override {}
   bool Pergunta(QWidget*, const QString&, const QString&, IconeMensagem) override { return false; }
 };

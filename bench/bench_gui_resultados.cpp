@@ -64,7 +64,11 @@ struct ServicosBench : ui::ServicosDialogo {
   }
 };
 
-ui::Aguaquente* Janela(Programa& p) { return new ui::Aguaquente(p.estado, nullptr, std::make_shared<ServicosBench>()); }
+ui::Aguaquente* Janela(Programa& p) {
+  auto* janela = new ui::Aguaquente(p.estado, nullptr, std::make_shared<ServicosBench>());
+  janela->CarregaAno(p.estado.ArquivoClimaPadrao());
+  return janela;
+}
 
 void BM_PlotaQuatroCurvas(benchmark::State& state) {
   Programa p;
@@ -79,7 +83,7 @@ void BM_CarregaAnoNaJanela(benchmark::State& state) {
   Programa p;
   std::unique_ptr<ui::Aguaquente> janela(Janela(p));
   ui::Aguaquente& w = *janela;
-  for (auto _ : state) w.ler_dados_veltar();
+  for (auto _ : state) w.CarregaAno(p.estado.ArquivoClimaPadrao());
 }
 BENCHMARK(BM_CarregaAnoNaJanela)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +91,7 @@ void BM_MudaMesGraficoBarras(benchmark::State& state) {
   Programa p;
   std::unique_ptr<ui::Aguaquente> janela(Janela(p));
   ui::Aguaquente& w = *janela;
-  ui::frm_graficobarras barras(w.dados(), p.estado.pasta, nullptr);
+  ui::JanelaBarras barras(w.dados(), p.estado.pasta, nullptr);
   int mes = 0;
   for (auto _ : state) barras.MudouMes(mes++ % 13);
 }
@@ -97,7 +101,7 @@ void BM_AbreTabelas(benchmark::State& state) {
   Programa p;
   std::unique_ptr<ui::Aguaquente> janela(Janela(p));
   ui::Aguaquente& w = *janela;
-  for (auto _ : state) ui::frm_grid_valores tabelas(w.dados());
+  for (auto _ : state) ui::JanelaTabelas tabelas(w.dados());
 }
 BENCHMARK(BM_AbreTabelas)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/contexto.h"
 #include "ui/fluxo_janelas.h"
 #include "ui/mensagens.h"
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   if (opcoes.isSet(home)) pastaHome = opcoes.value(home).toStdString();
   estado.pasta = quorvant::PastaPrograma::Determina(pastaHome);
 
-  quorvant::ui::MensagensQt mensagens;
+  quorvant::ui::ServicosDialogo mensagens;
   quorvant::ui::ContextoApp contexto(estado, mensagens);
   contexto.pastaExecutaveis = quorvant::PastaPrograma::PastaDoExecutavel();
   // Queued, so a window that ends the program from its own handler finishes first.

@@ -222,14 +222,18 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
   if (!azimute) return R::falha(azimute.erro());
   auto albedo = NumeroNaFaixa(a, "--albedo", "20", 0, 100, "0 e 100 %");
   if (!albedo) return R::falha(albedo.erro());
-  pedido.textoInclinacao = inclinacao->texto;
-  pedido.textoAzimute = azimute->texto;
-  pedido.textoAlbedo = albedo->texto;
+  // The texts are read as the surface boxes' are.
+  auto superficie = LeSuperficie(inclinacao->texto, azimute->texto);
+  if (!superficie) return R::falha(superficie.erro());
+  pedido.superficie = *superficie;
+  pedido.albedo = ConverteNumero(albedo->texto) / 100.0;
   if (auto texto = a.Valor("--anos")) {
     auto anos = InteiroUnico(*texto, "--anos");
     if (!anos) return R::falha(anos.erro());
-    if (*anos < kMinAnos || *anos > kMaxAnos) return R::falha("--anos deve estar entre 1 e 20: " + *texto);
-    pedido.textoAnos = std::to_string(*anos);
+    if (!AnosValidos(*anos))
+      return R::falha("--anos deve estar entre " + std::to_string(kMinAnos) + " e " + std::to_string(kMaxAnos) +
+                      ": " + *texto);
+    pedido.anos = static_cast<int>(*anos);
   }
   if (auto texto = a.Valor("--modelos")) {
     const auto conjunto = ConjuntoModelosPorNome(*texto);

@@ -1,12 +1,13 @@
 #include "generation/gerador.h"
 
-#include "core/conversao.h"
+#include "core/estado_vetorial.h"
 #include "core/trava_pasta.h"
 #include "core/unidades.h"
 #include "generation/aleatorio.h"
 #include "generation/formato_numerico.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/componentes_horarias.h"
+#include "generation/formato_numerico.h"
 #include "generation/gera_ano_climatico.h"
 #include "generation/matrizes_markov.h"
 #include "generation/normais_ano.h"
@@ -45,6 +46,10 @@ ResultadoGeracao FalhaEtapa(const EtapaProgresso& etapa, const std::string& mens
 
 }  // namespace
 
+std::string MensagemNumeroAnos() {
+  return "O número de anos deve estar entre " + std::to_string(kMinAnos) + " e " + std::to_string(kMaxAnos) + ".";
+}
+
 CabecalhoAno CabecalhoDoPedido(const PedidoGeracao& pedido, int anos, uint64_t semente) {
   CabecalhoAno c;
   c.nome = pedido.nome.empty() ? pedido.local.nome : pedido.nome;
@@ -52,9 +57,9 @@ CabecalhoAno CabecalhoDoPedido(const PedidoGeracao& pedido, int anos, uint64_t s
   c.latitudeGraus = LeNumeroInicial(TextoDuasCasas(static_cast<float>(pedido.local.latitude / 100.0)));
   c.longitudeGraus = LeNumeroInicial(TextoDuasCasas(pedido.local.longitude / 100.0));
   if (NormaisMensais::Tem(pedido.local.normais.altitudeM)) c.altitudeM = pedido.local.normais.altitudeM;
-  c.superficie.inclinacaoGraus = ConverteNumero(pedido.textoInclinacao);
-  c.superficie.azimuteGraus = ConverteNumero(pedido.textoAzimute);
-  c.superficie.albedo = ConverteNumero(pedido.textoAlbedo) / 100.0;
+  c.superficie.inclinacaoGraus = pedido.superficie.inclinacaoGraus;
+  c.superficie.azimuteGraus = pedido.superficie.azimuteGraus;
+  c.superficie.albedo = pedido.albedo;
   c.anos = anos;
   c.origem.tipo = OrigemAno::Tipo::Gerado;
   c.origem.modelos = pedido.modelos;
@@ -65,12 +70,11 @@ CabecalhoAno CabecalhoDoPedido(const PedidoGeracao& pedido, int anos, uint64_t s
 
 VariaveisConfirma CalculaVariaveis(const PedidoGeracao& pedido) {
   VariaveisConfirma v;
-  const float inclinacao = static_cast<float>(ConverteNumero(pedido.textoInclinacao));
+  const float inclinacao = static_cast<float>(pedido.superficie.inclinacaoGraus);
   v.InclinacaoSuperficie = InclinacaoComSinal(inclinacao * kGrausParaRad, pedido.local.latitude);
-  v.AzimuteSuperficie = static_cast<float>(ConverteNumero(pedido.textoAzimute)) * kGrausParaRad;
-  v.AlbedoSolo = ConverteNumero(pedido.textoAlbedo) / 100.0;
-  const long long anos = ArredondaPar(ConverteNumero(pedido.textoAnos));
-  v.NumAnos = static_cast<int16_t>(anos < 0 ? 0 : (anos > 1000 ? 1000 : anos));
+  v.AzimuteSuperficie = static_cast<float>(pedido.superficie.azimuteGraus) * kGrausParaRad;
+  v.AlbedoSolo = pedido.albedo;
+  v.NumAnos = static_cast<int16_t>(pedido.anos);
   v.LatitudeLocal = static_cast<float>(pedido.local.latitude / 100.0);
   v.LongitudeLocal = pedido.local.longitude;
   return v;
@@ -80,12 +84,12 @@ std::optional<ResultadoGeracao> RecusaPedido(const PedidoGeracao& pedido) {
   for (int m = 1; m <= 12; ++m) {
     if (!(pedido.local.Rad(m) > 0)) return Saida(SituacaoGeracao::Recusada, kMensagemSemRadiacao);
   }
-  const int anos = CalculaVariaveis(pedido).NumAnos;
-  if (anos < kMinAnos || anos > kMaxAnos) return Saida(SituacaoGeracao::Recusada, kMensagemNumeroAnos);
+  if (!AnosValidos(pedido.anos)) return Saida(SituacaoGeracao::Recusada, MensagemNumeroAnos());
   return std::nullopt;
 }
 
 ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGeracao& controle) {
+  LimpaEstadoVetorial();
   if (auto recusa = RecusaPedido(pedido)) return *recusa;
   const VariaveisConfirma v = CalculaVariaveis(pedido);
   const int anos = v.NumAnos;

@@ -12,27 +12,30 @@
 #include "generation/controle_geracao.h"
 #include "generation/modelos_geracao.h"
 #include "generation/resultado_geracao.h"
+#include "surface/entradas_superficie.h"
 
 namespace quorvant {
 
 inline constexpr const char* kMensagemSemRadiacao =
     "Localidade selecionada sem dados de radiação,selecione outra localidade";
-inline constexpr const char* kMensagemNumeroAnos = "O número de anos deve estar entre 1 e 20.";
+// The refusal of a year count outside kMinAnos..kMaxAnos (generation/parametros_geracao.h).
+std::string MensagemNumeroAnos();
 
+// What Confirm asks for, in numbers: the windows and the command line read their texts
+// before they build it (LeSuperficie, surface/entradas_superficie.h).
 struct PedidoGeracao {
   tRad local;                       // the site (positions in hundredths of a degree)
   std::string nome;                 // name written in the header; empty: local.nome
-  std::string textoInclinacao = "45";  // the surface boxes' texts, as typed
-  std::string textoAzimute = "0";
-  std::string textoAlbedo = "20";   // percent
-  std::string textoAnos = "1";      // number of years, 1..20
+  Superficie superficie;            // degrees; the tilt is signed by the site's hemisphere here
+  double albedo = 0.2;              // ground albedo, a fraction (the box's percent / 100)
+  int anos = 1;                     // number of years, kMinAnos..kMaxAnos
   PastaPrograma pasta;              // program folder: reads dados/, writes dados/ and Projeto/DadosClima/
   SuperficiesExtras extras;         // extra surfaces (VELTAR.ini)
   std::optional<uint64_t> semente;  // fixed seed; by default the clock
   OpcoesModelo modelos;             // the hourly models; the default chain unless chosen
 };
 
-// The shared variables Confirm sets, computed from a request.
+// The values of the chain computed from a request (the tilt signed, the angles in radians).
 struct VariaveisConfirma {
   double InclinacaoSuperficie = 0;  // radians, signed by the latitude
   double AzimuteSuperficie = 0;     // radians, 0 facing the equator, positive toward the east

@@ -17,6 +17,8 @@ namespace quorvant {
 // --- Run size -------------------------------------------------------------------
 inline constexpr int kMinAnos = 1;
 inline constexpr int kMaxAnos = 20;            // the candidate store grows with the year count
+// The one rule of a run's year count.
+inline constexpr bool AnosValidos(long long anos) { return anos >= kMinAnos && anos <= kMaxAnos; }
 inline constexpr int kCandidatosPorAno = 100;  // candidate months drawn per generated year
 inline constexpr int kDiasPorAno = 365;
 inline constexpr int kHorasPorAno = 8760;

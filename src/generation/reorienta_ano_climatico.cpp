@@ -123,6 +123,24 @@ void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama,
   }
 }
 
+namespace {
+
+// The values of the written file, as a reader of it gets them.
+void ComoNoArquivo(DadosAnoClimatico& dados) {
+  for (int r = 0; r < kHorasPorAno; ++r) {
+    for (double* v : {&dados.serie_etrh[r], &dados.serie_glo[r], &dados.serie_dir[r], &dados.serie_dif[r],
+                      &dados.serie_cosang[r], &dados.serie_costz[r]})
+      *v = ViaTextoDuplo(*v);
+    dados.serie_tiltrad[r] = ArredondaInt16(dados.serie_tiltrad[r]);
+    dados.serie_modif[r] = static_cast<float>(ViaTextoSimples(dados.serie_modif_calc[r]));
+    dados.serie_temp10[r] = static_cast<float>(ViaTextoSimples(dados.serie_temp10[r]));
+    for (float* v : {&dados.serie_tiltdir[r], &dados.serie_tiltdif[r], &dados.serie_tiltalb[r]})
+      *v = ArredondaInt16(*v);
+  }
+}
+
+}  // namespace
+
 Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
                              const std::filesystem::path& destino) {
   // Beyond the poles every sine is wrong.
@@ -179,7 +197,9 @@ Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama
       }
     }
   }
-  return met.Confirma();
+  Status gravado = met.Confirma();
+  if (gravado) ComoNoArquivo(dados);
+  return gravado;
 }
 
 }  // namespace quorvant

@@ -33,7 +33,8 @@ void RecalculaSuperficieAno(DadosAnoClimatico& dados, double& beta, double gama,
 // to even) and writes its first year (8760 records, the re-oriented variant) to
 // `destino`, which is replaced only when complete. Refuses (nothing changed) when the
 // header's latitude lies beyond -90..90 degrees, and (the file unchanged) when a
-// recomputed value is not finite.
+// recomputed value is not finite. Once the file is written the data set holds its
+// values as a reader of it gets them.
 Status ReorientaAnoClimatico(DadosAnoClimatico& dados, double& beta, double gama, double albedo,
                              const std::filesystem::path& destino);
 

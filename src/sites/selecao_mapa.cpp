@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/conversao.h"
+#include "core/estado_vetorial.h"
 #include "sites/estados.h"
 #include "sites/estimativa.h"
 #include "sites/matrizes.h"
@@ -12,6 +13,7 @@
 namespace quorvant {
 
 tRad SelecionaMapas(const Matrizes& matrizes, int latitude, int longitude) {
+  LimpaEstadoVetorial();
   const auto phi = static_cast<float>(latitude / 100.0);
   const auto lambda = static_cast<float>(longitude / 100.0);
   tRad r;
@@ -34,6 +36,7 @@ Selecao SelecionaInterpolacao(std::span<const tRad> estacoes, int16_t latitude, 
 
 Selecao SelecionaPonto(std::span<const tRad> estacoes, const Matrizes& matrizes, FonteSelecao fonte, int16_t latitude,
                        int16_t longitude) {
+  LimpaEstadoVetorial();
   if (fonte == FonteSelecao::Interpolacao) return SelecionaInterpolacao(estacoes, latitude, longitude);
   if (int i = EstacaoSobPonto(estacoes, latitude, longitude)) return {estacoes[static_cast<std::size_t>(i - 1)], i};
   return {SelecionaMapasComNormais(matrizes, estacoes, latitude, longitude), 0};

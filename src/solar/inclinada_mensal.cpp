@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/conversao.h"
+#include "core/estado_vetorial.h"
 #include "solar/geometria.h"
 #include "solar/radiacao.h"
 
@@ -57,6 +58,7 @@ float RadiacaoInclinadaMes(int m, double beta, double gama, double h, float phi,
 
 std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizontal, double inclinacaoGraus,
                                             double azimuteGraus, double albedo, float latitude) {
+  LimpaEstadoVetorial();
   std::array<float, 12> valores{};
   const double beta = InclinacaoComSinal(inclinacaoGraus * kGrausParaRad, latitude);
   const double gama = AzimuteComSinal(azimuteGraus * kGrausParaRad, latitude);

@@ -18,18 +18,22 @@ bool AceitaTecla(CaixaSuperficie caixa, std::string_view textoAtual, char tecla)
       return v >= -180 && v <= 180;
     case CaixaSuperficie::Albedo:
       return v >= 0 && v <= 100;
-    case CaixaSuperficie::Anos:
-      return v >= 0;
     case CaixaSuperficie::Inclinacao:
       break;
   }
   return false;
 }
 
-int LimitaAnos(int valor) {
-  if (valor > 20) return 20;
-  if (valor <= 0) return 1;
-  return valor;
+Resultado<Superficie> LeSuperficie(std::string_view textoInclinacao, std::string_view textoAzimute) {
+  using R = Resultado<Superficie>;
+  Superficie s;
+  s.inclinacaoGraus = ConverteNumero(textoInclinacao);
+  s.azimuteGraus = ConverteNumero(textoAzimute);
+  if (!(s.inclinacaoGraus >= 0 && s.inclinacaoGraus <= 90))
+    return R::falha("A inclinação deve estar entre 0 e 90 graus: " + std::string(textoInclinacao));
+  if (!(s.azimuteGraus >= -180 && s.azimuteGraus <= 180))
+    return R::falha("O azimute deve estar entre -180 e 180 graus: " + std::string(textoAzimute));
+  return R::ok(s);
 }
 
 Segmento LinhaInclinacao(int larguraTwips, int alturaTwips, double inclinacaoGraus) {

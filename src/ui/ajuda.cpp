@@ -64,7 +64,7 @@ QTextBrowser* PaginaDeTexto(const char* html, const char* nome, QWidget* pai) {
 
 }  // namespace
 
-FrmAjuda::FrmAjuda(QWidget* parent, Pagina inicial)
+JanelaAjuda::JanelaAjuda(QWidget* parent, Pagina inicial)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("frm_ajuda");
   setWindowTitle("Ajuda");

@@ -9,13 +9,13 @@ class QTabWidget;
 
 namespace quorvant::ui {
 
-class FrmAjuda : public QDialog {
+class JanelaAjuda : public QDialog {
   Q_OBJECT
  public:
   // The page shown first: the main window's, or the results window's.
   enum class Pagina { Principal, Resultados };
 
-  explicit FrmAjuda(QWidget* parent = nullptr, Pagina inicial = Pagina::Principal);
+  explicit JanelaAjuda(QWidget* parent = nullptr, Pagina inicial = Pagina::Principal);
 
   QPushButton* bCancela() const { return bCancela_; }
   QTabWidget* paginas() const { return paginas_; }

@@ -1,23 +1,25 @@
 #pragma once
-// What the windows share beyond EstadoPrograma: the message boxes, how the program ends,
-// and the few values of the main window that outlive its loads.
+// What the windows share beyond EstadoPrograma: the one dialog service, how the program
+// ends, and the few values of the main window that outlive its loads.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/mensagens.h"
 
 namespace quorvant::ui {
 
 struct ContextoApp {
-  ContextoApp(EstadoPrograma& e, ServicoMensagens& m) : estado(e), mensagens(m) {}
+  ContextoApp(EstadoPrograma& e, ServicosDialogo& m) : estado(e), mensagens(m) {}
 
   EstadoPrograma& estado;
-  ServicoMensagens& mensagens;
+  // Message boxes, questions, file dialogs and modal windows of every window.
+  ServicosDialogo& mensagens;
 
   // Ends the program (the application's event loop). Tests replace it to watch the
   // "program ends" paths without leaving the test.
@@ -43,6 +45,12 @@ struct ContextoApp {
 
   void Encerra() const {
     if (encerraPrograma) encerraPrograma();
+  }
+
+  // The dialog service for a window that keeps it by shared pointer: it does not own the
+  // service, which outlives every window.
+  std::shared_ptr<ServicosDialogo> Servicos() const {
+    return std::shared_ptr<ServicosDialogo>(std::shared_ptr<ServicosDialogo>(), &mensagens);
   }
 };
 

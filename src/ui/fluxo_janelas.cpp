@@ -18,7 +18,6 @@ void FluxoJanelas::Inicia() {
 void FluxoJanelas::EscolherCidade() {
   EstadoPrograma& estado = contexto_.estado;
   estado.ArquivoClima = estado.ArquivoClimaPadrao().string();
-  estado.ResultadosAbertos = false;
   // The main window is shown before the opening window goes, so the application never
   // sees its last window close in between.
   MostraPrincipal(false);
@@ -33,19 +32,27 @@ bool FluxoJanelas::MostraPrincipal(bool modal) {
     return false;
   }
   principal_ = p;
+  connect(p, &Principal::AnoGerado, this, &FluxoJanelas::RecebeAno);
   connect(p, &Principal::Descarregada, this, &FluxoJanelas::DescarregouPrincipal);
   if (modal) p->setWindowModality(Qt::ApplicationModal);
   p->show();
   return true;
 }
 
+void FluxoJanelas::RecebeAno(const QString& arquivo) {
+  if (resultados_) resultados_->CarregaAno(std::filesystem::path(arquivo.toStdString()));
+  else anoRecebido_ = arquivo;
+}
+
 void FluxoJanelas::DescarregouPrincipal() {
-  if (contexto_.estado.ResultadosAbertos) return;
-  // The results window's load sets ResultadosAbertos.
-  resultados_ = new Aguaquente(contexto_.estado);
+  if (resultados_) return;
+  resultados_ = new Aguaquente(contexto_.estado, nullptr, contexto_.Servicos());
   resultados_->setAttribute(Qt::WA_DeleteOnClose);
   connect(resultados_, &Aguaquente::MudarCidade, this, [this] { MostraPrincipal(true); });
   connect(resultados_, &Aguaquente::Sair, this, [this] { contexto_.Encerra(); });
+  const std::string ano = anoRecebido_.isEmpty() ? contexto_.estado.ArquivoClima : anoRecebido_.toStdString();
+  anoRecebido_.clear();
+  resultados_->CarregaAno(std::filesystem::path(ano));
   resultados_->show();
 }
 

@@ -28,13 +28,18 @@ class FluxoJanelas : public QObject {
 
  private:
   void EscolherCidade();
-  // The main window's unload: the results window is shown the first time only.
+  // A generation wrote a year: the results window shows it, at once when it is open,
+  // else when the main window unloads.
+  void RecebeAno(const QString& arquivo);
+  // The main window's unload: the results window is shown the first time only, on the
+  // year just generated or else on ArquivoClima (an earlier run's year).
   void DescarregouPrincipal();
 
   ContextoApp& contexto_;
   QPointer<Abertura> abertura_;
   QPointer<Principal> principal_;
   QPointer<Aguaquente> resultados_;
+  QString anoRecebido_;  // the year generated before the results window opened
 };
 
 }  // namespace quorvant::ui

@@ -1,14 +1,19 @@
 #include "ui/mensagens.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
+
+#include "formatos/local_formato.h"
 
 namespace quorvant::ui {
 
 namespace {
 
-QMessageBox::Icon Icone(IconeMensagem i) {
+QMessageBox::Icon IconeQt(IconeMensagem i) {
   switch (i) {
     case IconeMensagem::Informacao: return QMessageBox::Information;
     case IconeMensagem::Critico: return QMessageBox::Critical;
@@ -22,23 +27,61 @@ QString Titulo(const QString& titulo) { return titulo.isEmpty() ? QApplication::
 
 }  // namespace
 
-void MensagensQt::Informa(QWidget* pai, const QString& titulo, const QString& texto, IconeMensagem icone) {
-  QMessageBox caixa(Icone(icone), Titulo(titulo), texto, QMessageBox::Ok, pai);
+void ServicosDialogo::Informa(QWidget* pai, const QString& titulo, const QString& texto, IconeMensagem icone) {
+  QMessageBox caixa(IconeQt(icone), Titulo(titulo), texto, QMessageBox::Ok, pai);
   caixa.exec();
 }
 
-bool MensagensQt::Pergunta(QWidget* pai, const QString& titulo, const QString& texto, IconeMensagem icone) {
-  QMessageBox caixa(Icone(icone), Titulo(titulo), texto, QMessageBox::Yes | QMessageBox::No, pai);
+void ServicosDialogo::Mensagem(QWidget* pai, Icone icone, const QString& titulo, const QString& texto) {
+  const IconeMensagem i = icone == Icone::Informacao ? IconeMensagem::Informacao
+                          : icone == Icone::Erro     ? IconeMensagem::Critico
+                                                     : IconeMensagem::Nenhum;
+  Informa(pai, titulo, texto, i);
+}
+
+bool ServicosDialogo::Pergunta(QWidget* pai, const QString& titulo, const QString& texto, IconeMensagem icone) {
+  QMessageBox caixa(IconeQt(icone), Titulo(titulo), texto, QMessageBox::Yes | QMessageBox::No, pai);
   caixa.setDefaultButton(QMessageBox::Yes);
   return caixa.exec() == QMessageBox::Yes;
 }
 
-std::optional<QString> ServicoMensagens::EscolheArquivo(QWidget*, const QString&, const QString&) { return std::nullopt; }
+bool ServicosDialogo::Pergunta(QWidget* pai, const QString& titulo, const QString& texto) {
+  QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No, pai);
+  caixa.setDefaultButton(QMessageBox::No);
+  caixa.setEscapeButton(QMessageBox::No);
+  return caixa.exec() == QMessageBox::Yes;
+}
 
-std::optional<QString> MensagensQt::EscolheArquivo(QWidget* pai, const QString& titulo, const QString& filtro) {
+std::optional<QString> ServicosDialogo::EscolheArquivo(QWidget* pai, const QString& titulo, const QString& filtro) {
   const QString escolhido = QFileDialog::getOpenFileName(pai, titulo, QString(), filtro);
   if (escolhido.isEmpty()) return std::nullopt;
   return escolhido;
 }
+
+std::optional<QString> ServicosDialogo::Abrir(QWidget* pai, const QString& titulo, const QString& pasta,
+                                              const QString& filtro) {
+  const QString escolhido = QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);
+  if (escolhido.isEmpty()) return std::nullopt;
+  return escolhido;
+}
+
+std::optional<QString> ServicosDialogo::Salvar(QWidget* pai, const QString& titulo, const QString& pasta,
+                                               const QString& nomeProposto, const QString& filtro) {
+  QFileDialog dialogo(pai, titulo, pasta, filtro);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialogo.selectFile(QDir(pasta).filePath(nomeProposto));
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+  return dialogo.selectedFiles().first();
+}
+
+std::optional<int> ServicosDialogo::PedeFuso(QWidget* pai, const QString& titulo, const QString& texto, int sugerido) {
+  bool ok = false;
+  const int fuso = QInputDialog::getInt(pai, titulo, texto, sugerido, kFusoMinimo, kFusoMaximo, 1, &ok);
+  if (!ok) return std::nullopt;
+  return fuso;
+}
+
+int ServicosDialogo::ExecutaModal(QDialog& janela) { return janela.exec(); }
 
 }  // namespace quorvant::ui

@@ -99,7 +99,7 @@ void Principal::MontaJanela() {
   escolha_ = new EscolhaLocal(estado_, central);
   connect(escolha_, &EscolhaLocal::MapaPressionado, this, [this] { bIncl()->Descoisa(); });
   connect(escolha_, &EscolhaLocal::PontoEscolhido, this, [this] {
-    sugiereinclinacao_->setEnabled(true);  // a station distance was computed
+    botaoSugereInclinacao_->setEnabled(true);  // a station distance was computed
   });
   connect(escolha_, &EscolhaLocal::GradeEscolhida, this, &Principal::MostraRegistroMapas);
   connect(escolha_, &EscolhaLocal::LocalEscolhido, this, &Principal::MostraLocalEscolhido);
@@ -128,7 +128,7 @@ void Principal::MontaJanela() {
   cmdAjuda_ = new QPushButton(QIcon(":/ui/ajuda_icone.svg"), "Ajuda", central);
   cmdAjuda_->setObjectName("cmd_ajuda");
   connect(cmdAjuda_, &QPushButton::clicked, this, [this] {
-    FrmAjuda ajuda(this);
+    JanelaAjuda ajuda(this);
     ajuda.exec();
   });
   progresso_ = new QProgressBar(central);
@@ -276,9 +276,9 @@ QWidget* Principal::MontaGraficos() {
 }
 
 void Principal::DefineOrdemTab() {
-  sugiereinclinacao_->setFocusPolicy(Qt::StrongFocus);
+  botaoSugereInclinacao_->setFocusPolicy(Qt::StrongFocus);
   QList<QWidget*> ordem = {cBusca_, optMapas_, optInterpolacao_, retorna_, bManual_};
-  ordem += {superficie_->tSlope(), sugiereinclinacao_, superficie_->tAz(), slider1_};
+  ordem += {superficie_->tSlope(), botaoSugereInclinacao_, superficie_->tAz(), slider1_};
   for (QWidget* w : modelos_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (w->focusPolicy() != Qt::NoFocus) ordem += w;
   ordem += {cmdAjuda_, bInterromper_, bCancela_, bConfirma_};
@@ -353,7 +353,6 @@ bool Principal::Carrega() {
     contexto_.Encerra();
     return false;
   }
-  estado_.NumSuperficies = static_cast<int16_t>(veltar->inclinacao.size());
   estado_.SuperficiesInclinacao = veltar->inclinacao;
   estado_.SuperficiesAzimute = veltar->azimute;
 

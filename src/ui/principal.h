@@ -79,6 +79,8 @@ class Principal : public QMainWindow {
   void Descarregada();
   // A generation ended; `ok` when the climate year was written.
   void GeracaoConcluida(bool ok);
+  // The climate year a generation wrote (UTF-8 path), just before the window unloads.
+  void AnoGerado(const QString& arquivo);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -177,12 +179,10 @@ class Principal : public QMainWindow {
   QPushButton* cmdAjuda_ = nullptr;
   QPushButton* bInterromper_ = nullptr;
   QProgressBar* progresso_ = nullptr;
-  QToolButton* sugiereinclinacao_ = nullptr;
+  QToolButton* botaoSugereInclinacao_ = nullptr;
   ControleSuperficie* superficie_ = nullptr;
   QSlider* slider1_ = nullptr;
   CaixaSuperficieEdit* tAlbedo_ = nullptr;
-  CaixaSuperficieEdit* tAno_ = nullptr;
-  UpDown* udAno_ = nullptr;
   RadManual* fmanual_ = nullptr;
   QWidget* painelLocal_ = nullptr;
   QWidget* painelSuperficie_ = nullptr;

@@ -9,8 +9,8 @@
 #include "core/conversao.h"
 #include "generation/gerador.h"
 #include "sites/entrada_manual.h"
+#include "surface/entradas_superficie.h"
 #include "ui/escolha_modelos.h"
-#include "ui/estado_vetorial.h"
 #include "ui/mapa/escolha_local.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
@@ -19,7 +19,6 @@ namespace quorvant::ui {
 
 void Principal::Confirma() {
   if (GeracaoEmCurso()) return;
-  estado_.RecarregarDados = true;
   if (estado_.LocalidadeAtual.Rad(1) == 0) {
     contexto_.mensagens.Informa(this, "", kMensagemSemRadiacao, IconeMensagem::Nenhum);
     return;
@@ -33,10 +32,15 @@ void Principal::Confirma() {
   PedidoGeracao pedido;
   pedido.local = estado_.LocalidadeAtual;
   pedido.nome = cNome_->text().toStdString();
-  pedido.textoInclinacao = superficie_->tSlope()->text().toStdString();
-  pedido.textoAzimute = superficie_->tAz()->text().toStdString();
-  pedido.textoAlbedo = tAlbedo_->text().toStdString();
-  pedido.textoAnos = tAno_->text().toStdString();
+  // The boxes' texts become numbers here, once; the run is one year.
+  const auto superficie =
+      LeSuperficie(superficie_->tSlope()->text().toStdString(), superficie_->tAz()->text().toStdString());
+  if (!superficie) {
+    contexto_.mensagens.Informa(this, "", QString::fromStdString(superficie.erro()), IconeMensagem::Nenhum);
+    return;
+  }
+  pedido.superficie = *superficie;
+  pedido.albedo = ConverteNumero(tAlbedo_->text().toStdString()) / 100.0;
   pedido.semente = contexto_.sementeGeracao;
   pedido.modelos = modelos_->Opcoes();
   if (auto recusa = PreparaConfirma(estado_, pedido)) {
@@ -52,7 +56,6 @@ void Principal::Confirma() {
   auto resultado = resultado_;
   QPointer<QProgressBar> barra = progresso_;
   trabalho_ = QThread::create([pedido, cancelar, resultado, barra] {
-    LimpaEstadoVetorial();
     ControleGeracao controle;
     controle.sinalCancelar = cancelar.get();
     controle.progresso = [barra](double fracao) {
@@ -99,7 +102,6 @@ void Principal::TerminouGeracao() {
   const ResultadoGeracao r = *resultado_;
   resultado_.reset();
   cancelar_.reset();
-  ConcluiConfirma(estado_, r);
   HabilitaDuranteGeracao(true);
   // bConfirma follows the site again (it was enabled to start the run).
   bConfirma_->setEnabled(true);
@@ -112,6 +114,7 @@ void Principal::TerminouGeracao() {
   }
   progresso_->setValue(1000);
   emit GeracaoConcluida(true);
+  emit AnoGerado(QString::fromStdString(r.arquivo.string()));
   close();
 }
 

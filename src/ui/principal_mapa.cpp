@@ -156,7 +156,7 @@ void Principal::MostraRegistroMapas() {
 
 void Principal::Retorna() {
   avisoLocal_.clear();
-  sugiereinclinacao_->setEnabled(false);
+  botaoSugereInclinacao_->setEnabled(false);
   retorna_->setEnabled(false);
   escolha_->Retorna();
   RedesenhaGraficosBasicos();

@@ -1,5 +1,5 @@
 // The main window's collector surface: tilt and azimuth (through ControleSuperficie),
-// ground albedo, the hidden years box, the tilt suggestion and the tilted chart.
+// ground albedo, the tilt suggestion and the tilted chart.
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +16,6 @@
 #include "solar/inclinada_mensal.h"
 #include "solar/total_anual.h"
 #include "surface/entradas_superficie.h"
-#include "ui/estado_vetorial.h"
 #include "ui/figura_svg.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
@@ -57,18 +56,18 @@ QWidget* Principal::MontaPainelSuperficie() {
   superficie_->tSlope()->setFixedWidth(52);
   linhaInclinacao->addWidget(superficie_->tSlope());
   linhaInclinacao->addWidget(superficie_->udSlope());
-  sugiereinclinacao_ = new QToolButton(caixa);
-  sugiereinclinacao_->setObjectName("sugiereinclinacao");
-  sugiereinclinacao_->setIcon(QIcon(":/ui/sugere_inclinacao.svg"));
-  sugiereinclinacao_->setIconSize(QSize(22, 22));
-  sugiereinclinacao_->setToolTip("Sugiere o angulo de inclinação dos paneis");
-  sugiereinclinacao_->setStyleSheet(
+  botaoSugereInclinacao_ = new QToolButton(caixa);
+  botaoSugereInclinacao_->setObjectName("sugiereinclinacao");
+  botaoSugereInclinacao_->setIcon(QIcon(":/ui/sugere_inclinacao.svg"));
+  botaoSugereInclinacao_->setIconSize(QSize(22, 22));
+  botaoSugereInclinacao_->setToolTip("Sugiere o angulo de inclinação dos paneis");
+  botaoSugereInclinacao_->setStyleSheet(
       "QToolButton { background: rgb(10, 58, 58); border: 1px solid rgb(4, 30, 30); border-radius: 4px; padding: 2px; }"
       "QToolButton:hover { background: rgb(22, 84, 84); }"
       "QToolButton:disabled { background: rgb(150, 165, 165); }");
-  sugiereinclinacao_->setEnabled(false);
+  botaoSugereInclinacao_->setEnabled(false);
   linhaInclinacao->addSpacing(6);
-  linhaInclinacao->addWidget(sugiereinclinacao_);
+  linhaInclinacao->addWidget(botaoSugereInclinacao_);
   grade->addLayout(linhaInclinacao, 2, 0, Qt::AlignHCenter);
 
   auto* linhaAzimute = new QHBoxLayout();
@@ -102,15 +101,6 @@ QWidget* Principal::MontaPainelSuperficie() {
   tAlbedo_->setFixedWidth(52);
   grade->addWidget(tAlbedo_, 2, 2, Qt::AlignHCenter);
 
-  // The years of the generation: hidden, so Confirm always reads "1".
-  tAno_ = new CaixaSuperficieEdit(CaixaSuperficie::Anos, "1", caixa);
-  tAno_->setObjectName("tAno");
-  tAno_->setToolTip("Número de anos que serão gerados");
-  tAno_->hide();
-  udAno_ = new UpDown(1, 20, 1, caixa);
-  udAno_->setObjectName("udAno");
-  udAno_->hide();
-
   connect(superficie_, &ControleSuperficie::inclinacaoAceita, this, [this](double graus) {
     estado_.InclinacaoSuperficie = graus * kGrausParaRad;
     SuperficieAceita();
@@ -121,15 +111,7 @@ QWidget* Principal::MontaPainelSuperficie() {
   });
   connect(slider1_, &QSlider::valueChanged, this, [this](int v) { tAlbedo_->setText(QString::number(v)); });
   connect(tAlbedo_, &QLineEdit::textChanged, this, &Principal::MudouAlbedo);
-  connect(udAno_, &UpDown::valueChanged, this, [this](int v) {
-    const int limitado = LimitaAnos(v);
-    if (limitado != v) {
-      udAno_->setValue(limitado);
-      return;
-    }
-    tAno_->setText(QString::number(v));
-  });
-  connect(sugiereinclinacao_, &QToolButton::clicked, this, &Principal::SugereInclinacao);
+  connect(botaoSugereInclinacao_, &QToolButton::clicked, this, &Principal::SugereInclinacao);
   return caixa;
 }
 
@@ -212,7 +194,6 @@ void Principal::MostraTotais() {
 }
 
 void Principal::CalculaRadIncl(float latitude, float /*longitude*/) {
-  LimpaEstadoVetorial();
   superficie_->Picture2()->DefineLatitude(latitude);  // azimuth 0 faces the equator
   std::array<float, 12> horizontal{};
   for (int m = 1; m <= 12; ++m) horizontal[static_cast<std::size_t>(m - 1)] = bRad()->ValorMes(static_cast<int16_t>(m));

@@ -23,8 +23,7 @@ PedidoGeracao Pedido(const fs::path& raiz, uint64_t semente = 1234) {
   PedidoGeracao p;
   p.local = fixture::Local();
   p.pasta = PastaPrograma(raiz);
-  p.textoInclinacao = "30";
-  p.textoAzimute = " -15 ";
+  p.superficie = {30, -15};
   p.semente = semente;
   return p;
 }
@@ -225,7 +224,7 @@ TEST(Gerador, TwoYears) {
   PastaTemporaria pasta;
   fixture::PreparaPasta(pasta.caminho());
   PedidoGeracao p = Pedido(pasta.caminho());
-  p.textoAnos = "2";
+  p.anos = 2;
   ASSERT_TRUE(ExecutaGeracao(p).ok());
   const auto l = Registros(pasta.caminho());
   ASSERT_EQ(l.size(), 2u + 2 * 8760u);
@@ -246,10 +245,12 @@ TEST(Gerador, RefusalsFailuresAndCancellationKeepThePreviousFile) {
   EXPECT_EQ(r.situacao, SituacaoGeracao::Recusada);
   EXPECT_EQ(r.mensagem, "Localidade selecionada sem dados de radiação,selecione outra localidade");
 
-  for (const char* anos : {"0", "21"}) {
+  for (int anos : {0, 21}) {
     PedidoGeracao p = Pedido(pasta.caminho());
-    p.textoAnos = anos;
-    EXPECT_EQ(ExecutaGeracao(p).situacao, SituacaoGeracao::Recusada) << anos;
+    p.anos = anos;
+    r = ExecutaGeracao(p);
+    EXPECT_EQ(r.situacao, SituacaoGeracao::Recusada) << anos;
+    EXPECT_EQ(r.mensagem, "O número de anos deve estar entre 1 e 20.");
   }
 
   // Cancelled halfway through.
@@ -291,8 +292,8 @@ TEST(Gerador, ProgressRisesToTheEnd) {
 TEST(Gerador, ConfirmVariablesFromTheRequest) {
   PastaTemporaria pasta;
   PedidoGeracao p = Pedido(pasta.caminho());
-  p.textoInclinacao = "45";
-  p.textoAlbedo = "25";
+  p.superficie.inclinacaoGraus = 45;
+  p.albedo = 0.25;
   const VariaveisConfirma v = CalculaVariaveis(p);
   EXPECT_NEAR(v.InclinacaoSuperficie, -0.7854, 1e-4);
   EXPECT_NEAR(v.AzimuteSuperficie, -15 * kGrausParaRad, 1e-7);
@@ -330,9 +331,9 @@ TEST(Gerador, AzimuthNinetyFacesEastOnBothSidesOfTheEquator) {
     fixture::PreparaPasta(pasta.caminho());
     PedidoGeracao p = Pedido(pasta.caminho());
     p.local.latitude = latitude;
-    p.textoInclinacao = "45";
+    p.superficie.inclinacaoGraus = 45;
     for (const char* azimute : {"90", "-90"}) {
-      p.textoAzimute = azimute;
+      p.superficie.azimuteGraus = std::stoi(azimute);
       p.extras.inclinacao = {45};
       p.extras.azimute = {static_cast<int16_t>(std::stoi(azimute))};
       ASSERT_TRUE(ExecutaGeracao(p).ok());

@@ -311,7 +311,7 @@ TEST(ModelosGeracao, TheOptionsMeetTheirBandsWithTheMeasuredSitesInputs) {
   for (const SitioValidacao& s : sitios) {
     PedidoGeracao p = Pedido(pasta.caminho(), kAmbos, 1);
     p.local = s.local;
-    p.textoAnos = "3";
+    p.anos = 3;
     const ResultadoGeracao r = ExecutaGeracao(p);
     ASSERT_TRUE(r.ok()) << s.nome << ": " << r.mensagem;
     auto registros = LeRegistrosClima(r.arquivo);
@@ -378,7 +378,7 @@ TEST(ModelosGeracao, PersistentTemperatureInColdMonths) {
       p.local.TMed(m, c.tmed);
       p.local.TMin(m, c.tmin);
     }
-    p.textoAnos = "2";
+    p.anos = 2;
     const ResultadoGeracao r = ExecutaGeracao(p);
     ASSERT_TRUE(r.ok()) << c.nome << ": " << r.mensagem;
     auto registros = LeRegistrosClima(r.arquivo);

@@ -27,7 +27,7 @@ class Reorientacao : public ::testing::Test {
     PedidoGeracao p;
     p.local = fixture::Local();
     p.pasta = PastaPrograma(pasta_->caminho());
-    p.textoAnos = "2";
+    p.anos = 2;
     p.semente = 5;
     ASSERT_TRUE(ExecutaGeracao(p).ok());
     original_ = new std::string(fixture::Le(Met()));

@@ -56,7 +56,7 @@ TEST(TemperaturaEstacoes, NoSwingsNoBrokenBoundsAndSmoothMidnights) {
       PedidoGeracao p;
       p.local = local;
       p.pasta = PastaPrograma(pasta.caminho());
-      p.textoAnos = "2";
+      p.anos = 2;
       p.semente = semente;
       const ResultadoGeracao r = ExecutaGeracao(p);
       ASSERT_TRUE(r.ok()) << local.nome << ": " << r.mensagem;

@@ -19,19 +19,34 @@ TEST(AceitaTecla, TiltTakesDigitsAndBackspaceOnlyWhileANumber) {
       {CaixaSuperficie::Azimute, "", '-', false},       {CaixaSuperficie::Azimute, "-5", '-', false},
       {CaixaSuperficie::Azimute, "181", '-', false},    {CaixaSuperficie::Azimute, "180", '-', true},
       {CaixaSuperficie::Azimute, "12", 'a', false},     {CaixaSuperficie::Albedo, "101", '-', false},
-      {CaixaSuperficie::Albedo, "20", '-', true},       {CaixaSuperficie::Anos, "100", '-', true},
-      {CaixaSuperficie::Anos, "x", '-', false},         {CaixaSuperficie::Anos, "x", '3', true},
+      {CaixaSuperficie::Albedo, "20", '-', true},       {CaixaSuperficie::Albedo, "x", '3', true},
   };
   for (const auto& c : casos)
     EXPECT_EQ(AceitaTecla(c.caixa, c.texto, c.tecla), c.aceita)
         << static_cast<int>(c.caixa) << " \"" << c.texto << "\" '" << c.tecla << "'";
 }
 
-TEST(LimitaAnos, KeepsOneToTwenty) {
-  EXPECT_EQ(LimitaAnos(21), 20);
-  EXPECT_EQ(LimitaAnos(0), 1);
-  EXPECT_EQ(LimitaAnos(-3), 1);
-  EXPECT_EQ(LimitaAnos(7), 7);
+TEST(LeSuperficie, ReadsTheBoxesOnceAndRefusesWhatNoBoxHolds) {
+  struct Caso {
+    const char* inclinacao;
+    const char* azimute;
+    bool aceita;
+    double inclinacaoGraus, azimuteGraus;
+  };
+  const Caso casos[] = {
+      {"30", " -15 ", true, 30, -15}, {"12,5", "7.5", true, 12.5, 7.5}, {"0", "-180", true, 0, -180},
+      {"90", "180", true, 90, 180},   {"", "-", true, 0, 0},            {"91", "0", false, 0, 0},
+      {"45", "180.5", false, 0, 0},   {"45", "-181", false, 0, 0},
+  };
+  for (const auto& c : casos) {
+    const auto s = LeSuperficie(c.inclinacao, c.azimute);
+    ASSERT_EQ(static_cast<bool>(s), c.aceita) << c.inclinacao << " / " << c.azimute;
+    if (!s) continue;
+    EXPECT_EQ(s->inclinacaoGraus, c.inclinacaoGraus);
+    EXPECT_EQ(s->azimuteGraus, c.azimuteGraus);
+  }
+  EXPECT_EQ(LeSuperficie("91", "0").erro(), "A inclinação deve estar entre 0 e 90 graus: 91");
+  EXPECT_EQ(LeSuperficie("45", "-181").erro(), "O azimute deve estar entre -180 e 180 graus: -181");
 }
 
 TEST(Indicadores, LinesOfTheMainWindowAndDialogPictures) {

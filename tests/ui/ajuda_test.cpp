@@ -8,12 +8,12 @@
 #include "ui/figura_svg.h"
 
 using quorvant::ui::FiguraSvg;
-using quorvant::ui::FrmAjuda;
+using quorvant::ui::JanelaAjuda;
 using quorvant::ui::TextoAjudaBuscaEModelos;
 using quorvant::ui::TextoAjudaResultados;
 
 TEST(Ajuda, ShowsTheWholePicture) {
-  FrmAjuda ajuda;
+  JanelaAjuda ajuda;
   ajuda.adjustSize();
   auto* figura = ajuda.findChild<FiguraSvg*>("figuraAjuda");
   ASSERT_TRUE(figura);
@@ -33,9 +33,9 @@ TEST(Ajuda, CoversTheResultsWindowTheSearchAndTheModels) {
   for (const char* trecho : {"caixa de busca", "Modelo horário", "Autorregressivo", "Persistente"})
     EXPECT_TRUE(outros.contains(QString::fromUtf8(trecho))) << trecho;
 
-  FrmAjuda principal;
+  JanelaAjuda principal;
   EXPECT_EQ(principal.paginas()->count(), 3);
   EXPECT_EQ(principal.paginas()->currentIndex(), 0);
-  FrmAjuda deResultados(nullptr, FrmAjuda::Pagina::Resultados);
+  JanelaAjuda deResultados(nullptr, JanelaAjuda::Pagina::Resultados);
   EXPECT_EQ(deResultados.paginas()->currentWidget()->objectName(), "ajudaResultados");
 }

@@ -25,7 +25,7 @@
 #include "sites/estados.h"
 #include "sites/selecao_mapa.h"
 #include "ui/contexto.h"
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/mapa/escolha_local.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"
@@ -44,8 +44,9 @@ inline std::string LeArquivo(const fs::path& p) {
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-// A message box seen by a test, and its answers (Yes unless told otherwise).
-struct MensagensTeste : quorvant::ui::ServicoMensagens {
+// A message box seen by a test, and its answers (Yes unless told otherwise). Every window
+// of the context, the results window too, asks through it.
+struct MensagensTeste : quorvant::ui::ServicosDialogo {
   struct Caixa {
     QString titulo, texto;
     quorvant::ui::IconeMensagem icone;
@@ -74,22 +75,6 @@ struct MensagensTeste : quorvant::ui::ServicoMensagens {
   QString Ultima() const { return vistas.empty() ? QString() : vistas.back().texto; }
 
   std::deque<QString> arquivos;  // answers of the file dialogs, in order (empty: cancel)
-};
-
-// Closes every modal message box another window may open (the results window reports
-// its own load failures with real boxes), so no test ever waits for a person.
-class FechaCaixas {
- public:
-  FechaCaixas() {
-    QObject::connect(&relogio_, &QTimer::timeout, [] {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* caixa = qobject_cast<QMessageBox*>(w); caixa && caixa->isVisible()) caixa->done(QMessageBox::Ok);
-    });
-    relogio_.start(20);
-  }
-
- private:
-  QTimer relogio_;
 };
 
 // A control of a window by its object name (the names of the form); fails the test

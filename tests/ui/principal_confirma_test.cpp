@@ -24,7 +24,6 @@ TEST(PrincipalConfirma, ASiteWithoutJanuaryRadiationIsRefused) {
   j.Filho<QPushButton>("bConfirma")->setEnabled(true);
   QTest::mouseClick(j.Filho<QPushButton>("bConfirma"), Qt::LeftButton);
   EXPECT_EQ(j.mensagens.Ultima(), QString(kMensagemSemRadiacao));
-  EXPECT_TRUE(j.estado.RecarregarDados);
   EXPECT_FALSE(j.janela->GeracaoEmCurso());
   EXPECT_TRUE(j.janela->isVisible());
 }
@@ -56,7 +55,6 @@ TEST(PrincipalConfirma, ASiteOutsideTheMonthlyRuleIsRefused) {
 
 TEST(PrincipalConfirma, AStationGeneratesTheYearAndTheResultsWindowOpens) {
   apoio::Ambiente a;
-  apoio::FechaCaixas fecha;
   FluxoJanelas fluxo(a.contexto);
   fluxo.Inicia();
   QTest::mouseClick(fluxo.abertura()->cmd_alterarcidade(), Qt::LeftButton);
@@ -80,6 +78,7 @@ TEST(PrincipalConfirma, AStationGeneratesTheYearAndTheResultsWindowOpens) {
   const auto arquivo = a.estado.ArquivoClimaPadrao();
   std::filesystem::remove(arquivo);
   QSignalSpy fim(p.data(), &Principal::GeracaoConcluida);
+  QSignalSpy gerado(p.data(), &Principal::AnoGerado);
   QTest::mouseClick(apoio::Filho<QPushButton>(p, "bConfirma"), Qt::LeftButton);
   ASSERT_TRUE(p->GeracaoEmCurso()) << a.mensagens.Ultima().toStdString();
   // Nothing that changes the site or the surface, or starts another run, is available.
@@ -93,15 +92,17 @@ TEST(PrincipalConfirma, AStationGeneratesTheYearAndTheResultsWindowOpens) {
   EXPECT_TRUE(fim.at(0).at(0).toBool()) << a.mensagens.Ultima().toStdString();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  EXPECT_FALSE(a.estado.FalhaGeracao);
   EXPECT_TRUE(std::filesystem::exists(arquivo));
   EXPECT_GT(std::filesystem::file_size(arquivo), 8760u * 20);
-  EXPECT_NEAR(a.estado.InclinacaoSuperficie, -30 * kGrausParaRad, 1e-6);  // south of the equator
-  EXPECT_FLOAT_EQ(a.estado.LatitudeLocal, escolhida.latitude / 100.0f);
-  EXPECT_EQ(a.estado.NumAnos, 1);
+  EXPECT_NEAR(a.estado.InclinacaoSuperficie, 30 * kGrausParaRad, 1e-6);  // never signed by the hemisphere
+  ASSERT_EQ(gerado.count(), 1);
+  EXPECT_EQ(gerado.at(0).at(0).toString().toStdString(), arquivo.string());
   EXPECT_FALSE(p);  // unloaded
+  // The results window opens on the year handed over, without a box of its own.
   ASSERT_TRUE(fluxo.resultados());
-  EXPECT_TRUE(a.estado.ResultadosAbertos);
+  EXPECT_EQ(a.estado.ArquivoClima, arquivo.string());
+  EXPECT_FALSE(fluxo.resultados()->deu_erro());
+  EXPECT_EQ(fluxo.resultados()->rotulos().localidade, escolhida.nome);
   fluxo.resultados()->close();
 }
 
@@ -120,7 +121,6 @@ TEST(PrincipalConfirma, InterruptingTheRunKeepsTheWindowAndTheOldFile) {
   EXPECT_TRUE(j.janela->isVisible());
   ASSERT_TRUE(fim.wait(300000));
   EXPECT_FALSE(fim.at(0).at(0).toBool());
-  EXPECT_TRUE(j.estado.FalhaGeracao);
   EXPECT_TRUE(j.janela->isVisible());
   EXPECT_TRUE(j.Filho<QPushButton>("bConfirma")->isEnabled());
   EXPECT_TRUE(j.Filho<ControleSuperficie>("superficie")->tSlope()->isEnabled());

@@ -34,10 +34,10 @@ TEST(PrincipalInicio, LoadSetsTheInitialStateAndReadsTheExtraSurfaces) {
   Principal p(a.contexto);
   ASSERT_TRUE(p.Carrega());
   EXPECT_EQ(a.encerramentos, 0);
-  EXPECT_EQ(a.estado.NumSuperficies, 2);
   EXPECT_EQ(a.estado.SuperficiesInclinacao, (std::vector<int16_t>{10, 30}));
   EXPECT_EQ(a.estado.SuperficiesAzimute, (std::vector<int16_t>{20, -40}));
-  EXPECT_GT(a.estado.NumEstacoes, 1);  // count + 1
+  EXPECT_GT(a.estado.NumEstacoes, 0);
+  EXPECT_EQ(a.estado.Estacoes.size(), static_cast<std::size_t>(a.estado.NumEstacoes));
   EXPECT_TRUE(apoio::Filho<QRadioButton>(&p, "optMapas")->isChecked());
   EXPECT_FALSE(apoio::Filho<QRadioButton>(&p, "optInterpolacao")->isEnabled());
   EXPECT_FALSE(apoio::Filho<QPushButton>(&p, "bManual")->isEnabled());
@@ -93,7 +93,6 @@ TEST(PrincipalInicio, StartWithoutVeltarRunsNoMainWindowAndEnds) {
 
 TEST(PrincipalInicio, StartWithVeltarShowsTheMainWindowAndTheExitButtonEnds) {
   apoio::Ambiente a;
-  apoio::FechaCaixas fecha;
   FluxoJanelas fluxo(a.contexto);
   fluxo.Inicia();
   QTest::mouseClick(fluxo.abertura()->cmd_sair(), Qt::LeftButton);
@@ -103,7 +102,6 @@ TEST(PrincipalInicio, StartWithVeltarShowsTheMainWindowAndTheExitButtonEnds) {
   ASSERT_TRUE(fluxo.principal());
   EXPECT_TRUE(fluxo.principal()->isVisible());
   EXPECT_FALSE(fluxo.abertura());
-  EXPECT_FALSE(a.estado.ResultadosAbertos);
   EXPECT_EQ(a.estado.ArquivoClima, a.estado.ArquivoClimaPadrao().string());
   fluxo.principal()->close();
   if (fluxo.resultados()) fluxo.resultados()->close();
@@ -111,7 +109,6 @@ TEST(PrincipalInicio, StartWithVeltarShowsTheMainWindowAndTheExitButtonEnds) {
 
 TEST(PrincipalInicio, TheResultsWindowOpensOnceAndChangeCityReloadsTheMainWindowModal) {
   apoio::Ambiente a;
-  apoio::FechaCaixas fecha;
   FluxoJanelas fluxo(a.contexto);
   fluxo.Inicia();
   QTest::mouseClick(fluxo.abertura()->cmd_alterarcidade(), Qt::LeftButton);
@@ -121,8 +118,9 @@ TEST(PrincipalInicio, TheResultsWindowOpensOnceAndChangeCityReloadsTheMainWindow
   EsperaFecharem();
   EXPECT_FALSE(fluxo.principal());
   ASSERT_TRUE(fluxo.resultados());
-  EXPECT_TRUE(a.estado.ResultadosAbertos);
   Aguaquente* resultados = fluxo.resultados();
+  // No year was generated: the window says so through the context's service.
+  EXPECT_TRUE(a.mensagens.Ultima().startsWith("Ainda não há um ano climático gerado")) << a.mensagens.Ultima().toStdString();
 
   // Change city: a fresh main window, modal, with its initial texts.
   a.estado.UltimoTextoInclinacao = "30   ";
@@ -144,7 +142,7 @@ TEST(PrincipalInicio, HelpOpensModalWithItsPictureAndCloses) {
   apoio::JanelaPrincipal j;
   bool vista = false;
   QTimer::singleShot(0, [&] {
-    auto* ajuda = qobject_cast<FrmAjuda*>(QApplication::activeModalWidget());
+    auto* ajuda = qobject_cast<JanelaAjuda*>(QApplication::activeModalWidget());
     ASSERT_TRUE(ajuda);
     vista = true;
     EXPECT_EQ(ajuda->windowTitle(), "Ajuda");

@@ -108,16 +108,8 @@ TEST(PrincipalSuperficie, AlbedoMemoryAndSurfaceOutliveTheWindowButTheTiltedValu
   EXPECT_EQ(apoio::Filho<GrafAno>(&p, "bIncl")->ValorMes(6), 0);
 }
 
-TEST(PrincipalSuperficie, YearsBoxIsHiddenAndItsUpDownStaysWithinOneToTwenty) {
+TEST(PrincipalSuperficie, AlbedoBoxFollowsTheSlider) {
   apoio::JanelaPrincipal j;
-  EXPECT_FALSE(j.Filho<CaixaSuperficieEdit>("tAno")->isVisible());
-  EXPECT_FALSE(j.Filho<UpDown>("udAno")->isVisible());
-  EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAno")->text(), "1");
-  EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAno")->toolTip(), "Número de anos que serão gerados");
-  j.Filho<UpDown>("udAno")->setValue(25);
-  EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAno")->text(), "20");
-  j.Filho<UpDown>("udAno")->setValue(0);
-  EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAno")->text(), "1");
   EXPECT_EQ(j.Filho<QWidget>("Picture1")->toolTip(), "Reflexão do solo em %");
   EXPECT_FALSE(j.Filho<CaixaSuperficieEdit>("tAlbedo")->isEnabled());
 }

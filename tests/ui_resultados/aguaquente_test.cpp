@@ -57,10 +57,17 @@ class AguaquenteTeste : public ::testing::Test {
 };
 
 TEST_F(AguaquenteTeste, CarregaEMostraAGlobalDasPrimeiras720Horas) {
+  // Building the window reads nothing; the year comes in through CarregaAno.
+  const std::string arquivo = p.estado.ArquivoClima;
+  p.estado.ArquivoClima.clear();
   Aguaquente w(p.estado, nullptr, p.servicos);
+  EXPECT_TRUE(w.deu_erro());
+  EXPECT_TRUE(p.estado.ArquivoClima.empty());
+  EXPECT_EQ(w.graficogeral()->GraphDataCount(), 0);
+  w.CarregaAno(arquivo);
+  EXPECT_EQ(p.estado.ArquivoClima, arquivo);
   EXPECT_EQ(w.windowTitle(), "Quorvant 2");
   EXPECT_EQ(w.size(), QSize(890, 740));
-  EXPECT_TRUE(p.estado.ResultadosAbertos);
   EXPECT_FALSE(w.deu_erro());
   EXPECT_TRUE(p.servicos->mensagens.empty());
   EXPECT_EQ(Rotulo(w, "lbl_localidade"), "São Tomé");
@@ -109,6 +116,7 @@ TEST_F(AguaquenteTeste, CarregaEMostraAGlobalDasPrimeiras720Horas) {
 // room to the chart and keeps the toolbar beside it and the buttons below it.
 TEST_F(AguaquenteTeste, JanelaCresceComOGrafico) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   EXPECT_EQ(w.size(), QSize(890, 740));
@@ -134,6 +142,7 @@ TEST_F(AguaquenteTeste, JanelaCresceComOGrafico) {
 
 TEST_F(AguaquenteTeste, TemperaturaSozinhaDe0a50EDesativaAsIrradiacoes) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   CGraph& g = *w.graficogeral();
   w.tipografico(3)->setChecked(true);
   EXPECT_EQ(Curvas(g), QStringList({"2263842", "1262987"}));  // Global, then Inclinada
@@ -164,6 +173,7 @@ TEST_F(AguaquenteTeste, TemperaturaSozinhaDe0a50EDesativaAsIrradiacoes) {
 
 TEST_F(AguaquenteTeste, LeituraDeValorNaBarraDeStatus) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   CGraph& g = *w.graficogeral();
   LeituraComOMouse(w);
   ASSERT_EQ(g.TrackedCurve(), 1);
@@ -194,6 +204,7 @@ TEST_F(AguaquenteTeste, LeituraDeValorNaBarraDeStatus) {
 
 TEST_F(AguaquenteTeste, LeituraComOMouseNoGrafico) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   CGraph& g = *w.graficogeral();
@@ -209,6 +220,7 @@ TEST_F(AguaquenteTeste, LeituraComOMouseNoGrafico) {
 
 TEST_F(AguaquenteTeste, BarraDeFerramentasEZoomMantidoAoMudarSerie) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   CGraph& g = *w.graficogeral();
   const std::pair<const char*, int> modos[] = {
       {"ePan", 3}, {"eMouseNone", 5}, {"eZoomBox", 1}, {"eScanPoints", 7}, {"Curpoint2", 0}};
@@ -237,6 +249,7 @@ TEST_F(AguaquenteTeste, BarraDeFerramentasEZoomMantidoAoMudarSerie) {
 // value reading, or to no mode while two irradiation curves make reading ambiguous.
 TEST_F(AguaquenteTeste, BarraMostraOModoAtivo) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   CGraph& g = *w.graficogeral();
   auto marcado = [&] {
     QStringList chaves;
@@ -263,6 +276,7 @@ TEST_F(AguaquenteTeste, BarraMostraOModoAtivo) {
 // surface reaches 2875 Wh/m² at December noon.
 TEST_F(AguaquenteTeste, EscalaVerticalCabeOsDados) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   CGraph& g = *w.graficogeral();
   EXPECT_EQ(g.ScaleTop().toDouble(), 1000);
   w.tipografico(3)->setChecked(true);
@@ -295,6 +309,7 @@ TEST_F(AguaquenteTeste, AbrirQueFalhaNaoMudaNada) {
     csv << "2024-01-03T00:00-03:00,abc,100,30\n";
   }
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   w.tipografico(3)->setChecked(true);
   const std::vector<double> antes = w.dados().serie_glo;
   const SerieRadiacao series[] = {SerieRadiacao::Global, SerieRadiacao::DiretaHorizontal,
@@ -341,6 +356,7 @@ TEST_F(AguaquenteTeste, AbrirMostraOsArquivosDoProgramaEVoltaAUltimaPasta) {
   const auto natal = p.Caminho("Natal.met");
   ficticio::EscreveArquivo(natal, "Natal", "-5.79", "35.21");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   w.tipografico(2)->setChecked(true);
   p.servicos->respostas = {Q(natal)};
   w.AbrirArquivo();
@@ -367,6 +383,7 @@ TEST_F(AguaquenteTeste, AbrirMostraOsArquivosDoProgramaEVoltaAUltimaPasta) {
 TEST_F(AguaquenteTeste, SemAnoGeradoDizUmaVezEMostraAJanelaVazia) {
   std::filesystem::remove(p.estado.ArquivoClimaPadrao());
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   ASSERT_EQ(p.servicos->mensagens.size(), 1u);
   EXPECT_TRUE(p.servicos->mensagens[0].texto.startsWith("Ainda não há um ano climático gerado"))
       << p.servicos->mensagens[0].texto.toStdString();
@@ -380,15 +397,13 @@ TEST_F(AguaquenteTeste, SemAnoGeradoDizUmaVezEMostraAJanelaVazia) {
   EXPECT_TRUE(w.findChild<QWidget*>("cmd_abrir")->isEnabled());
   EXPECT_TRUE(w.findChild<QWidget*>("cmd_alterarcidade")->isEnabled());
 
-  // Activated again without a year: nothing more is said.
-  p.estado.RecarregarDados = true;
-  w.Ativada();
+  // Handed the missing year again: nothing more is said.
+  w.CarregaAno(p.estado.ArquivoClimaPadrao());
   EXPECT_EQ(p.servicos->mensagens.size(), 1u);
 
   // A generated year arrives: it is shown and the commands come back.
   ficticio::EscreveArquivo(p.estado.ArquivoClimaPadrao());
-  p.estado.RecarregarDados = true;
-  w.Ativada();
+  w.CarregaAno(p.estado.ArquivoClimaPadrao());
   EXPECT_EQ(p.servicos->mensagens.size(), 1u);
   EXPECT_EQ(Rotulo(w, "lbl_localidade"), "São Tomé");
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
@@ -403,6 +418,7 @@ TEST_F(AguaquenteTeste, SalvarCopiaDoArquivoGerado) {
   ficticio::EscreveArquivo(outro, "Natal", "-5.79", "35.21");
   p.estado.ArquivoClima = outro.string();
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   std::filesystem::create_directories(p.Caminho("copias"));
   const auto destino = p.Caminho("copias") / "copia.met";
   p.servicos->respostas = {Q(destino), Q(destino), QString(), std::nullopt};
@@ -439,6 +455,7 @@ TEST_F(AguaquenteTeste, SalvarCopiaDoArquivoGerado) {
 // opens. A copy that fails is reported with its cause.
 TEST_F(AguaquenteTeste, SalvarSemAnoGeradoOuComFalhaAvisa) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   p.servicos->respostas = {Q(p.Caminho("sem-pasta") / "copia.met")};
   w.SalvarCopia();
   ASSERT_EQ(p.servicos->mensagens.size(), 1u);
@@ -461,11 +478,13 @@ TEST_F(AguaquenteTeste, UltimaPastaLembradaEntreExecucoes) {
   std::filesystem::create_directories(p.Caminho("copias"));
   {
     Aguaquente w(p.estado, nullptr, p.servicos);
+    w.CarregaAno(p.estado.ArquivoClima);
     p.servicos->respostas = {Q(p.Caminho("copias") / "copia.met")};
     w.SalvarCopia();
     ASSERT_TRUE(std::filesystem::exists(p.Caminho("copias") / "copia.met"));
   }
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   w.AbrirArquivo();  // cancelled
   EXPECT_EQ(p.servicos->pedidos.back().pasta, Q(p.Caminho("copias")));
   w.ExportarAno(FormatoAno::Epw);  // cancelled
@@ -481,21 +500,19 @@ TEST_F(AguaquenteTeste, MudarCidadeMostraOAnoGeradoComAsMesmasSeries) {
   const auto portoAlegre = p.Caminho("Porto Alegre.met");
   ficticio::EscreveArquivo(portoAlegre, "Porto Alegre", "-30.03", "51.23");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   QSignalSpy sair(&w, &Aguaquente::Sair);
   p.servicos->respostas = {Q(portoAlegre)};
   w.AbrirArquivo();
   ASSERT_EQ(Rotulo(w, "lbl_localidade"), "Porto Alegre");
   w.tipografico(3)->setChecked(true);
-  // A main window that generates a new year (Confirm) and closes.
+  // A main window that generates a new year (Confirm) and hands it over, as the window
+  // flow does.
   QObject::connect(&w, &Aguaquente::MudarCidade, [&] {
     ficticio::EscreveArquivo(p.estado.ArquivoClimaPadrao(), "Avaré", "-23.1", "48.93");
-    ResultadoGeracao feito;
-    feito.situacao = SituacaoGeracao::Concluida;
-    p.estado.RecarregarDados = true;
-    ConcluiConfirma(p.estado, feito);
+    w.CarregaAno(p.estado.ArquivoClimaPadrao());
   });
   w.findChild<QToolButton*>("cmd_alterarcidade")->click();
-  EXPECT_FALSE(p.estado.RecarregarDados);
   EXPECT_EQ(p.estado.ArquivoClima, p.estado.ArquivoClimaPadrao().string());
   EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Avaré");
   EXPECT_EQ(Rotulo(w, "lbl_latitude"), "-23.1");
@@ -507,20 +524,22 @@ TEST_F(AguaquenteTeste, MudarCidadeMostraOAnoGeradoComAsMesmasSeries) {
   EXPECT_EQ(sair.count(), 1);
 }
 
-TEST_F(AguaquenteTeste, AtivacaoSoRecarregaQuandoPedido) {
+TEST_F(AguaquenteTeste, SoRecarregaQuandoRecebeUmAno) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   ficticio::EscreveArquivo(p.estado.ArquivoClimaPadrao(), "Recife", "-8.05", "34.9");
-  w.Ativada();
+  w.activateWindow();
+  QCoreApplication::processEvents();
   EXPECT_EQ(Rotulo(w, "lbl_localidade"), "São Tomé");
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
-  p.estado.RecarregarDados = true;
-  w.Ativada();
+  w.CarregaAno(p.estado.ArquivoClimaPadrao());
   EXPECT_EQ(Rotulo(w, "lbl_localidade"), "Recife");
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
 }
 
 TEST_F(AguaquenteTeste, BotoesAbremAsJanelasModais) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   for (const char* botao : {"cmd_graficobarras", "cmd_alterar_parametros", "cmd_ajuda"})
     w.findChild<QToolButton*>(botao)->click();
   ASSERT_EQ(p.servicos->modais.size(), 3u);
@@ -545,6 +564,7 @@ TEST_F(AguaquenteTeste, AbrirUmFormatoNaoSuportadoListaOsQueAbrem) {
   std::ofstream(tmy2) << " 12839 MIAMI                FL  -5 N 25 48 W  80 16     2\n"
                          "62010101000000000000?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0?0\n";
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   p.servicos->respostas = {Q(tmy2)};
   w.AbrirArquivo();
   ASSERT_EQ(p.servicos->mensagens.size(), 1u);

@@ -29,7 +29,7 @@ std::string PrimeiraLinha(const std::filesystem::path& p) {
 // Answers the dialog: types the tilt and azimuth and presses one of its buttons.
 std::function<int(QDialog&)> Responde(const QString& inclinacao, const QString& azimute, const char* botao) {
   return [=](QDialog& janela) {
-    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    auto& d = dynamic_cast<JanelaParametros&>(janela);
     if (!inclinacao.isEmpty()) d.controles().tSlope()->setText(inclinacao);
     if (!azimute.isEmpty()) d.controles().tAz()->setText(azimute);
     d.findChild<QToolButton*>(botao)->click();
@@ -44,6 +44,7 @@ class AlterarTeste : public ::testing::Test {
 
 TEST_F(AlterarTeste, ConfirmarReorientaRegravaERecarregaAJanela) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   w.tipografico(3)->setChecked(true);
   p.servicos->aoExecutar = Responde("30", "-20", "cmd_alterar");
   w.AlterarParametros();
@@ -52,12 +53,21 @@ TEST_F(AlterarTeste, ConfirmarReorientaRegravaERecarregaAJanela) {
   EXPECT_EQ(PrimeiraLinha(arquivo),
             ParaLatin1("Num_anos=1,Nome=São Tomé,Azimute=-20,Inclinação=-30,Latitude=-23.5,Longitude=46.62"));
   EXPECT_NE(LeArquivo(arquivo).find(kColunasReorientado), std::string::npos);
-  // Southern site: the slope takes the sign of the latitude.
-  EXPECT_NEAR(p.estado.InclinacaoSuperficie, -30 * kGrausParaRad, 1e-6);
+  // The file signs the slope by the southern latitude; the shared tilt stays unsigned.
+  EXPECT_NEAR(p.estado.InclinacaoSuperficie, 30 * kGrausParaRad, 1e-6);
   EXPECT_NEAR(p.estado.AzimuteSuperficie, -20 * kGrausParaRad, 1e-6);
-  // The window reloaded the rewritten file: new tilt, and the series the user chose
-  // plotted again.
-  EXPECT_FALSE(p.estado.RecarregarDados);
+  // The window shows its re-oriented year as the rewritten file holds it: new tilt, and
+  // the series the user chose plotted again.
+  {
+    Aguaquente relida(p.estado, nullptr, p.servicos);
+    relida.CarregaAno(arquivo);
+    EXPECT_EQ(relida.dados().serie_tiltrad, w.dados().serie_tiltrad);
+    EXPECT_EQ(relida.dados().serie_modif, w.dados().serie_modif);
+    EXPECT_EQ(relida.dados().serie_cosang, w.dados().serie_cosang);
+    EXPECT_EQ(relida.dados().serie_tiltdif, w.dados().serie_tiltdif);
+    EXPECT_EQ(relida.dados().cabecalho.superficie.inclinacaoGraus, w.dados().cabecalho.superficie.inclinacaoGraus);
+    EXPECT_EQ(relida.dados().cabecalho.superficie.azimuteGraus, w.dados().cabecalho.superficie.azimuteGraus);
+  }
   EXPECT_EQ(Rotulo(w, "lbl_inclinacao"), "30");  // as typed; the file keeps the sign
   EXPECT_EQ(Rotulo(w, "lbl_azimute"), "-20");
   EXPECT_TRUE(w.tipografico(0)->isChecked());
@@ -79,6 +89,7 @@ TEST_F(AlterarTeste, AInclinacaoApareceComoDigitadaDepoisDeReorientar) {
   std::filesystem::copy_file(std::filesystem::path(QUORVANT_SOURCE_DIR) / "programa" / kArquivoContornos,
                              p.Caminho(std::string(kArquivoContornos)));
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   p.servicos->aoExecutar = Responde("35", "10", "cmd_alterar");
   w.AlterarParametros();
   ASSERT_TRUE(p.servicos->mensagens.empty()) << p.servicos->mensagens[0].texto.toStdString();
@@ -98,6 +109,7 @@ TEST_F(AlterarTeste, DepoisDeAbrirOutroArquivoAJanelaMostraOArquivoReorientado) 
   const auto outro = p.Caminho("natal.met");
   ficticio::EscreveArquivo(outro, "Natal", "-5.79", "35.21");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   p.servicos->respostas = {Q(outro)};
   w.AbrirArquivo();
   ASSERT_EQ(Rotulo(w, "lbl_localidade"), "Natal");
@@ -114,20 +126,20 @@ TEST_F(AlterarTeste, DepoisDeAbrirOutroArquivoAJanelaMostraOArquivoReorientado) 
 
 TEST_F(AlterarTeste, CancelarNaoMudaNada) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   const std::string antes = LeArquivo(p.estado.ArquivoClimaPadrao());
   p.estado.InclinacaoSuperficie = 0.5;
   p.servicos->aoExecutar = Responde("10", "90", "cmd_cancelar");
   w.AlterarParametros();
   EXPECT_EQ(LeArquivo(p.estado.ArquivoClimaPadrao()), antes);
   EXPECT_EQ(p.estado.InclinacaoSuperficie, 0.5);
-  EXPECT_FALSE(p.estado.RecarregarDados);
   EXPECT_TRUE(w.tipografico(0)->isChecked());
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
 }
 
 TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
   DadosAnoClimatico dados;
-  frm_alterar_parametros sem(p.estado, dados, false, p.servicos);
+  JanelaParametros sem(p.estado, dados.cabecalho, false, p.servicos);
   EXPECT_EQ(sem.windowTitle(), "Alterar");
   EXPECT_EQ(sem.controles().tSlope()->text(), "45");
   EXPECT_EQ(sem.controles().tAz()->text(), "0");
@@ -137,10 +149,11 @@ TEST_F(AlterarTeste, DialogoComeca45e0ERecusaConfirmarSemAno) {
 
   std::filesystem::remove(p.estado.ArquivoClimaPadrao());
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   ASSERT_TRUE(w.deu_erro());
   bool desativado = false;
   p.servicos->aoExecutar = [&](QDialog& d) {
-    desativado = !dynamic_cast<frm_alterar_parametros&>(d).cmd_alterar()->isEnabled();
+    desativado = !dynamic_cast<JanelaParametros&>(d).cmd_alterar()->isEnabled();
     return int(QDialog::Rejected);
   };
   w.AlterarParametros();
@@ -155,7 +168,7 @@ TEST_F(AlterarTeste, ODialogoAbreNaSuperficieDoAnoCarregado) {
   dados.cabecalho.longitudeGraus = 34.9;
   dados.cabecalho.superficie = {35, 10, std::nullopt};
   const std::string antes = p.estado.UltimoTextoAzimute;
-  frm_alterar_parametros d(p.estado, dados, true, p.servicos);
+  JanelaParametros d(p.estado, dados.cabecalho, true, p.servicos);
   EXPECT_EQ(d.controles().tSlope()->text(), "35");
   EXPECT_EQ(d.controles().tAz()->text(), "10");
   EXPECT_EQ(p.estado.UltimoTextoAzimute, antes) << "opening the dialog changes nothing the main window shares";
@@ -165,10 +178,10 @@ TEST_F(AlterarTeste, ABussolaSegueOHemisferioDoAnoCarregado) {
   // Azimuth 0 faces the equator: south at Boa Vista, north at Recife.
   DadosAnoClimatico dados;
   dados.cabecalho.latitudeGraus = 2.83;
-  frm_alterar_parametros norte(p.estado, dados, true, p.servicos);
+  JanelaParametros norte(p.estado, dados.cabecalho, true, p.servicos);
   EXPECT_GT(norte.controles().Picture2()->latitude(), 0.0f);
   dados.cabecalho.latitudeGraus = -8.05;
-  frm_alterar_parametros sul(p.estado, dados, true, p.servicos);
+  JanelaParametros sul(p.estado, dados.cabecalho, true, p.servicos);
   EXPECT_LT(sul.controles().Picture2()->latitude(), 0.0f);
 }
 
@@ -180,13 +193,14 @@ TEST_F(AlterarTeste, FalhaNaReorientacaoAvisaEMantemArquivoEDados) {
   p.estado.ArquivoClima = outro.string();
   std::filesystem::remove_all(p.pasta.caminho() / "Projeto");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   ASSERT_FALSE(w.deu_erro());
   const std::vector<double> tiltAntes = w.dados().serie_tiltrad;
   const double inclinacaoAntes = p.estado.InclinacaoSuperficie;
 
   bool continuouAberto = false;
   p.servicos->aoExecutar = [&](QDialog& janela) {
-    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    auto& d = dynamic_cast<JanelaParametros&>(janela);
     d.controles().tSlope()->setText("10");
     d.Confirma();
     continuouAberto = d.result() != QDialog::Accepted;
@@ -202,7 +216,6 @@ TEST_F(AlterarTeste, FalhaNaReorientacaoAvisaEMantemArquivoEDados) {
   EXPECT_EQ(w.dados().serie_tiltrad, tiltAntes);
   EXPECT_EQ(p.estado.ArquivoClima, outro.string());
   EXPECT_EQ(p.estado.InclinacaoSuperficie, inclinacaoAntes);
-  EXPECT_FALSE(p.estado.RecarregarDados);
   EXPECT_FALSE(std::filesystem::exists(p.pasta.caminho() / "Projeto"));
   EXPECT_EQ(w.graficogeral()->GraphDataCount(), 1);
 }
@@ -216,9 +229,10 @@ namespace {
 // Enter in a box presses Alterar, Escape cancels, and Tab reaches both buttons.
 TEST_F(AlterarTeste, EnterAlteraEscapeCancelaETabChegaAosBotoes) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   const std::string antes = LeArquivo(p.estado.ArquivoClimaPadrao());
   p.servicos->aoExecutar = [](QDialog& janela) {
-    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    auto& d = dynamic_cast<JanelaParametros&>(janela);
     d.show();
     // The next control Tab reaches.
     const auto proximo = [](QWidget* w) {
@@ -237,7 +251,7 @@ TEST_F(AlterarTeste, EnterAlteraEscapeCancelaETabChegaAosBotoes) {
   EXPECT_EQ(LeArquivo(p.estado.ArquivoClimaPadrao()), antes);
 
   p.servicos->aoExecutar = [](QDialog& janela) {
-    auto& d = dynamic_cast<frm_alterar_parametros&>(janela);
+    auto& d = dynamic_cast<JanelaParametros&>(janela);
     d.show();
     d.controles().tSlope()->setText("20");
     QTest::keyClick(d.controles().tSlope(), Qt::Key_Return);
@@ -253,6 +267,7 @@ TEST_F(AlterarTeste, PerguntaAntesDeSubstituirOAnoGerado) {
   const auto outro = p.Caminho("natal.met");
   ficticio::EscreveArquivo(outro, "Natal", "-5.79", "35.21");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   p.servicos->respostas = {Q(outro)};
   w.AbrirArquivo();
   const std::string gerado = LeArquivo(p.estado.ArquivoClimaPadrao());
@@ -268,6 +283,7 @@ TEST_F(AlterarTeste, PerguntaAntesDeSubstituirOAnoGerado) {
   // The generated year shown is re-oriented without a question.
   ProgramaTeste q;
   Aguaquente v(q.estado, nullptr, q.servicos);
+  v.CarregaAno(q.estado.ArquivoClima);
   q.servicos->aoExecutar = Responde("30", "0", "cmd_alterar");
   v.AlterarParametros();
   EXPECT_TRUE(q.servicos->perguntas.empty());

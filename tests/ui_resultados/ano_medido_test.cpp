@@ -28,9 +28,10 @@ std::filesystem::path Grava(const ProgramaTeste& p, const std::string& nome, con
 
 TEST(AguaquenteAnoMedido, OpensAnEpwShowingTheFileAndMedido) {
   ProgramaTeste p;
-  p.estado.InclinacaoSuperficie = -30 * kGrausParaRad;  // signed by the southern latitude
+  p.estado.InclinacaoSuperficie = 30 * kGrausParaRad;  // never signed: the year signs it by its latitude
   p.estado.AzimuteSuperficie = 0;
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   ASSERT_FALSE(w.deu_erro());
   EXPECT_EQ(w.windowTitle(), "Quorvant 2");
 
@@ -64,6 +65,7 @@ TEST(AguaquenteAnoMedido, OpensAnEpwShowingTheFileAndMedido) {
 TEST(AguaquenteAnoMedido, AMalformedFileIsRefusedWithItsLineAndTheYearStays) {
   ProgramaTeste p;
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   ASSERT_FALSE(w.deu_erro());
   const std::vector<double> antes = w.dados().serie_glo;
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ano_ficticio.h"
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "pasta_temporaria.h"
 #include "ui/resultados/servicos_dialogo.h"
 

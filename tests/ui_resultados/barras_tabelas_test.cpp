@@ -37,7 +37,7 @@ std::vector<double> Mensal(double (*f)(int)) {
 }
 
 TEST_F(BarrasTeste, AberturaMostraMediasMensaisComAsComponentesDaSuperficie) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   EXPECT_EQ(janela.windowTitle(), "Radiação Solar Mensal");
   EXPECT_EQ(janela.combo_mes()->count(), 13);
   EXPECT_EQ(janela.combo_mes()->itemText(0), "Todos os Meses ");
@@ -61,7 +61,7 @@ TEST_F(BarrasTeste, AberturaMostraMediasMensaisComAsComponentesDaSuperficie) {
 }
 
 TEST_F(BarrasTeste, VisaoHorariaDeUmMes) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   janela.MudouMes(2);  // February: means over 28 days
   ASSERT_EQ(janela.NumeroSeries(), 4);
   QStringList horas;
@@ -85,7 +85,7 @@ TEST_F(BarrasTeste, VisaoHorariaDeUmMes) {
 // Direct and diffuse are on the horizontal in the monthly view of the list and on the
 // surface otherwise: the legend and the buttons' tooltips say which.
 TEST_F(BarrasTeste, LegendasEDicasDizemOPlanoMostrado) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   auto dica = [&](const char* botao) { return janela.findChild<QToolButton*>(botao)->toolTip(); };
   auto nomes = [&] {
     QStringList n;
@@ -117,7 +117,7 @@ TEST_F(BarrasTeste, LegendasEDicasDizemOPlanoMostrado) {
 }
 
 TEST_F(BarrasTeste, BotoesDeComponenteMantemOsRotulos) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   janela.MudouMes(1);
   janela.findChild<QToolButton*>("cmd_difusa")->click();
   ASSERT_EQ(janela.NumeroSeries(), 1);
@@ -139,7 +139,7 @@ TEST_F(BarrasTeste, BotoesDeComponenteMantemOsRotulos) {
 }
 
 TEST_F(BarrasTeste, FixarEscala) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   EXPECT_GE(janela.EscalaMaxima(), 2.731);  // automatic
   EXPECT_LT(janela.EscalaMaxima(), 8);
   janela.checkbox_fixarescala()->click();
@@ -157,7 +157,7 @@ TEST_F(BarrasTeste, FixarEscala) {
 }
 
 TEST_F(BarrasTeste, ExportaOsDoisArquivos) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   // Names typed without an extension get the ".dat" of the dialogs' filter.
   const auto horaria = p.Caminho("Horaria - São Tomé.dat"), diaria = p.Caminho("Diaria - São Tomé.dat");
   p.servicos->respostas = {Q(p.Caminho("Horaria - São Tomé")), Q(diaria)};
@@ -187,14 +187,14 @@ TEST_F(BarrasTeste, ExportaOsDoisArquivos) {
   EXPECT_TRUE(p.servicos->mensagens[0].texto.contains("O arquivo " + Q(horaria) + " possui dados"));
 
   // The next export, in another window, starts in the folder last used.
-  frm_graficobarras outra(dados, p.estado.pasta, p.servicos);
+  JanelaBarras outra(dados, p.estado.pasta, p.servicos);
   outra.Exportar();  // cancelled
   EXPECT_EQ(p.servicos->pedidos.back().pasta, Q(p.pasta.caminho()));
 }
 
 // An export that cannot be written says why, and reports no success.
 TEST_F(BarrasTeste, ExportacaoQueFalhaDizPorque) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   const auto semPasta = p.Caminho("sem-pasta");
   p.servicos->respostas = {Q(semPasta / "h.dat"), Q(semPasta / "d.dat")};
   janela.Exportar();
@@ -207,7 +207,7 @@ TEST_F(BarrasTeste, ExportacaoQueFalhaDizPorque) {
 }
 
 TEST_F(BarrasTeste, CancelarOSegundoNomeNaoCriaNenhumArquivo) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   const auto horaria = p.Caminho("h.dat");
   p.servicos->respostas = {Q(horaria), std::nullopt};
   janela.Exportar();
@@ -216,7 +216,7 @@ TEST_F(BarrasTeste, CancelarOSegundoNomeNaoCriaNenhumArquivo) {
 }
 
 TEST_F(BarrasTeste, TabelasAbertasPeloBotao) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   janela.findChild<QToolButton*>("cmd_grid")->click();
   ASSERT_EQ(p.servicos->modais.size(), 1u);
   EXPECT_EQ(p.servicos->modais[0], "frm_grid_valores");
@@ -226,10 +226,10 @@ TEST_F(BarrasTeste, TabelasAbertasPeloBotao) {
 // room to the chart and keeps the buttons below it.
 // The tables show direct and diffuse on the plane the bars show, and say which.
 TEST_F(BarrasTeste, TabelasSeguemOPlanoDasBarras) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   QStringList vistas;
   p.servicos->aoExecutar = [&](QDialog& d) {
-    auto& t = static_cast<frm_grid_valores&>(d);
+    auto& t = static_cast<JanelaTabelas&>(d);
     vistas << QStringList{t.grid_diario()->horizontalHeaderItem(2)->text(), t.grid_diario()->item(0, 2)->text(),
                           t.grid_diario()->horizontalHeaderItem(3)->text(), t.grid_diario()->item(0, 3)->text(),
                           t.grid_horario()->horizontalHeaderItem(3)->text(), t.grid_horario()->item(3, 3)->text()}
@@ -251,7 +251,7 @@ TEST_F(BarrasTeste, TabelasSeguemOPlanoDasBarras) {
 }
 
 TEST_F(BarrasTeste, JanelaCresceComOGrafico) {
-  frm_graficobarras janela(dados, p.estado.pasta, p.servicos);
+  JanelaBarras janela(dados, p.estado.pasta, p.servicos);
   janela.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
   EXPECT_EQ(janela.size(), QSize(800, 720));
@@ -273,7 +273,7 @@ TEST_F(BarrasTeste, JanelaCresceComOGrafico) {
 
 TEST(Tabelas, CelulasCabecalhosELarguras) {
   const DadosAnoClimatico dados = ficticio::Dados();
-  frm_grid_valores janela(dados);
+  JanelaTabelas janela(dados);
   EXPECT_EQ(janela.windowTitle(), "Tabela de Dados");
   auto* d = janela.grid_diario();
   auto* h = janela.grid_horario();
@@ -308,7 +308,7 @@ TEST(Tabelas, CelulasCabecalhosELarguras) {
 // the least; a taller window gives its room to the hourly table, a wider one centres both.
 TEST(Tabelas, DozeMesesVisiveisEJanelaQueCresce) {
   const DadosAnoClimatico dados = ficticio::Dados();
-  frm_grid_valores janela(dados);
+  JanelaTabelas janela(dados);
   janela.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
   EXPECT_EQ(janela.size(), QSize(620, 548));
@@ -330,7 +330,7 @@ TEST(Tabelas, DozeMesesVisiveisEJanelaQueCresce) {
 
 TEST(Tabelas, CopiaASelecaoComCtrlCECtrlV) {
   const DadosAnoClimatico dados = ficticio::Dados();
-  frm_grid_valores janela(dados);
+  JanelaTabelas janela(dados);
   auto* h = janela.grid_horario();
   QClipboard* area = QApplication::clipboard();
 

@@ -34,6 +34,7 @@ class ExportarAnoTeste : public ::testing::Test {
 
 TEST_F(ExportarAnoTeste, MenuDoBotaoSalvarGravaOsTresFormatos) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   auto* salvar = w.findChild<QToolButton*>("cmd_salvar");
   ASSERT_NE(salvar, nullptr);
   ASSERT_NE(salvar->menu(), nullptr);
@@ -76,6 +77,7 @@ TEST_F(ExportarAnoTeste, UmidadeDoLocalQuandoOAnoAcabouDeSerGerado) {
   l.longitude = 4662;
   for (int m = 1; m <= 12; ++m) l.URel(m, static_cast<int16_t>(60 + m));
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   const auto saida = p.Caminho("u.epw");
   p.servicos->respostas = {Q(saida)};
   w.ExportarAno(FormatoAno::Epw);
@@ -97,6 +99,7 @@ TEST_F(ExportarAnoTeste, UmidadeDoLocalQuandoOAnoAcabouDeSerGerado) {
 TEST_F(ExportarAnoTeste, ForaDoBrasilPedeOFuso) {
   ficticio::EscreveArquivo(p.estado.ArquivoClimaPadrao(), "Alto mar", "-25.5", "40");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   const auto saida = p.Caminho("mar.epw");
   p.servicos->respostas = {Q(saida), Q(saida)};
   p.servicos->fusos = {std::nullopt, -2};
@@ -125,6 +128,7 @@ TEST_F(ExportarAnoTeste, AnoMedidoDeForaDoBrasil) {
   const auto arquivo = p.Caminho("greensboro.epw");
   std::ofstream(arquivo, std::ios::binary) << usa;
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   p.servicos->respostas = {Q(arquivo)};
   w.AbrirArquivo();
   ASSERT_FALSE(w.deu_erro());
@@ -143,12 +147,14 @@ TEST_F(ExportarAnoTeste, AnoMedidoDeForaDoBrasil) {
 
 TEST_F(ExportarAnoTeste, ErrosEDesistencia) {
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   w.ExportarAno(FormatoAno::Sam);  // cancelled: no message
   EXPECT_TRUE(p.servicos->mensagens.empty());
 
   // Nothing loaded.
   std::ofstream(p.estado.ArquivoClimaPadrao()) << "nada";
   Aguaquente vazio(p.estado, nullptr, p.servicos);
+  vazio.CarregaAno(p.estado.ArquivoClima);
   const size_t antes = p.servicos->mensagens.size();
   vazio.ExportarAno(FormatoAno::Csv);
   ASSERT_EQ(p.servicos->mensagens.size(), antes + 1);

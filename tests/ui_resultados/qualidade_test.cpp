@@ -50,7 +50,7 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
   const DadosAnoClimatico dados = ficticio::Dados();
   const EntradasMensais entradas = EntradasDoLocal(Local("São Tomé"), ficticio::Dados().cabecalho);
   ASSERT_TRUE(entradas.radiacao.has_value());
-  frm_qualidade janela(dados, entradas, nullptr);
+  JanelaQualidade janela(dados, entradas, nullptr);
 
   // The same sections as quorvant-cli avaliar, numbers with a decimal comma.
   ASSERT_EQ(janela.tabela().secoes.size(), 8u);
@@ -99,7 +99,7 @@ TEST(Qualidade, TheYearsTableAndPlotsBesideTheSitesInputs) {
 // (a figure outside its band says so), and no bar reaches the top of its axis.
 TEST(Qualidade, UnitsReferencesAndRoomAboveTheBars) {
   const EntradasMensais entradas = EntradasDoLocal(Local("São Tomé"), ficticio::Dados().cabecalho);
-  frm_qualidade janela(ficticio::Dados(), entradas, nullptr);
+  JanelaQualidade janela(ficticio::Dados(), entradas, nullptr);
   for (int s = 0; s < 6; ++s) {
     if (s == 1) continue;  // the distribution of the daily clearness has no band per bin
     QTableWidget* t = janela.TabelaDaSecao(s);
@@ -132,7 +132,7 @@ TEST(Qualidade, AnOpenedYearOfAnotherSiteShowsItsOwnValuesOnly) {
   semRadiacao.Rad(7, 0);
   EXPECT_FALSE(EntradasDoLocal(semRadiacao, ficticio::Dados().cabecalho).radiacao);
 
-  frm_qualidade janela(ficticio::Dados(), entradas, nullptr);
+  JanelaQualidade janela(ficticio::Dados(), entradas, nullptr);
   EXPECT_EQ(janela.TabelaDaSecao(0)->item(0, 1)->text(), "-");
   EXPECT_EQ(Barras(janela.grafico_mensal()).size(), 1u);
   EXPECT_EQ(Linhas(janela.grafico_mensal()), 1);
@@ -144,10 +144,11 @@ TEST(Qualidade, TheResultsWindowOpensIt) {
   ProgramaTeste p;
   p.estado.LocalidadeAtual = Local("São Tomé");
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   QDialog* vista = nullptr;
   p.servicos->aoExecutar = [&](QDialog& d) {
     vista = &d;
-    const auto* q = dynamic_cast<frm_qualidade*>(&d);
+    const auto* q = dynamic_cast<JanelaQualidade*>(&d);
     EXPECT_NE(q, nullptr);
     if (q) {
       EXPECT_EQ(Barras(q->grafico_mensal()).size(), 2u);  // the current site's inputs

@@ -19,6 +19,7 @@ TEST(RegistroModelosJanela, ASavedCopyTakesTheRecordAlong) {
   ProgramaTeste p;
   ASSERT_TRUE(GravaRegistroModelos(p.estado.ArquivoClimaPadrao(), kRegistro));
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   const auto destino = p.Caminho("copia.dat");
   p.servicos->respostas = {QString::fromStdString(destino.string())};
   w.SalvarCopia();
@@ -31,10 +32,11 @@ TEST(RegistroModelosJanela, AReorientedOpenedYearKeepsItsRecord) {
   ficticio::EscreveArquivo(outro, "Natal", "-5.79", "35.21");
   ASSERT_TRUE(GravaRegistroModelos(outro, kRegistro));
   Aguaquente w(p.estado, nullptr, p.servicos);
+  w.CarregaAno(p.estado.ArquivoClima);
   p.servicos->respostas = {QString::fromStdString(outro.string())};
   w.AbrirArquivo();
   p.servicos->aoExecutar = [](QDialog& d) {
-    auto& janela = dynamic_cast<frm_alterar_parametros&>(d);
+    auto& janela = dynamic_cast<JanelaParametros&>(d);
     janela.controles().tSlope()->setText("20");
     janela.findChild<QToolButton*>("cmd_alterar")->click();
     return janela.result();

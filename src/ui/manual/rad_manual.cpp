@@ -42,7 +42,7 @@ QString Numero(double v, int casas) { return QLocale::system().toString(v, 'f', 
 
 }  // namespace
 
-RadManual::RadManual(ServicoMensagens& mensagens, QWidget* parent)
+RadManual::RadManual(ServicosDialogo& mensagens, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       mensagens_(mensagens) {
   setObjectName("RadManual");

@@ -14,12 +14,12 @@ class QPushButton;
 
 namespace quorvant::ui {
 
-class ServicoMensagens;
+class ServicosDialogo;
 
 class RadManual : public QDialog {
   Q_OBJECT
  public:
-  RadManual(ServicoMensagens& mensagens, QWidget* parent = nullptr);
+  RadManual(ServicosDialogo& mensagens, QWidget* parent = nullptr);
 
   // Fills the boxes from a record, sets the mode by its name ("Interpolado": a new
   // station) and shows the window modally (the other windows wait until it is hidden).
@@ -90,7 +90,7 @@ class RadManual : public QDialog {
   void ConfereLongitude();
   CaixaManual* Caixa(CampoManual campo, int mes) const;
 
-  ServicoMensagens& mensagens_;
+  ServicosDialogo& mensagens_;
   bool novaEstacao_ = false;
   CaixaManual* tLatitude_;
   CaixaManual* tLongitude_;

@@ -9,7 +9,6 @@
 #include "sites/entrada_manual.h"
 #include "sites/estimativa.h"
 #include "ui/cursor_ocupado.h"
-#include "ui/estado_vetorial.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"
 
@@ -139,7 +138,6 @@ void EscolhaLocal::SelecionaEstado(PontoMapa ponto) {
   const Posicao pos = PosicaoDoPonto(mapa_->vista(), ponto.x, ponto.y);
   if (Fora(pos)) return;  // the site and the marker stay where they were
   foraPendente_ = false;
-  LimpaEstadoVetorial();
   estado_.LatitudePonto = static_cast<float>(pos.latitude / 100.0);
   estado_.LongitudePonto = static_cast<float>(pos.longitude / 100.0);
   mapa_->setToolTip(QString::fromStdString(TextoDicaPonto(pos.latitude / 100.0, pos.longitude / 100.0)));
@@ -164,7 +162,6 @@ void EscolhaLocal::SelecionaEstado(PontoMapa ponto) {
 }
 
 void EscolhaLocal::EscolheGrade(const tRad& registro) {
-  LimpaEstadoVetorial();
   foraPendente_ = false;
   estado_.LocalidadeAtual = registro;
   estacaoDoLocal_ = 0;
@@ -276,7 +273,6 @@ bool EscolhaLocal::VaiParaEstacao(int posicao) {
   DesenhaBolinha();
   foraPendente_ = false;
   emit PontoEscolhido();
-  LimpaEstadoVetorial();
   estado_.LocalidadeAtual = e;
   estacaoDoLocal_ = i;
   emit LocalEscolhido();

@@ -14,7 +14,7 @@
 #include "sites/estados.h"
 #include "sites/matrizes.h"
 #include "sites/selecao_mapa.h"
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 
 class QLabel;
 class QTimer;

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <optional>
 
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "sites/estados.h"
 #include "ui/mapa/quadro_mapa.h"
 

@@ -69,18 +69,12 @@ Aguaquente::Aguaquente(EstadoPrograma& estado, QWidget* parent, std::shared_ptr<
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
   }
 
-  // The window's load.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  estado_.ResultadosAbertos = true;
-  estado_.RecarregarDados = false;
   graficogeral_->Opcoes()->SetGraph(graficogeral_);
   cor_grafico_glo = QString::number(CorSerie(0));
   cor_grafico_dir = QString::number(CorSerie(1));
   cor_grafico_dif = QString::number(CorSerie(2));
   cor_grafico_tilt = QString::number(CorSerie(3));
   cor_grafico_TempAmb = QString::number(CorSerie(4));
-  ler_dados_veltar();
-  if (!deu_erro_) PlotaGrafico();
 }
 
 Aguaquente::~Aguaquente() = default;
@@ -165,7 +159,7 @@ void Aguaquente::CriaControles() {
   ancoras->Ancora(eixo_tempo_, {0.5, 1, 0, 0});
 
   CriaToolbar(fundo);
-  ancoras->Ancora(Toolbar3_, kAncoraDireita);
+  ancoras->Ancora(barraGrafico_, kAncoraDireita);
   MostraModoMouse(graficogeral_->GetMouseState());
   CriaBotoes(fundo);
   for (auto* b : fundo->findChildren<QToolButton*>(QRegularExpression("^cmd_"), Qt::FindDirectChildrenOnly))
@@ -203,18 +197,18 @@ void Aguaquente::CriaToolbar(QWidget* pai) {
       {"baixo", "Zoom horizontal --", "zoom_h_menos"},
       {"alto", "Zoom horizontal +", "zoom_h_mais"},
   };
-  Toolbar3_ = new QToolBar(pai);
-  Toolbar3_->setObjectName("Toolbar3");
-  Toolbar3_->setOrientation(Qt::Vertical);
-  Toolbar3_->setIconSize(QSize(24, 24));
-  Toolbar3_->setStyleSheet("QToolBar { background: rgba(255, 255, 255, 0.85); border: 1px solid rgb(0, 80, 40); }"
+  barraGrafico_ = new QToolBar(pai);
+  barraGrafico_->setObjectName("Toolbar3");
+  barraGrafico_->setOrientation(Qt::Vertical);
+  barraGrafico_->setIconSize(QSize(24, 24));
+  barraGrafico_->setStyleSheet("QToolBar { background: rgba(255, 255, 255, 0.85); border: 1px solid rgb(0, 80, 40); }"
                            "QToolButton:checked { background: rgb(200, 225, 205); border: 1px solid rgb(0, 80, 40); }");
   // The first five buttons are the mouse modes: the active one stays pressed.
-  auto* modos = new QActionGroup(Toolbar3_);
+  auto* modos = new QActionGroup(barraGrafico_);
   modos->setExclusive(true);
   int indice = 0;
   for (const auto& b : kBotoes) {
-    auto* acao = Toolbar3_->addAction(QIcon(QString(":/resultados/%1.svg").arg(b.icone)), QString());
+    auto* acao = barraGrafico_->addAction(QIcon(QString(":/resultados/%1.svg").arg(b.icone)), QString());
     acao->setObjectName(b.chave);
     acao->setToolTip(QString::fromUtf8(b.dica));
     if (indice++ < 5) {
@@ -224,8 +218,8 @@ void Aguaquente::CriaToolbar(QWidget* pai) {
     const QString chave = QString::fromLatin1(b.chave);
     connect(acao, &QAction::triggered, this, [this, chave] { AcaoToolbar(chave); });
   }
-  Toolbar3_->move(Px(12240), Px(3255));
-  Toolbar3_->adjustSize();
+  barraGrafico_->move(Px(12240), Px(3255));
+  barraGrafico_->adjustSize();
 }
 
 void Aguaquente::CriaBotoes(QWidget* pai) {
@@ -277,16 +271,11 @@ void Aguaquente::CriaBotoes(QWidget* pai) {
 }
 
 QAction* Aguaquente::BotaoToolbar(const QString& chave) const {
-  for (QAction* a : Toolbar3_->actions())
+  for (QAction* a : barraGrafico_->actions())
     if (a->objectName() == chave) return a;
   return nullptr;
 }
 
 QString Aguaquente::TextoPainel(int painel) const { return painel == 1 ? painel1_->text() : painel2_->text(); }
-
-void Aguaquente::changeEvent(QEvent* evento) {
-  QMainWindow::changeEvent(evento);
-  if (evento->type() == QEvent::ActivationChange && isActiveWindow()) Ativada();
-}
 
 }  // namespace quorvant::ui

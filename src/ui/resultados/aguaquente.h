@@ -1,7 +1,7 @@
 #pragma once
-// The results window: loads the climate year named by ArquivoClima, plots its hourly
-// series on the line chart, reads values under the mouse into the status bar, and opens
-// the other result windows.
+// The results window: shows the climate year it is handed (CarregaAno), plots its
+// hourly series on the line chart, reads values under the mouse into the status bar,
+// re-orients its year and opens the other result windows.
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -12,7 +12,8 @@
 #include "formatos/abre_ano.h"
 #include "formatos/exportacao_ano.h"
 #include "generation/ano_climatico.h"
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
+#include "surface/entradas_superficie.h"
 #include "ui/resultados/rotulos_ano.h"
 #include "ui/resultados/servicos_dialogo.h"
 
@@ -37,21 +38,20 @@ inline constexpr const char* kRotuloSemAno = "Nenhum ano climático gerado ainda
 class Aguaquente : public QMainWindow {
   Q_OBJECT
  public:
-  // Builds the window and loads the climate year at once (the window's load). Without
-  // `servicos` the message boxes and dialogs are the ordinary Qt ones.
+  // Builds the window, without any year yet (no file is read). Without `servicos` the
+  // message boxes and dialogs are the ordinary Qt ones.
   explicit Aguaquente(EstadoPrograma& estado, QWidget* parent = nullptr,
                       std::shared_ptr<ServicosDialogo> servicos = nullptr);
   ~Aguaquente() override;
 
   // Builds the curves of the checked series on graficogeral and shows hours 0..720.
   void PlotaGrafico();
-  // Loads ArquivoClima (the program's own year, or a measured year in EPW, SAM CSV, TMY3
-  // or the plain CSV) into a new data set and swaps it in, fills the five labels and
-  // keeps the user's series (Global when none is checked); on failure reports it, keeps
-  // the data set and leaves the chart without curves.
-  void ler_dados_veltar();
-  // What the window does when it becomes active: reloads when RecarregarDados is set.
-  void Ativada();
+  // Shows the climate year in `arquivo` (the program's own year, or a measured year in
+  // EPW, SAM CSV, TMY3 or the plain CSV), which becomes ArquivoClima: loads it into a new
+  // data set and swaps it in, fills the five labels and plots it with the user's series
+  // (Global when none is checked); on failure reports it, keeps the data set and leaves
+  // the chart without curves. The program's own file, not yet generated, is said once.
+  void CarregaAno(const std::filesystem::path& arquivo);
   // The toolbar's action for a button key ("ePan" ... "alto"); other keys do nothing.
   void AcaoToolbar(const QString& chave);
 
@@ -79,15 +79,17 @@ class Aguaquente : public QMainWindow {
   FiguraSvg* eixo_radiacao() const { return eixo_radiacao_; }
   FiguraSvg* eixo_temperatura() const { return eixo_temperatura_; }
   ServicosDialogo& servicos() const { return *servicos_; }
+  // Re-orients the loaded year to `superficie` (the change dialog's Alterar): the year
+  // is recomputed on a copy and written to the program folder's DadosClima.met with the
+  // record of its models; then the window shows the copy, with the labels of the new
+  // surface. A failure leaves file, year and window as they were.
+  Status ReorientaAno(const Superficie& superficie);
 
  signals:
   // The user asked to choose another site: the window flow shows the main window modally.
   void MudarCidade();
   // The user asked to end the program.
   void Sair();
-
- protected:
-  void changeEvent(QEvent* evento) override;
 
  private:
   void CriaControles();
@@ -136,7 +138,7 @@ class Aguaquente : public QMainWindow {
   FiguraSvg* eixo_radiacao_ = nullptr;
   FiguraSvg* eixo_temperatura_ = nullptr;
   FiguraSvg* eixo_tempo_ = nullptr;
-  QToolBar* Toolbar3_ = nullptr;
+  QToolBar* barraGrafico_ = nullptr;  // the chart's toolbar, "Toolbar3"
   QLabel* painel1_ = nullptr;
   QLabel* painel2_ = nullptr;
 };

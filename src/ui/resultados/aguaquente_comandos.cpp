@@ -6,11 +6,15 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLabel>
+#include <cmath>
 
 #include "core/arquivo_atomico.h"
+#include "core/unidades.h"
 #include "generation/leitor_ano_climatico.h"
+#include "generation/formato_numerico.h"
 #include "generation/modelos_geracao.h"
 #include "generation/normais_ano.h"
+#include "generation/reorienta_ano_climatico.h"
 #include "results/leitura_valor.h"
 #include "ui/ajuda.h"
 #include "ui/resultados/aguaquente.h"
@@ -28,20 +32,49 @@ QString PastaDadosClima(const EstadoPrograma& estado) {
 }  // namespace
 
 void Aguaquente::AlterarCidade() {
+  // The window flow shows the main window; a year it generates comes back through
+  // CarregaAno.
   emit MudarCidade();
-  // The main window may have run modally inside the signal; when it only opened, this
-  // replot changes nothing and its Confirm reloads through the activation rule.
-  if (!deu_erro_) PlotaGrafico();
-  Ativada();
 }
 
 void Aguaquente::AlterarParametros() {
-  frm_alterar_parametros dialogo(estado_, *dados_, !deu_erro_, servicos_, this);
-  if (servicos_->ExecutaModal(dialogo) != QDialog::Accepted) return;
-  // The re-orientation marked the window for reloading: the rewritten year comes back
-  // with the series the user had chosen.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  Ativada();
+  JanelaParametros dialogo(estado_, dados_->cabecalho, !deu_erro_, servicos_,
+                          [this](const Superficie& s) { return ReorientaAno(s); }, this);
+  servicos_->ExecutaModal(dialogo);
+}
+
+Status Aguaquente::ReorientaAno(const Superficie& superficie) {
+  const std::filesystem::path destino = estado_.ArquivoClimaPadrao();
+  // The loaded year's record, read before the year may be rewritten in place.
+  const auto registroAnterior = LeRegistroModelos(estado_.ArquivoClima);
+  const auto normaisAnteriores = LeNormaisAno(estado_.ArquivoClima);
+  double beta = static_cast<float>(superficie.inclinacaoGraus) * kGrausParaRad;
+  const double gama = static_cast<float>(superficie.azimuteGraus) * kGrausParaRad;
+  // Worked on a copy, so a failure leaves the loaded year untouched.
+  DadosAnoClimatico copia = *dados_;
+  Status feito = Sucesso();
+  {
+    CursorOcupado ocupado;
+    feito = ReorientaAnoClimatico(copia, beta, gama, estado_.AlbedoSolo, destino);
+  }
+  if (!feito) return feito;
+  // The rewritten year keeps the record of the models the loaded one was made with.
+  Status registro =
+      registroAnterior ? GravaRegistroModelos(destino, *registroAnterior) : Status(Falha(registroAnterior.erro()));
+  if (registro) registro = GravaNormaisAno(destino, normaisAnteriores.value_or(NormaisDoAno{}));
+  if (!registro)
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar", QString::fromStdString(registro.erro()));
+  *dados_ = std::move(copia);
+  estado_.AzimuteSuperficie = gama;
+  estado_.InclinacaoSuperficie = std::fabs(beta);
+  estado_.ArquivoClima = destino.string();
+  fusoArquivo_.reset();
+  paisArquivo_.clear();
+  setWindowTitle("Quorvant 2");
+  // The window now shows the program's own file, with the header it wrote.
+  MostraRotulos(RotulosDoCabecalho(dados_->cabecalho));
+  PlotaGrafico();
+  return Sucesso();
 }
 
 QString Aguaquente::PastaDosDialogos() const { return PastaInicialDialogos(PastaDadosClima(estado_)); }
@@ -107,17 +140,17 @@ void Aguaquente::SalvarCopia() {
 }
 
 void Aguaquente::GraficoBarras() {
-  frm_graficobarras janela(*dados_, estado_.pasta, servicos_, this);
+  JanelaBarras janela(*dados_, estado_.pasta, servicos_, this);
   servicos_->ExecutaModal(janela);
 }
 
 void Aguaquente::Qualidade() {
-  frm_qualidade janela(*dados_, EntradasDoLocal(estado_.LocalidadeAtual, dados_->cabecalho), servicos_, this);
+  JanelaQualidade janela(*dados_, EntradasDoLocal(estado_.LocalidadeAtual, dados_->cabecalho), servicos_, this);
   servicos_->ExecutaModal(janela);
 }
 
 void Aguaquente::MostraAjuda() {
-  FrmAjuda ajuda(this, FrmAjuda::Pagina::Resultados);
+  JanelaAjuda ajuda(this, JanelaAjuda::Pagina::Resultados);
   servicos_->ExecutaModal(ajuda);
 }
 

@@ -22,11 +22,13 @@ Resultado<AnoAberto> Aguaquente::AbreAno(const std::filesystem::path& arquivo) c
   // Any climate file, recognised by content, into a new data set: a measured year gets
   // the surface columns of the current surface.
   OpcoesAbertura opcoes;
-  opcoes.superficie = {std::fabs(estado_.InclinacaoSuperficie), estado_.AzimuteSuperficie, estado_.AlbedoSolo};
+  opcoes.superficie = {estado_.InclinacaoSuperficie, estado_.AzimuteSuperficie, estado_.AlbedoSolo};
   return AbreAnoClimatico(arquivo, opcoes);
 }
 
-void Aguaquente::ler_dados_veltar() {
+void Aguaquente::CarregaAno(const std::filesystem::path& arquivo) {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  estado_.ArquivoClima = arquivo.string();
   deu_erro_ = true;
   if (std::filesystem::path(estado_.ArquivoClima) == estado_.ArquivoClimaPadrao() &&
       !std::filesystem::exists(estado_.ArquivoClimaPadrao())) {
@@ -47,6 +49,8 @@ void Aguaquente::ler_dados_veltar() {
     return;
   }
   MostraAno(std::move(*aberto));
+  // The year is shown with the series the user had chosen.
+  PlotaGrafico();
 }
 
 void Aguaquente::MostraSemAno() {
@@ -200,17 +204,6 @@ void Aguaquente::MostraModoMouse(int modo) {
                                  {"eZoomBox", CGraph::kZoomFaixa}, {"eScanPoints", CGraph::kLeituraValor},
                                  {"Curpoint2", CGraph::kNenhum}})
     BotaoToolbar(chave)->setChecked(m == modo);
-}
-
-void Aguaquente::Ativada() {
-  if (!estado_.RecarregarDados) return;
-  // Cleared first: a message box of the reload activates the window again.
-  estado_.RecarregarDados = false;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  ler_dados_veltar();
-  // The reloaded year is shown with the series the user had chosen.
-  if (!deu_erro_) PlotaGrafico();
-  graficogeral_->Refresh();
 }
 
 void Aguaquente::AcaoToolbar(const QString& chave) {

@@ -9,11 +9,6 @@
 #include <cmath>
 
 #include "core/conversao.h"
-#include "core/unidades.h"
-#include "generation/modelos_geracao.h"
-#include "generation/normais_ano.h"
-#include "generation/reorienta_ano_climatico.h"
-#include "ui/cursor_ocupado.h"
 #include "ui/figura_svg.h"
 #include "ui/superficie/controle_superficie.h"
 
@@ -50,12 +45,13 @@ QToolButton* Botao(QWidget* pai, const char* nome, const QString& legenda, const
 
 }  // namespace
 
-frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoClimatico& dados, bool anoCarregado,
-                                               std::shared_ptr<ServicosDialogo> servicos, QWidget* parent)
+JanelaParametros::JanelaParametros(EstadoPrograma& estado, const CabecalhoAno& cabecalho, bool anoCarregado,
+                                   std::shared_ptr<ServicosDialogo> servicos, Reorientacao reorienta, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       estado_(estado),
-      dados_(dados),
-      servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()) {
+      cabecalho_(cabecalho),
+      servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()),
+      reorienta_(std::move(reorienta)) {
   setObjectName("frm_alterar_parametros");
   setWindowTitle("Alterar");
   setFixedSize(420, 350);
@@ -65,7 +61,7 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
   controles_ = new ControleSuperficie(estado_, fundo, kLado, kLado, kLado, kLado);
   controles_->Picture2()->move(40, 44);
   // Azimuth 0 faces the equator: the compass turns with the loaded year's hemisphere.
-  controles_->Picture2()->DefineLatitude(static_cast<float>(dados_.cabecalho.latitudeGraus));
+  controles_->Picture2()->DefineLatitude(static_cast<float>(cabecalho_.latitudeGraus));
   controles_->Picture3()->move(240, 44);
   controles_->tAz()->setGeometry(70, 196, 60, 26);
   controles_->udAz()->move(132, 196);
@@ -76,8 +72,8 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
   // the last texts the main window shares are left as they were until Alterar.
   if (anoCarregado) {
     const std::string ultimaInclinacao = estado_.UltimoTextoInclinacao, ultimoAzimute = estado_.UltimoTextoAzimute;
-    const double azimute = dados_.cabecalho.superficie.azimuteGraus;
-    const double inclinacao = dados_.cabecalho.superficie.inclinacaoGraus;
+    const double azimute = cabecalho_.superficie.azimuteGraus;
+    const double inclinacao = cabecalho_.superficie.inclinacaoGraus;
     if (std::isfinite(azimute) && azimute >= -180 && azimute <= 180)
       controles_->tAz()->setText(QString::number(std::lround(azimute)));
     if (std::isfinite(inclinacao) && inclinacao <= 90)
@@ -91,7 +87,7 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
   cmd_alterar_->setEnabled(anoCarregado);
   cmd_cancelar_ = Botao(fundo, "cmd_cancelar", "Cancelar", "Fecha sem alterar nada", "cancelar");
   cmd_cancelar_->move(225, 286);
-  connect(cmd_alterar_, &QToolButton::clicked, this, &frm_alterar_parametros::Confirma);
+  connect(cmd_alterar_, &QToolButton::clicked, this, &JanelaParametros::Confirma);
   connect(cmd_cancelar_, &QToolButton::clicked, this, &QDialog::reject);
   // Tab goes from the boxes to the buttons and round again.
   setTabOrder(controles_->tAz(), controles_->tSlope());
@@ -105,15 +101,15 @@ frm_alterar_parametros::frm_alterar_parametros(EstadoPrograma& estado, DadosAnoC
   }
 }
 
-frm_alterar_parametros::~frm_alterar_parametros() = default;
+JanelaParametros::~JanelaParametros() = default;
 
-void frm_alterar_parametros::showEvent(QShowEvent* evento) {
+void JanelaParametros::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   controles_->DesenhaAzimute();
   controles_->DesenhaInclinacao();
 }
 
-void frm_alterar_parametros::keyPressEvent(QKeyEvent* evento) {
+void JanelaParametros::keyPressEvent(QKeyEvent* evento) {
   if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
     auto* botao = qobject_cast<QAbstractButton*>(focusWidget());
     if (!botao) botao = cmd_alterar_;
@@ -124,12 +120,14 @@ void frm_alterar_parametros::keyPressEvent(QKeyEvent* evento) {
   QDialog::keyPressEvent(evento);
 }
 
-void frm_alterar_parametros::Confirma() {
+void JanelaParametros::Confirma() {
   if (!cmd_alterar_->isEnabled()) return;
-  const float azimute = static_cast<float>(ConverteNumero(controles_->tAz()->text().toStdString()));
-  const float inclinacao = static_cast<float>(ConverteNumero(controles_->tSlope()->text().toStdString()));
-  double gama = azimute * kGrausParaRad;
-  double beta = inclinacao * kGrausParaRad;
+  const auto superficie =
+      LeSuperficie(controles_->tSlope()->text().toStdString(), controles_->tAz()->text().toStdString());
+  if (!superficie) {
+    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar", QString::fromStdString(superficie.erro()));
+    return;
+  }
   const std::filesystem::path destino = estado_.ArquivoClimaPadrao();
   // An opened file is re-oriented into DadosClima.met: a generated year there is only
   // replaced when the user says so (it may not have been saved).
@@ -137,17 +135,9 @@ void frm_alterar_parametros::Confirma() {
       !servicos_->Pergunta(this, "Alterar", QString::fromStdString(TextoSubstituiAnoGerado(estado_.ArquivoClima))))
     return;
 
-  // The loaded year's record, read before the year may be rewritten in place.
-  const auto registroAnterior = LeRegistroModelos(estado_.ArquivoClima);
-  const auto normaisAnteriores = LeNormaisAno(estado_.ArquivoClima);
-  // Worked on a copy, so a failure leaves the loaded year untouched.
-  DadosAnoClimatico copia = dados_;
   cmd_alterar_->setEnabled(false);
   cmd_cancelar_->setEnabled(false);
-  const Status feito = [&] {
-    CursorOcupado ocupado;
-    return ReorientaAnoClimatico(copia, beta, gama, estado_.AlbedoSolo, destino);
-  }();
+  const Status feito = reorienta_ ? reorienta_(*superficie) : Sucesso();
   cmd_alterar_->setEnabled(true);
   cmd_cancelar_->setEnabled(true);
   if (!feito) {
@@ -155,18 +145,7 @@ void frm_alterar_parametros::Confirma() {
                         "Não foi possível alterar a orientação da superfície.\n" + QString::fromStdString(feito.erro()));
     return;
   }
-  // The rewritten year keeps the record of the models the loaded one was made with.
-  Status registro =
-      registroAnterior ? GravaRegistroModelos(destino, *registroAnterior) : Status(Falha(registroAnterior.erro()));
-  if (registro) registro = GravaNormaisAno(destino, normaisAnteriores.value_or(NormaisDoAno{}));
-  if (!registro)
-    servicos_->Mensagem(this, ServicosDialogo::Icone::Erro, "Alterar", QString::fromStdString(registro.erro()));
-  dados_ = std::move(copia);
-  estado_.AzimuteSuperficie = gama;
-  estado_.InclinacaoSuperficie = beta;  // signed by the site latitude
-  // The window reloads the file that was rewritten, also after another file was opened.
-  estado_.ArquivoClima = destino.string();
-  estado_.RecarregarDados = true;
+  superficie_ = *superficie;
   accept();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // The change-parameters dialog: new azimuth and tilt for the loaded climate year. Its
-// confirm re-orients the year, rewrites the program folder's DadosClima.met, points
-// ArquivoClima at it and marks the results window for reloading.
+// confirm reads the boxes into a surface and has the results window re-orient its own
+// year to it.
 #include <QDialog>
+#include <functional>
 #include <memory>
 
-#include "ui/estado_programa.h"
+#include "core/resultado.h"
 #include "generation/ano_climatico.h"
+#include "surface/entradas_superficie.h"
+#include "estado/estado_programa.h"
 #include "ui/resultados/servicos_dialogo.h"
 
 class QToolButton;
@@ -15,16 +18,24 @@ namespace quorvant::ui {
 
 class ControleSuperficie;
 
-class frm_alterar_parametros : public QDialog {
+class JanelaParametros : public QDialog {
   Q_OBJECT
  public:
-  // `anoCarregado` false (no year loaded) disables the confirm button.
-  frm_alterar_parametros(EstadoPrograma& estado, DadosAnoClimatico& dados, bool anoCarregado, std::shared_ptr<ServicosDialogo> servicos, QWidget* parent = nullptr);
-  ~frm_alterar_parametros() override;
+  // What re-orients the loaded year to a surface (the results window's ReorientaAno).
+  using Reorientacao = std::function<Status(const Superficie&)>;
 
-  // Re-orients and closes; a failure is reported and leaves file, data set and shared
-  // variables as they were, with the dialog still open.
+  // `anoCarregado` false (no year loaded) disables the confirm button.
+  JanelaParametros(EstadoPrograma& estado, const CabecalhoAno& cabecalho, bool anoCarregado,
+                         std::shared_ptr<ServicosDialogo> servicos, Reorientacao reorienta = {},
+                         QWidget* parent = nullptr);
+  ~JanelaParametros() override;
+
+  // Reads the boxes; re-orients (after asking, when an opened file would replace the
+  // generated year) and closes with the new surface. A failure is reported, with the
+  // dialog still open.
   void Confirma();
+  // The surface of the last Alterar that succeeded.
+  const Superficie& superficie() const { return superficie_; }
 
   ControleSuperficie& controles() const { return *controles_; }
   QToolButton* cmd_alterar() const { return cmd_alterar_; }
@@ -37,8 +48,10 @@ class frm_alterar_parametros : public QDialog {
 
  private:
   EstadoPrograma& estado_;
-  DadosAnoClimatico& dados_;
+  CabecalhoAno cabecalho_;  // the loaded year's
   std::shared_ptr<ServicosDialogo> servicos_;
+  Reorientacao reorienta_;
+  Superficie superficie_;
   ControleSuperficie* controles_ = nullptr;
   QToolButton* cmd_alterar_ = nullptr;
   QToolButton* cmd_cancelar_ = nullptr;

@@ -55,7 +55,7 @@ const char* kMesesCurtos[12] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul",
 
 }  // namespace
 
-frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const PastaPrograma& pasta, std::shared_ptr<ServicosDialogo> servicos,
+JanelaBarras::JanelaBarras(const DadosAnoClimatico& dados, const PastaPrograma& pasta, std::shared_ptr<ServicosDialogo> servicos,
                                      QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       dados_(dados),
@@ -79,9 +79,9 @@ frm_graficobarras::frm_graficobarras(const DadosAnoClimatico& dados, const Pasta
   Preenche({1, 2, 3, 4}, true);
 }
 
-frm_graficobarras::~frm_graficobarras() = default;
+JanelaBarras::~JanelaBarras() = default;
 
-void frm_graficobarras::CriaControles() {
+void JanelaBarras::CriaControles() {
   const QSize projeto(Px(12000), Px(10800));
   auto* fundo = new FiguraSvg(QStringLiteral(":/resultados/fundo_barras.svg"), this);
   fundo->setGeometry(QRect(QPoint(0, 0), projeto));
@@ -126,7 +126,7 @@ void frm_graficobarras::CriaControles() {
   for (const char* mes : kMeses) combo_mes_->addItem(QString::fromUtf8(mes));
   combo_mes_->move(Px(8475), Px(1680));
   combo_mes_->setFixedWidth(Px(2295));
-  connect(combo_mes_, qOverload<int>(&QComboBox::activated), this, &frm_graficobarras::MudouMes);
+  connect(combo_mes_, qOverload<int>(&QComboBox::activated), this, &JanelaBarras::MudouMes);
   combo_mes_->adjustSize();
   ancoras->Ancora(combo_mes_, kAncoraDireita);
 
@@ -134,7 +134,7 @@ void frm_graficobarras::CriaControles() {
   checkbox_fixarescala_->setObjectName("checkbox_fixarescala");
   checkbox_fixarescala_->setStyleSheet("QCheckBox { background: white; padding: 2px 4px; }");
   checkbox_fixarescala_->move(Px(1680), Px(1680));
-  connect(checkbox_fixarescala_, &QCheckBox::clicked, this, &frm_graficobarras::AjustaEscala);
+  connect(checkbox_fixarescala_, &QCheckBox::clicked, this, &JanelaBarras::AjustaEscala);
 
   eixo_radiacao_ = new FiguraSvg(":/resultados/eixo_kwh.svg", fundo);
   eixo_radiacao_->setObjectName("eixo_radiacao");
@@ -186,15 +186,15 @@ void frm_graficobarras::CriaControles() {
       case 1: connect(b, &QToolButton::clicked, this, [this] { MostraComponente(4); }); break;
       case 2: connect(b, &QToolButton::clicked, this, [this] { MostraComponente(3); }); break;
       case 3: connect(b, &QToolButton::clicked, this, [this] { MostraComponente(2); }); break;
-      case 4: connect(b, &QToolButton::clicked, this, &frm_graficobarras::MostraTodas); break;
-      case 5: connect(b, &QToolButton::clicked, this, &frm_graficobarras::Exportar); break;
-      case 6: connect(b, &QToolButton::clicked, this, &frm_graficobarras::MostraTabelas); break;
+      case 4: connect(b, &QToolButton::clicked, this, &JanelaBarras::MostraTodas); break;
+      case 5: connect(b, &QToolButton::clicked, this, &JanelaBarras::Exportar); break;
+      case 6: connect(b, &QToolButton::clicked, this, &JanelaBarras::MostraTabelas); break;
       default: connect(b, &QToolButton::clicked, this, &QDialog::reject); break;
     }
   }
 }
 
-std::vector<double> frm_graficobarras::ValoresComponente(int serie, int mes, bool superficie) const {
+std::vector<double> JanelaBarras::ValoresComponente(int serie, int mes, bool superficie) const {
   const Componente& c = kComponentes[serie - 1];
   if (mes == 0) {
     const auto v = MediasDiariasMensais(dados_, superficie ? c.horaria : c.mensal);
@@ -204,7 +204,7 @@ std::vector<double> frm_graficobarras::ValoresComponente(int serie, int mes, boo
   return {v.begin(), v.end()};
 }
 
-void frm_graficobarras::Preenche(const std::vector<int>& componentes, bool superficie) {
+void JanelaBarras::Preenche(const std::vector<int>& componentes, bool superficie) {
   const int mes = std::max(0, combo_mes_->currentIndex());
   plano_ = mes == 0 && !superficie ? PlanoComponentes::Horizontal : PlanoComponentes::Inclinado;
   barras_->clear();
@@ -220,7 +220,7 @@ void frm_graficobarras::Preenche(const std::vector<int>& componentes, bool super
   if (!checkbox_fixarescala_->isChecked()) EscalaAutomatica();
 }
 
-void frm_graficobarras::MudouMes(int indice) {
+void JanelaBarras::MudouMes(int indice) {
   if (indice < 0) return;
   if (combo_mes_->currentIndex() != indice) combo_mes_->setCurrentIndex(indice);
   Preenche({1, 2, 3, 4}, false);
@@ -240,11 +240,11 @@ void frm_graficobarras::MudouMes(int indice) {
   AjustaEscala();
 }
 
-void frm_graficobarras::MostraComponente(int serie) { Preenche({serie}, false); }
+void JanelaBarras::MostraComponente(int serie) { Preenche({serie}, false); }
 
-void frm_graficobarras::MostraTodas() { Preenche({1, 2, 3, 4}, false); }
+void JanelaBarras::MostraTodas() { Preenche({1, 2, 3, 4}, false); }
 
-void frm_graficobarras::EscalaAutomatica() {
+void JanelaBarras::EscalaAutomatica() {
   double maximo = 0;
   for (const QBarSet* s : barras_->barSets())
     for (int i = 0; i < s->count(); ++i) maximo = std::max(maximo, s->at(i));
@@ -254,7 +254,7 @@ void frm_graficobarras::EscalaAutomatica() {
   eixoValores_->applyNiceNumbers();
 }
 
-void frm_graficobarras::AjustaEscala() {
+void JanelaBarras::AjustaEscala() {
   if (!checkbox_fixarescala_->isChecked()) {
     EscalaAutomatica();
     return;

@@ -27,13 +27,13 @@ namespace quorvant::ui {
 
 class FiguraSvg;
 
-class frm_graficobarras : public QDialog {
+class JanelaBarras : public QDialog {
   Q_OBJECT
  public:
   // Reads the data set and its header; changes neither.
-  frm_graficobarras(const DadosAnoClimatico& dados, const PastaPrograma& pasta,
+  JanelaBarras(const DadosAnoClimatico& dados, const PastaPrograma& pasta,
                     std::shared_ptr<ServicosDialogo> servicos, QWidget* parent = nullptr);
-  ~frm_graficobarras() override;
+  ~JanelaBarras() override;
 
   // The list change: all four series of the chosen view (0 monthly, 1..12 a month),
   // the row labels, the axis caption and the scale.

@@ -11,13 +11,13 @@
 
 namespace quorvant::ui {
 
-void frm_graficobarras::MostraTabelas() {
+void JanelaBarras::MostraTabelas() {
   // The tables show direct and diffuse on the plane the bars show.
-  frm_grid_valores tabelas(dados_, plano_, this);
+  JanelaTabelas tabelas(dados_, plano_, this);
   servicos_->ExecutaModal(tabelas);
 }
 
-void frm_graficobarras::Exportar() {
+void JanelaBarras::Exportar() {
   const QString pasta = PastaInicialDialogos(QString::fromStdString(pasta_.Caminho("Projeto/DadosClima").string()));
   const QString local = QString::fromUtf8(dados_.cabecalho.nome);
   const QString filtro = QString::fromLatin1(kFiltroArquivosDat);
@@ -52,9 +52,9 @@ void frm_graficobarras::Exportar() {
                                                                 diaria->toStdString())));
 }
 
-int frm_graficobarras::NumeroSeries() const { return static_cast<int>(barras_->count()); }
+int JanelaBarras::NumeroSeries() const { return static_cast<int>(barras_->count()); }
 
-std::vector<double> frm_graficobarras::Valores(int serie) const {
+std::vector<double> JanelaBarras::Valores(int serie) const {
   std::vector<double> v;
   if (serie < 1 || serie > NumeroSeries()) return v;
   const QBarSet* s = barras_->barSets().at(serie - 1);
@@ -62,19 +62,19 @@ std::vector<double> frm_graficobarras::Valores(int serie) const {
   return v;
 }
 
-QColor frm_graficobarras::CorDaSerie(int serie) const {
+QColor JanelaBarras::CorDaSerie(int serie) const {
   if (serie < 1 || serie > NumeroSeries()) return {};
   return barras_->barSets().at(serie - 1)->color();
 }
 
-QString frm_graficobarras::NomeDaSerie(int serie) const {
+QString JanelaBarras::NomeDaSerie(int serie) const {
   if (serie < 1 || serie > NumeroSeries()) return {};
   return barras_->barSets().at(serie - 1)->label();
 }
 
-QStringList frm_graficobarras::RotulosLinhas() const { return eixoLinhas_->categories(); }
-double frm_graficobarras::EscalaMinima() const { return eixoValores_->min(); }
-double frm_graficobarras::EscalaMaxima() const { return eixoValores_->max(); }
-int frm_graficobarras::DivisoesPrincipais() const { return eixoValores_->tickCount() - 1; }
+QStringList JanelaBarras::RotulosLinhas() const { return eixoLinhas_->categories(); }
+double JanelaBarras::EscalaMinima() const { return eixoValores_->min(); }
+double JanelaBarras::EscalaMaxima() const { return eixoValores_->max(); }
+int JanelaBarras::DivisoesPrincipais() const { return eixoValores_->tickCount() - 1; }
 
 }  // namespace quorvant::ui

@@ -58,7 +58,7 @@ void GradeValores::keyPressEvent(QKeyEvent* evento) {
   QTableWidget::keyPressEvent(evento);
 }
 
-frm_grid_valores::frm_grid_valores(const DadosAnoClimatico& dados, PlanoComponentes plano, QWidget* parent)
+JanelaTabelas::JanelaTabelas(const DadosAnoClimatico& dados, PlanoComponentes plano, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("frm_grid_valores");
   setWindowTitle("Tabela de Dados");

@@ -20,12 +20,12 @@ class GradeValores : public QTableWidget {
   void keyPressEvent(QKeyEvent* evento) override;
 };
 
-class frm_grid_valores : public QDialog {
+class JanelaTabelas : public QDialog {
   Q_OBJECT
  public:
   // Fills both tables from the data set as it is now, with direct and diffuse on `plano`;
   // every value column's caption names its plane.
-  explicit frm_grid_valores(const DadosAnoClimatico& dados, PlanoComponentes plano = PlanoComponentes::Inclinado,
+  explicit JanelaTabelas(const DadosAnoClimatico& dados, PlanoComponentes plano = PlanoComponentes::Inclinado,
                             QWidget* parent = nullptr);
 
   GradeValores* grid_diario() const { return grid_diario_; }

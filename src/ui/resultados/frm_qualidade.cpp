@@ -65,7 +65,7 @@ EntradasMensais EntradasDoLocal(const tRad& local, const CabecalhoAno& cabecalho
   return e;
 }
 
-frm_qualidade::frm_qualidade(const DadosAnoClimatico& dados, const EntradasMensais& entradas, std::shared_ptr<ServicosDialogo> servicos,
+JanelaQualidade::JanelaQualidade(const DadosAnoClimatico& dados, const EntradasMensais& entradas, std::shared_ptr<ServicosDialogo> servicos,
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       servicos_(servicos ? std::move(servicos) : std::make_shared<ServicosDialogo>()) {
@@ -101,13 +101,13 @@ frm_qualidade::frm_qualidade(const DadosAnoClimatico& dados, const EntradasMensa
   resize(980, 640);
 }
 
-frm_qualidade::~frm_qualidade() = default;
+JanelaQualidade::~JanelaQualidade() = default;
 
-QTableWidget* frm_qualidade::TabelaDaSecao(int secao) const {
+QTableWidget* JanelaQualidade::TabelaDaSecao(int secao) const {
   return secao >= 0 && secao < static_cast<int>(tabelas_.size()) ? tabelas_[secao] : nullptr;
 }
 
-QWidget* frm_qualidade::CriaTabelas() {
+QWidget* JanelaQualidade::CriaTabelas() {
   auto* conteudo = new QWidget;
   auto* coluna = new QVBoxLayout(conteudo);
   for (const SecaoQualidade& s : tabela_.secoes) {
@@ -160,7 +160,7 @@ QWidget* frm_qualidade::CriaTabelas() {
   return rolagem;
 }
 
-QChartView* frm_qualidade::CriaGraficoMensal(const QualidadeAno& q, const EntradasMensais& entradas) {
+QChartView* JanelaQualidade::CriaGraficoMensal(const QualidadeAno& q, const EntradasMensais& entradas) {
   grafico_mensal_ = NovoGrafico(QString::fromUtf8("Médias mensais geradas e de entrada"));
   auto* barras = new QBarSeries;
   auto* gerada = new QBarSet(QString::fromUtf8("GLO gerada (kWh/m² dia)"));
@@ -229,7 +229,7 @@ QChartView* frm_qualidade::CriaGraficoMensal(const QualidadeAno& q, const Entrad
   return vista;
 }
 
-QChartView* frm_qualidade::CriaGraficoKt(const QualidadeAno& q) {
+QChartView* JanelaQualidade::CriaGraficoKt(const QualidadeAno& q) {
   grafico_kt_ = NovoGrafico(QString::fromUtf8("Distribuição do índice de claridade diário"));
   long total = 0;
   for (long n : q.histogramaKt) total += n;

@@ -27,13 +27,13 @@ EntradasMensais EntradasDoLocal(const tRad& local, const CabecalhoAno& cabecalho
 inline const QColor kCorTemperaturaGerada{200, 30, 30};
 inline const QColor kCorTemperaturaEntrada{30, 90, 200};
 
-class frm_qualidade : public QDialog {
+class JanelaQualidade : public QDialog {
   Q_OBJECT
  public:
   // Computes the statistics of the loaded year; changes nothing.
-  frm_qualidade(const DadosAnoClimatico& dados, const EntradasMensais& entradas,
+  JanelaQualidade(const DadosAnoClimatico& dados, const EntradasMensais& entradas,
                 std::shared_ptr<ServicosDialogo> servicos, QWidget* parent = nullptr);
-  ~frm_qualidade() override;
+  ~JanelaQualidade() override;
 
   // For checks.
   const TabelaQualidade& tabela() const { return tabela_; }

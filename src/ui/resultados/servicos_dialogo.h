@@ -1,36 +1,11 @@
 #pragma once
-// The message boxes, file dialogs and modal windows of the result windows, behind one
-// small interface so that tests can answer them without blocking.
+// What the result windows' file dialogs share: the folder they start in and their
+// filters. The dialogs themselves are the one service of ui/mensagens.h.
 #include <QString>
-#include <optional>
 
-class QDialog;
-class QWidget;
+#include "ui/mensagens.h"
 
 namespace quorvant::ui {
-
-class ServicosDialogo {
- public:
-  enum class Icone { Nenhum, Informacao, Erro };
-
-  virtual ~ServicosDialogo() = default;
-
-  // A message box with one OK button.
-  virtual void Mensagem(QWidget* pai, Icone icone, const QString& titulo, const QString& texto);
-  // A question with Yes and No (the default) and the question icon; true for Yes.
-  virtual bool Pergunta(QWidget* pai, const QString& titulo, const QString& texto);
-  // Open and save dialogs; nothing when the user cancels. `filtro` in Qt form
-  // ("Arqs. DAT(*.dat);;Todos Arqs. (*.*)"). The save dialog never asks before
-  // replacing a file and adds no extension.
-  virtual std::optional<QString> Abrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro);
-  virtual std::optional<QString> Salvar(QWidget* pai, const QString& titulo, const QString& pasta,
-                                        const QString& nomeProposto, const QString& filtro);
-  // Asks a whole-hour time zone (kFusoMinimo..kFusoMaximo hours from UTC), offering
-  // `sugerido`; nothing when the user cancels.
-  virtual std::optional<int> PedeFuso(QWidget* pai, const QString& titulo, const QString& texto, int sugerido);
-  // Shows `janela` modally and returns its result once it closed.
-  virtual int ExecutaModal(QDialog& janela);
-};
 
 // Folder a file dialog of the result windows starts in: the one last used, remembered
 // from one run to the next, while it exists; otherwise `padrao`.

@@ -4,7 +4,7 @@
 // change-parameters dialog; the main window reacts to the accepted-change signals.
 #include <QObject>
 
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/superficie/caixa_superficie.h"
 #include "ui/superficie/indicadores.h"
 #include "ui/superficie/updown.h"

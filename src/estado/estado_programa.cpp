@@ -1,7 +1,8 @@
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 
 #include <algorithm>
 
+#include "core/unidades.h"
 #include "sites/banco_estacoes.h"
 #include "sites/estados.h"
 
@@ -10,8 +11,9 @@ namespace quorvant {
 Status ContaEstacoes(EstadoPrograma& estado) {
   auto n = ContaEstacoesBanco(CaminhoBancoEstacoes(estado.pasta));
   if (!n) return Falha(n.erro());
-  estado.NumEstacoes = *n;
-  estado.Estacoes.assign(static_cast<std::size_t>(*n), tRad());
+  const int16_t conta = *n > 0 ? static_cast<int16_t>(*n - 1) : int16_t{0};
+  estado.NumEstacoes = conta;
+  estado.Estacoes.assign(static_cast<std::size_t>(conta), tRad());
   return Sucesso();
 }
 
@@ -30,32 +32,20 @@ std::span<const tRad> EstacoesCarregadas(const EstadoPrograma& estado) {
 }
 
 std::optional<ResultadoGeracao> PreparaConfirma(EstadoPrograma& estado, PedidoGeracao& pedido) {
-  estado.RecarregarDados = true;
   if (auto recusa = RecusaPedido(pedido)) return recusa;
   const VariaveisConfirma v = CalculaVariaveis(pedido);
-  estado.InclinacaoSuperficie = v.InclinacaoSuperficie;
+  estado.InclinacaoSuperficie = static_cast<float>(pedido.superficie.inclinacaoGraus) * kGrausParaRad;
   estado.AzimuteSuperficie = v.AzimuteSuperficie;
   estado.AlbedoSolo = v.AlbedoSolo;
-  estado.NumAnos = v.NumAnos;
-  estado.LatitudeLocal = v.LatitudeLocal;
-  estado.LongitudeLocal = v.LongitudeLocal;
   pedido.pasta = estado.pasta;
   pedido.extras.inclinacao = estado.SuperficiesInclinacao;
   pedido.extras.azimute = estado.SuperficiesAzimute;
   return std::nullopt;
 }
 
-void ConcluiConfirma(EstadoPrograma& estado, const ResultadoGeracao& resultado) {
-  estado.FalhaGeracao = !resultado.ok();
-  // The results window shows the year just written, even when it showed an opened file.
-  if (resultado.ok()) estado.ArquivoClima = estado.ArquivoClimaPadrao().string();
-}
-
 ResultadoGeracao ConfirmaGeracao(EstadoPrograma& estado, PedidoGeracao pedido, const ControleGeracao& controle) {
   if (auto recusa = PreparaConfirma(estado, pedido)) return *recusa;
-  ResultadoGeracao r = ExecutaGeracao(pedido, controle);
-  ConcluiConfirma(estado, r);
-  return r;
+  return ExecutaGeracao(pedido, controle);
 }
 
 }  // namespace quorvant

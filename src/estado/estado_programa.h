@@ -26,23 +26,21 @@ struct InfEstados;
 struct EstadoPrograma {
   PastaPrograma pasta;
 
-  std::string ArquivoClima;        // climate-year file the results window loads (UTF-8 path)
-  bool ResultadosAbertos = false;  // the results window has been loaded
-  bool RecarregarDados = false;    // results window reloads ArquivoClima on its next activation
-  bool FalhaGeracao = false;       // the last generation gave up
+  // The climate-year file the results window shows (UTF-8 path); only that window
+  // writes it, when it loads a year.
+  std::string ArquivoClima;
 
-  double InclinacaoSuperficie = 0;  // radians; signed by the site latitude at Confirm
-  double AzimuteSuperficie = 0;     // radians
+  // The surface of the boxes and of the last re-orientation. The tilt is never signed:
+  // the engine gives it the sign of a site's hemisphere where its formulas need one.
+  double InclinacaoSuperficie = 0;  // radians, 0..pi/2
+  double AzimuteSuperficie = 0;     // radians, 0 facing the equator, positive toward the east
   double AlbedoSolo = 0;            // fraction
-  int16_t NumAnos = 0;
 
-  float LatitudeLocal = 0;    // degrees of the confirmed site, south negative
-  double LongitudeLocal = 0;  // hundredths of a degree of the confirmed site, west positive
-  float LatitudePonto = 0;    // degrees of the last pick on the zoomed map
-  float LongitudePonto = 0;
+  // The last pick on the zoomed map, both in degrees (unlike tRad's hundredths).
+  float LatitudePonto = 0;   // degrees, south negative
+  float LongitudePonto = 0;  // degrees, west positive
 
   // Extra surfaces from VELTAR.ini: pair k (1-based) at index k-1, whole degrees.
-  int16_t NumSuperficies = 0;
   std::vector<int16_t> SuperficiesInclinacao;
   std::vector<int16_t> SuperficiesAzimute;
 
@@ -52,7 +50,7 @@ struct EstadoPrograma {
 
   tRad LocalidadeAtual;  // the current site
 
-  // Stations of the database: station i (1-based) at index i-1.
+  // Stations of the database: station i (1-based) at index i-1; NumEstacoes of them.
   int16_t NumEstacoes = 0;
   std::vector<tRad> Estacoes;
 
@@ -61,9 +59,9 @@ struct EstadoPrograma {
 };
 
 // The station list.
-// Counts the stations of the program folder's database (ContaEstacoesBanco):
-// NumEstacoes takes the count and Estacoes that many empty records. On failure the
-// state is unchanged.
+// Counts the stations of the program folder's database (ContaEstacoesBanco, which
+// gives the count + 1): NumEstacoes takes the count and Estacoes that many empty
+// records. On failure the state is unchanged.
 Status ContaEstacoes(EstadoPrograma& estado);
 // Rebuilds Estacoes and NumEstacoes from the database (LeEstacoes); when a state is
 // open its Cidades becomes the number of stations. On failure nothing changes.
@@ -71,15 +69,12 @@ Status CarregaEstacoes(EstadoPrograma& estado, const Matrizes& matrizes, InfEsta
 // Stations 1..NumEstacoes of the list (fewer when the list is shorter).
 std::span<const tRad> EstacoesCarregadas(const EstadoPrograma& estado);
 
-// Confirm in two halves for a window that runs the chain in a worker thread.
-// Before: RecarregarDados = true; unless refused, the surface and site variables are
-// set (CalculaVariaveis); the request takes the program folder and the extra surfaces
-// of `estado`. Returns the refusal, if any.
+// Confirm before the run, for a window that runs the chain in a worker thread: unless
+// refused, the surface variables take the request's (the tilt unsigned) and the request
+// takes the program folder and the extra surfaces of `estado`. Returns the refusal, if
+// any.
 std::optional<ResultadoGeracao> PreparaConfirma(EstadoPrograma& estado, PedidoGeracao& pedido);
-// After: FalhaGeracao = the run did not complete; a completed run points ArquivoClima at
-// the year it wrote, so the results window reloads that year and not an opened file.
-void ConcluiConfirma(EstadoPrograma& estado, const ResultadoGeracao& resultado);
-// Both halves and the run (ExecutaGeracao), in the calling thread.
+// PreparaConfirma and the run (ExecutaGeracao), in the calling thread.
 ResultadoGeracao ConfirmaGeracao(EstadoPrograma& estado, PedidoGeracao pedido, const ControleGeracao& controle = {});
 
 }  // namespace quorvant

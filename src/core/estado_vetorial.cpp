@@ -1,6 +1,6 @@
-#include "ui/estado_vetorial.h"
+#include "core/estado_vetorial.h"
 
-namespace quorvant::ui {
+namespace quorvant {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 namespace {
@@ -15,4 +15,4 @@ void LimpaEstadoVetorial() {
 void LimpaEstadoVetorial() {}
 #endif
 
-}  // namespace quorvant::ui
+}  // namespace quorvant
