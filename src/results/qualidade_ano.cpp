@@ -173,8 +173,8 @@ void PersistenciaDiaria(const Dias& dias, QualidadeAno& q) {
   if (nk > 0) {
     std::vector<double> ordenados;
     ordenados.reserve(static_cast<size_t>(nk));
-    for (long d = 0; d < dias; ++d)
-      if (kd[d] >= 0 && std::isfinite(kd[d])) ordenados.push_back(kd[d]);
+    for (long d = 0; d < dias.n; ++d)
+      if (dias.ComKt(d) && std::isfinite(dias.kd[d])) ordenados.push_back(dias.kd[d]);
     std::sort(ordenados.begin(), ordenados.end());
     if (!ordenados.empty()) {
       const double pos = 0.99 * static_cast<double>(ordenados.size() - 1);

@@ -326,9 +326,11 @@ void Principal::MontaManual() {
   connect(fmanual_, &RadManual::ImportarArquivo, this, &Principal::ImportaArquivo);
   // A typical year opened from here is what the results window shows next.
   connect(fmanual_, &RadManual::AnoTipico, this, [this] {
-    MostraAnoTipico(fmanual_, estado_, std::make_shared<ServicosDialogo>(), [this](const QString& arquivo) {
+    // The program's one dialog service, which outlives every window (not owned here).
+    const std::shared_ptr<ServicosDialogo> servicos(std::shared_ptr<void>(), &contexto_.mensagens);
+    MostraAnoTipico(fmanual_, estado_, servicos, [this](const QString& arquivo) {
       estado_.ArquivoClima = arquivo.toStdString();
-      estado_.RecarregarDados = true;
+      emit AnoGerado(arquivo);
     });
   });
 }

@@ -92,7 +92,7 @@ TEST(ModeloDiarioCeuClaro, TheSitesClearSkyBoundsDaysAndHoursWhereTheChainDoesNo
     p.local = local;
     p.pasta = PastaPrograma(pasta.caminho());
     p.semente = 5;
-    p.textoAnos = "3";
+    p.anos = 3;
     p.modelos = modelos;
     const ResultadoGeracao r = ExecutaGeracao(p);
     EXPECT_TRUE(r.ok()) << r.mensagem;

@@ -102,7 +102,7 @@ TEST(PrincipalConfirma, AStationGeneratesTheYearAndTheResultsWindowOpens) {
   ASSERT_TRUE(fluxo.resultados());
   EXPECT_EQ(a.estado.ArquivoClima, arquivo.string());
   EXPECT_FALSE(fluxo.resultados()->deu_erro());
-  EXPECT_EQ(fluxo.resultados()->rotulos().localidade, escolhida.nome);
+  EXPECT_EQ(fluxo.resultados()->dados().cabecalho.nome, escolhida.nome);
   fluxo.resultados()->close();
 }
 

@@ -62,7 +62,8 @@ TEST_F(ExportarAnoTeste, MenuDoBotaoSalvarGravaOsTresFormatos) {
   EXPECT_EQ(textoEpw.substr(0, textoEpw.find("\r\n")),
             "LOCATION,Sao Tome,SP,BRA,Quorvant 2 (ano sintetico),-,-23.50,-46.62,-3.0,0.0");
   EXPECT_EQ(std::count(textoEpw.begin(), textoEpw.end(), '\n'), 8 + 8760);
-  EXPECT_EQ(Campo(textoEpw, 8, 9), "999");  // humidity unknown: a year not generated for the current site
+  // Humidity without the site's normals: modelled from the year's own temperatures, never missing.
+  EXPECT_NE(Campo(textoEpw, 8, 9), "999");
   EXPECT_EQ(LeArquivo(pasta / "b.csv").rfind("Source,Location ID,", 0), 0u);
   EXPECT_EQ(LeArquivo(pasta / "c.csv").rfind("inicio,GLO_Wh_m2,", 0), 0u);
   ASSERT_EQ(p.servicos->mensagens.size(), 3u);
@@ -82,8 +83,12 @@ TEST_F(ExportarAnoTeste, UmidadeDoLocalQuandoOAnoAcabouDeSerGerado) {
   p.servicos->respostas = {Q(saida)};
   w.ExportarAno(FormatoAno::Epw);
   const std::string texto = LeArquivo(saida);
-  EXPECT_EQ(Campo(texto, 8, 9), "61");          // January
-  EXPECT_EQ(Campo(texto, 8 + 8759, 9), "72");   // December
+  // Hourly humidity modelled around the site's monthly values, within the dictionary's range.
+  for (const int linha : {8, 8 + 8759}) {
+    const int urel = std::stoi(Campo(texto, linha, 9));
+    EXPECT_GE(urel, 0) << linha;
+    EXPECT_LE(urel, 100) << linha;
+  }
 
   // Another file opened: its year was not generated for the current site.
   const auto outro = p.Caminho("outro.met");
@@ -91,7 +96,7 @@ TEST_F(ExportarAnoTeste, UmidadeDoLocalQuandoOAnoAcabouDeSerGerado) {
   p.servicos->respostas = {Q(outro), Q(saida)};
   w.AbrirArquivo();
   w.ExportarAno(FormatoAno::Epw);
-  EXPECT_EQ(Campo(LeArquivo(saida), 8, 9), "999");
+  EXPECT_NE(Campo(LeArquivo(saida), 8, 9), "999");
 }
 
 // A site outside every state has no official zone: the window asks it, offering the

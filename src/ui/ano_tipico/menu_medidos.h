@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "formatos/abre_ano.h"
-#include "ui/estado_programa.h"
+#include "estado/estado_programa.h"
 #include "ui/resultados/servicos_dialogo.h"
 
 class QToolButton;
