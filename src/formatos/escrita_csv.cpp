@@ -6,6 +6,7 @@
 
 #include "core/conversao.h"
 #include "core/texto_decimal.h"
+#include "formatos/texto_formatos.h"
 
 namespace quorvant {
 
@@ -38,13 +39,9 @@ std::string TextoCsv(std::span<const HoraLocal> horas, const LocalFormato& local
     for (double v : valores) t += "," + TextoFixo(v, 1);
     if (completo) {
       const HoraClimaComplementar& k = opcoes.clima[i];
-      const double temperatura = static_cast<double>(ArredondaPar(h.temperatura * 10.0)) / 10.0;
-      const double vento = static_cast<double>(ArredondaPar(k.ventoMs * 10.0)) / 10.0;
-      long direcao = vento > 0 ? ArredondaPar(k.direcaoGraus) % 360 : 0;
-      if (direcao < 0) direcao += 360;
-      t += "," + TextoFixo(std::min(static_cast<double>(ArredondaPar(k.orvalhoC * 10.0)) / 10.0, temperatura), 1) + "," +
-           TextoFixo(std::clamp(k.umidadePct, 0.0, 100.0), 1) + "," + TextoFixo(k.pressaoPa / 100.0, 1) + "," +
-           TextoFixo(vento, 1) + "," + std::to_string(direcao) + "," + std::to_string(k.coberturaTotal) + "," +
+      const ComplementoEscrito e = ComplementoArredondado(k, h.temperatura);
+      t += "," + TextoFixo(e.orvalhoC, 1) + "," + TextoFixo(e.umidadePct, 1) + "," + TextoFixo(k.pressaoPa / 100.0, 1) +
+           "," + TextoFixo(e.ventoMs, 1) + "," + std::to_string(e.direcaoGraus) + "," + std::to_string(k.coberturaTotal) + "," +
            std::to_string(k.coberturaOpaca) + "," + TextoFixo(k.infravermelhoWhm2, 1);
       if (comChuva) t += "," + (std::isnan(k.precipitacaoMm) ? std::string() : TextoFixo(k.precipitacaoMm, 1));
     } else if (opcoes.umidade) {

@@ -28,13 +28,9 @@ std::string TextoSam(std::span<const HoraLocal> horas, const LocalFormato& local
          "," + TextoFixo(h.temperatura, 1);
     if (completo) {
       const HoraClimaComplementar& k = opcoes.clima[i];
-      const double temperatura = static_cast<double>(ArredondaPar(h.temperatura * 10.0)) / 10.0;
-      const double vento = static_cast<double>(ArredondaPar(k.ventoMs * 10.0)) / 10.0;
-      long direcao = vento > 0 ? ArredondaPar(k.direcaoGraus) % 360 : 0;
-      if (direcao < 0) direcao += 360;
-      t += "," + TextoFixo(std::min(static_cast<double>(ArredondaPar(k.orvalhoC * 10.0)) / 10.0, temperatura), 1) + "," +
-           TextoFixo(std::clamp(k.umidadePct, 0.0, 100.0), 1) + "," + TextoInteiro(k.pressaoPa / 100.0) + "," +
-           TextoFixo(vento, 1) + "," + std::to_string(direcao) + "," + TextoFixo(opcoes.albedo, 2);
+      const ComplementoEscrito e = ComplementoArredondado(k, h.temperatura);
+      t += "," + TextoFixo(e.orvalhoC, 1) + "," + TextoFixo(e.umidadePct, 1) + "," + TextoInteiro(k.pressaoPa / 100.0) +
+           "," + TextoFixo(e.ventoMs, 1) + "," + std::to_string(e.direcaoGraus) + "," + TextoFixo(opcoes.albedo, 2);
     } else if (opcoes.umidade) {
       t += "," + std::to_string((*opcoes.umidade)[static_cast<size_t>(h.mes - 1)]);
     }

@@ -1,5 +1,6 @@
 #include "formatos/texto_formatos.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/conversao.h"
@@ -42,5 +43,16 @@ double PontoDeOrvalho(double temperatura, double umidade) {
 }
 
 std::string TextoInteiro(double valor) { return std::to_string(ArredondaPar(valor)); }
+
+ComplementoEscrito ComplementoArredondado(const HoraClimaComplementar& k, double temperatura) {
+  ComplementoEscrito e;
+  const double tempEscrita = static_cast<double>(ArredondaPar(temperatura * 10.0)) / 10.0;
+  e.ventoMs = static_cast<double>(ArredondaPar(k.ventoMs * 10.0)) / 10.0;
+  e.direcaoGraus = e.ventoMs > 0 ? static_cast<long>(ArredondaPar(k.direcaoGraus) % 360) : 0;
+  if (e.direcaoGraus < 0) e.direcaoGraus += 360;
+  e.orvalhoC = std::min(static_cast<double>(ArredondaPar(k.orvalhoC * 10.0)) / 10.0, tempEscrita);
+  e.umidadePct = std::clamp(k.umidadePct, 0.0, 100.0);
+  return e;
+}
 
 }  // namespace quorvant

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "generation/clima_complementar.h"
+
 namespace quorvant {
 
 // Source field of the files this program writes.
@@ -23,5 +25,14 @@ double PontoDeOrvalho(double temperatura, double umidade);
 
 // Whole number text of a value rounded half to even.
 std::string TextoInteiro(double valor);
+
+// An hour's dew point, humidity and wind as the CSV and SAM CSV write them: tenths
+// rounded half to even, the dew point never above the written dry bulb
+// (`temperatura`, °C), the humidity within 0..100 %, the direction 0..359 and 0 in a calm.
+struct ComplementoEscrito {
+  double orvalhoC = 0, umidadePct = 0, ventoMs = 0;
+  long direcaoGraus = 0;
+};
+ComplementoEscrito ComplementoArredondado(const HoraClimaComplementar& k, double temperatura);
 
 }  // namespace quorvant
