@@ -283,7 +283,8 @@ Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& 
       }
       for (int h = 0; h < 24; ++h, ++r) {
         const size_t i = static_cast<size_t>(r);
-        double direta = global[h] - difusa[h];
+        // (Never below zero: moving an hour's excess can leave its diffuse a rounding above its global.)
+        double direta = std::max(0.0, global[h] - difusa[h]);
         // No more beam than a direct normal of the extraterrestrial irradiance gives.
         direta = sol[h].cosZenitalMeio <= 0 ? 0.0 : std::min(direta, sol[h].etrn * sol[h].cosZenitalMeio);
         d.serie_ano[i] = static_cast<float>(opcoes.ano);

@@ -270,6 +270,7 @@ TEST(AbreAno, TheGreensboroTmy3) {
   for (size_t i = 0; i < 8760; ++i) {
     total += d.serie_glo[i];
     if (i % 24 != 11 && i % 24 != 12 && d.serie_glo[i] > d.serie_etrh[i] + 1e-9) ++acima;
+    EXPECT_GE(d.serie_dir[i], 0) << "hour " << i;
   }
   EXPECT_EQ(acima, 0);
   EXPECT_NEAR(total / 1000, anual, 1e-6 * anual);
