@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
+#include "colunas_pvlib.h"
 #include "core/calendario.h"
 #include "core/latin1.h"
 #include "executa_cli.h"
@@ -160,15 +162,9 @@ TEST(AnoTipico, SaoPauloNineYearsGiveASmoothYearOfCandidateMonths) {
   // The columns as pvlib's read_epw names them (8 header lines, then 35 fields a line):
   // the dry bulb, the global and the diffuse stand where it reads them, and the measured
   // dew point, humidity, pressure and wind are there too.
-  const std::vector<std::string> pvlib = {
-      "year", "month", "day", "hour", "minute", "data_source_unct", "temp_air", "temp_dew", "relative_humidity",
-      "atmospheric_pressure", "etr", "etrn", "ghi_infrared", "ghi", "dni", "dhi", "global_hor_illum",
-      "direct_normal_illum", "diffuse_horizontal_illum", "zenith_luminance", "wind_direction", "wind_speed",
-      "total_sky_cover", "opaque_sky_cover", "visibility", "ceiling_height", "present_weather_observation",
-      "present_weather_codes", "precipitable_water", "aerosol_optical_depth", "snow_depth",
-      "days_since_last_snowfall", "albedo", "liquid_precipitation_depth", "liquid_precipitation_quantity"};
+  const auto& pvlib = teste::kColunasPvlib;
   auto coluna = [&](const char* nome) {
-    return static_cast<size_t>(std::find(pvlib.begin(), pvlib.end(), nome) - pvlib.begin());
+    return static_cast<size_t>(std::find_if(pvlib.begin(), pvlib.end(), [&](const char* c) { return std::string_view(c) == nome; }) - pvlib.begin());
   };
   const auto linhas = LinhasDoArquivo(epw);
   ASSERT_EQ(linhas.size(), 8u + 8760u);

@@ -11,6 +11,7 @@
 
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
+#include "colunas_pvlib.h"
 #include "executa_cli.h"
 #include "fixture_geracao.h"
 #include "generation/normais_ano.h"
@@ -21,18 +22,12 @@ using namespace quorvant::cli;
 namespace fs = std::filesystem;
 
 using quorvant::teste::Executa;
+using quorvant::teste::kColunasPvlib;
 using quorvant::teste::Saida;
 
 namespace {
 
-// pvlib.iotools.read_epw: the LOCATION line's fields and the 35 data columns, in order.
-const char* const kColunasPvlib[] = {
-    "year", "month", "day", "hour", "minute", "data_source_unct", "temp_air", "temp_dew", "relative_humidity",
-    "atmospheric_pressure", "etr", "etrn", "ghi_infrared", "ghi", "dni", "dhi", "global_hor_illum",
-    "direct_normal_illum", "diffuse_horizontal_illum", "zenith_luminance", "wind_direction", "wind_speed",
-    "total_sky_cover", "opaque_sky_cover", "visibility", "ceiling_height", "present_weather_observation",
-    "present_weather_codes", "precipitable_water", "aerosol_optical_depth", "snow_depth",
-    "days_since_last_snowfall", "albedo", "liquid_precipitation_depth", "liquid_precipitation_quantity"};
+// pvlib.iotools.read_epw: the LOCATION line's fields (the data columns: kColunasPvlib).
 const char* const kCamposLocal[] = {"loc", "city", "state-prov", "country", "data_type", "WMO_code",
                                     "latitude", "longitude", "TZ", "altitude"};
 // The columns that must hold a value, with their missing codes.
