@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const int fuso = static_cast<int>(std::lround(m.fuso.value_or(-3.0)));
-    const DadosAnoClimatico anos[] = {aberto->dados};
+    const DadosAnoClimatico anos[] = {*aberto};
     const auto horas = ConverteParaHoraLocal(anos, 1, *m.latitude, *m.longitude, fuso);
     const size_t n = std::min<size_t>(horas.size(), 8760);
     auto medida = [&](size_t i) { return m.preenchida.empty() || (m.preenchida[i] & kOutraPreenchida) == 0; };

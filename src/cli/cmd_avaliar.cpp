@@ -7,7 +7,7 @@
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
 #include "formatos/abre_ano.h"
-#include "formatos/horas_relogio.h"
+#include "generation/horas_relogio.h"
 #include "generation/modelos_geracao.h"
 #include "results/qualidade_ano.h"
 #include "results/registros_clima.h"
@@ -68,7 +68,7 @@ constexpr const char* kNotaAnoMedido =
     "passar as horas ao tempo solar divide cada hora entre duas, o que alisa o curso horário.";
 
 // The hourly figures of a measured year taken on the file's own clock hours (see
-// formatos/horas_relogio.h): the lag-1 of the hourly residual and the hours above the
+// generation/horas_relogio.h): the lag-1 of the hourly residual and the hours above the
 // extraterrestrial irradiation.
 void HorariasDoRelogio(const std::filesystem::path& arquivo, const RegistrosClima& registros, QualidadeAno& q) {
   const auto medido = LeAnoMedido(arquivo);

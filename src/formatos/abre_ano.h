@@ -9,8 +9,9 @@
 #include <string_view>
 
 #include "core/resultado.h"
-#include "formatos/ano_medido.h"
 #include "generation/ano_climatico.h"
+#include "generation/ano_do_medido.h"
+#include "generation/ano_medido.h"
 
 namespace quorvant {
 
@@ -31,21 +32,6 @@ FormatoArquivoClima ReconheceFormatoDoArquivo(const std::filesystem::path& arqui
 // rule. A file of the program's own format is refused here.
 Resultado<AnoMedido> LeAnoMedido(const std::filesystem::path& arquivo);
 
-// The collector surface of the year's surface columns.
-struct SuperficieAno {
-  double inclinacao = 0;  // radians, >= 0
-  double azimute = 0;     // radians, 0 facing the equator, positive toward the east
-  double albedo = 0.2;    // fraction
-};
-
-struct OpcoesAbertura {
-  SuperficieAno superficie;
-  // Latitude (south negative) and longitude (west positive), degrees, for a file that
-  // does not give its position (the plain CSV); a file's own position wins.
-  std::optional<double> latitude, longitude;
-  int ano = 1;  // year of a file that holds several (the plain CSV), 1-based
-};
-
 // An opened climate year: the data set with its header, and the file it came from.
 // A measured file's clock is the header's legal zone.
 struct AnoAberto {
@@ -56,24 +42,9 @@ struct AnoAberto {
   bool Medido() const { return formato != FormatoArquivoClima::AnoClimatico; }
 };
 
-// The program's data set of year `opcoes.ano` of a measured year:
-// - its clock hours become solar hours by the inverse overlap rule (HoraLocalParaSolar,
-//   with the day's offset from the longitude and the file's time zone);
-// - GLO and DIF are the file's global and diffuse (the diffuse held within the global),
-//   DIR = GLO − DIF; in an hour whose sun at mid-hour is below 5° the beam goes to the
-//   diffuse, and no hour's beam asks for a direct normal above the extraterrestrial one;
-// - ETRH is the extraterrestrial irradiation of the solar hour and CosTz the cosine of
-//   the zenith angle at its middle;
-// - the temperature is the file's, interpolated to the middles of the solar hours;
-// - the surface columns are those of the re-orientation (RecalculaSuperficieAno) for
-//   `opcoes.superficie`.
-// The header: the site's name followed by " (medido)", the file's zone, the surface in
-// whole degrees (rounded half to even) with its albedo, the position with two
-// decimals, one year, and the file as its origin.
-Resultado<AnoAberto> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& opcoes);
-
 // Opens `arquivo`: the program's own file with its loader (ler_dados_veltar, whose
-// message reports a failure), any other with LeAnoMedido and AnoDoMedido.
+// message reports a failure), any other with LeAnoMedido and AnoDoMedido
+// (generation/ano_do_medido.h).
 Resultado<AnoAberto> AbreAnoClimatico(const std::filesystem::path& arquivo, const OpcoesAbertura& opcoes);
 
 }  // namespace quorvant

@@ -6,8 +6,8 @@
 #include "core/calendario.h"
 #include "core/conversao.h"
 #include "core/unidades.h"
-#include "formatos/hora_local.h"
 #include "solar/geometria.h"
+#include "solar/hora_local.h"
 
 namespace quorvant {
 

@@ -9,8 +9,8 @@
 #include "core/calendario.h"
 #include "core/texto_decimal.h"
 #include "formatos/controle_qualidade.h"
-#include "formatos/separacao_medida.h"
 #include "generation/parametros_geracao.h"
+#include "generation/separacao_medida.h"
 
 namespace quorvant {
 

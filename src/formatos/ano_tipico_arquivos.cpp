@@ -99,15 +99,15 @@ Resultado<AnoTipicoGravado> GravaAnoTipico(const PedidoAnoTipico& pedido) {
   medido.nome += " - ano típico";
   OpcoesAbertura abertura;
   abertura.superficie = pedido.superficie;
-  auto aberto = AnoDoMedido(medido, abertura);
-  if (!aberto) return R::falha(aberto.erro());
+  auto dados = AnoDoMedido(medido, abertura);
+  if (!dados) return R::falha(dados.erro());
   Status gravado = Sucesso();
   if (!pedido.formato) {
     double inclinacao = pedido.superficie.inclinacao;
-    gravado = ReorientaAnoClimatico(aberto->dados, inclinacao, pedido.superficie.azimute,
+    gravado = ReorientaAnoClimatico(*dados, inclinacao, pedido.superficie.azimute,
                                     pedido.superficie.albedo, pedido.saida);
   } else {
-    const auto local = LocalDoAno(aberto->dados.cabecalho, nullptr, static_cast<int>(*medido.fuso));
+    const auto local = LocalDoAno(dados->cabecalho, nullptr, static_cast<int>(*medido.fuso));
     if (!local) return R::falha(local.erro());
     PedidoExportacao exportacao;
     exportacao.formato = *pedido.formato;
@@ -115,7 +115,7 @@ Resultado<AnoTipicoGravado> GravaAnoTipico(const PedidoAnoTipico& pedido) {
     exportacao.arquivoMedido = "ano típico de " + std::to_string(anos.size()) + " anos medidos";
     // Every measured column of the chosen months is kept, the joins blended as above.
     exportacao.medidas = MedidasDoAno(medido);
-    gravado = ExportaAnoClimatico(std::span<const DadosAnoClimatico>(&aberto->dados, 1), 1, *local, exportacao);
+    gravado = ExportaAnoClimatico(std::span<const DadosAnoClimatico>(&*dados, 1), 1, *local, exportacao);
   }
   if (!gravado) return R::falha(gravado.erro());
   g.registro = pedido.saida.string() + ".registro.txt";

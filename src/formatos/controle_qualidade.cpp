@@ -7,9 +7,9 @@
 #include "core/calendario.h"
 #include "core/texto_decimal.h"
 #include "formatos/abre_ano.h"
-#include "formatos/hora_local.h"
 #include "formatos/leitura_texto.h"
 #include "generation/parametros_geracao.h"
+#include "solar/hora_local.h"
 
 namespace quorvant {
 

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "core/resultado.h"
-#include "formatos/ano_medido.h"
+#include "generation/ano_medido.h"
 
 namespace quorvant {
 

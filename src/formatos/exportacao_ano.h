@@ -10,9 +10,9 @@
 
 #include "core/resultado.h"
 #include "core/trad.h"
-#include "formatos/ano_medido.h"
 #include "formatos/local_formato.h"
 #include "generation/ano_climatico.h"
+#include "generation/ano_medido.h"
 #include "generation/clima_complementar.h"
 
 namespace quorvant {

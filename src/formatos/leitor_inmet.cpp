@@ -7,11 +7,11 @@
 
 #include "core/calendario.h"
 #include "core/latin1.h"
-#include "formatos/hora_local.h"
 #include "formatos/leitores_anos.h"
 #include "formatos/leitura_texto.h"
-#include "formatos/separacao_medida.h"
 #include "generation/parametros_geracao.h"
+#include "generation/separacao_medida.h"
+#include "solar/hora_local.h"
 
 namespace quorvant {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/resultado.h"
-#include "formatos/ano_medido.h"
+#include "generation/ano_medido.h"
 
 namespace quorvant {
 

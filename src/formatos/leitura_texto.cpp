@@ -7,7 +7,7 @@
 #include "core/calendario.h"
 #include "core/latin1.h"
 #include "core/texto_decimal.h"
-#include "formatos/ano_medido.h"
+#include "generation/ano_medido.h"
 #include "generation/parametros_geracao.h"
 
 namespace quorvant::leitura {

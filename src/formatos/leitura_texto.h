@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/resultado.h"
-#include "formatos/ano_medido.h"
+#include "formatos/limites_leitura.h"
+#include "generation/ano_medido.h"
 
 namespace quorvant::leitura {
 

@@ -12,11 +12,12 @@
 #include "core/unidades.h"
 #include "fixtures_medidos.h"
 #include "formatos/abre_ano.h"
-#include "formatos/hora_local.h"
 #include "formatos/leitores_anos.h"
+#include "formatos/limites_leitura.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/reorienta_ano_climatico.h"
 #include "pasta_temporaria.h"
+#include "solar/hora_local.h"
 
 namespace fs = std::filesystem;
 using namespace quorvant;
@@ -138,9 +139,9 @@ TEST(AbreAno, AMalformedMeasuredFileNamesTheFileTheFormatAndTheLine) {
 TEST(AbreAno, ClockHoursBecomeSolarHoursKeepingTheEnergy) {
   const auto medido = LeSamCsv(fx::Sam());  // Rio Branco, 67.81 W, UTC-5
   ASSERT_TRUE(medido) << medido.erro();
-  const auto aberto = AnoDoMedido(*medido, Superficie(10, 0));
-  ASSERT_TRUE(aberto) << aberto.erro();
-  const DadosAnoClimatico& d = aberto->dados;
+  const auto ano = AnoDoMedido(*medido, Superficie(10, 0));
+  ASSERT_TRUE(ano) << ano.erro();
+  const DadosAnoClimatico& d = *ano;
 
   double gloArquivo = 0, gloAno = 0, tempArquivo = 0, tempAno = 0;
   for (size_t i = 0; i < 8760; ++i) {
@@ -182,24 +183,24 @@ TEST(AbreAno, ClockHoursBecomeSolarHoursKeepingTheEnergy) {
 TEST(AbreAno, TheSurfaceColumnsAreThoseOfTheReorientation) {
   const auto medido = LeEpw(fx::Epw());  // 29.62 S
   ASSERT_TRUE(medido);
-  const auto aberto = AnoDoMedido(*medido, Superficie(30, 15));
-  ASSERT_TRUE(aberto) << aberto.erro();
-  DadosAnoClimatico copia = aberto->dados;
+  const auto ano = AnoDoMedido(*medido, Superficie(30, 15));
+  ASSERT_TRUE(ano) << ano.erro();
+  DadosAnoClimatico copia = *ano;
   double beta = 30 * kGrausParaRad;
   RecalculaSuperficieAno(copia, beta, 15 * kGrausParaRad, 0.2, static_cast<float>(-29.62 * kGrausParaRad));
   double soma = 0;
   for (size_t i = 0; i < 8760; ++i) {
-    EXPECT_EQ(copia.serie_tiltrad[i], aberto->dados.serie_tiltrad[i]) << i;
-    EXPECT_EQ(copia.serie_tiltdif[i], aberto->dados.serie_tiltdif[i]) << i;
-    EXPECT_TRUE(std::isfinite(aberto->dados.serie_tiltrad[i])) << i;
-    soma += aberto->dados.serie_tiltrad[i];
+    EXPECT_EQ(copia.serie_tiltrad[i], ano->serie_tiltrad[i]) << i;
+    EXPECT_EQ(copia.serie_tiltdif[i], ano->serie_tiltdif[i]) << i;
+    EXPECT_TRUE(std::isfinite(ano->serie_tiltrad[i])) << i;
+    soma += ano->serie_tiltrad[i];
   }
   EXPECT_GT(soma, 0);
-  EXPECT_EQ(aberto->dados.serie_modif, aberto->dados.serie_modif_calc);
+  EXPECT_EQ(ano->serie_modif, ano->serie_modif_calc);
 
   // The header: the site with "(medido)", the surface in whole degrees (the tilt as
   // typed), the position as the program writes it, the file's clock and the file.
-  const CabecalhoAno& c = aberto->dados.cabecalho;
+  const CabecalhoAno& c = ano->cabecalho;
   EXPECT_EQ(c.nome, "Fazenda Teste (medido)");
   EXPECT_EQ(c.superficie.inclinacaoGraus, 30);
   EXPECT_EQ(c.superficie.azimuteGraus, 15);
@@ -232,8 +233,8 @@ TEST(AbreAno, ThePlainCsvNeedsThePositionAndGivesAnyOfItsYears) {
   o.ano = 2;
   const auto segundo = AnoDoMedido(*medido, o);
   ASSERT_TRUE(segundo) << segundo.erro();
-  EXPECT_EQ(segundo->dados.serie_ano[0], 2.0f);
-  EXPECT_EQ(segundo->dados.cabecalho.latitudeGraus, -23.5);
+  EXPECT_EQ(segundo->serie_ano[0], 2.0f);
+  EXPECT_EQ(segundo->cabecalho.latitudeGraus, -23.5);
   o.ano = 3;
   const auto terceiro = AnoDoMedido(*medido, o);
   ASSERT_FALSE(terceiro);
@@ -256,15 +257,15 @@ TEST(AbreAno, TheGreensboroTmy3) {
   const double anual = std::accumulate(medido->glo.begin(), medido->glo.end(), 0.0) / 1000;
   EXPECT_GT(anual, 1400);  // kWh/m² per year, a temperate site
   EXPECT_LT(anual, 1800);
-  const auto aberto = AnoDoMedido(*medido, Superficie(36, 0));
-  ASSERT_TRUE(aberto) << aberto.erro();
-  EXPECT_EQ(aberto->dados.cabecalho.latitudeGraus, 36.1);
+  const auto ano = AnoDoMedido(*medido, Superficie(36, 0));
+  ASSERT_TRUE(ano) << ano.erro();
+  EXPECT_EQ(ano->cabecalho.latitudeGraus, 36.1);
   // North of the equator the header's tilt is positive.
-  EXPECT_NE(LinhaCabecalho(aberto->dados.cabecalho, SinalInclinacao::DaLatitude).find(",Inclinação=36,"),
+  EXPECT_NE(LinhaCabecalho(ano->cabecalho, SinalInclinacao::DaLatitude).find(",Inclinação=36,"),
             std::string::npos);
   // Clock hours spread over solar hours put more than the top of the atmosphere gets into
   // some sunrise and sunset hours; the excess moves toward noon and the total stays.
-  const DadosAnoClimatico& d = aberto->dados;
+  const DadosAnoClimatico& d = *ano;
   int acima = 0;
   double total = 0;
   for (size_t i = 0; i < 8760; ++i) {

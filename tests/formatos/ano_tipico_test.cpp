@@ -16,13 +16,13 @@
 #include "core/latin1.h"
 #include "executa_cli.h"
 #include "fixtures_medidos.h"
-#include "inmet_kt.h"
 #include "formatos/abre_ano.h"
 #include "formatos/ano_tipico.h"
 #include "formatos/ano_tipico_arquivos.h"
-#include "formatos/hora_local.h"
 #include "formatos/leitores_anos.h"
+#include "inmet_kt.h"
 #include "pasta_temporaria.h"
+#include "solar/hora_local.h"
 
 using namespace quorvant;
 namespace fx = fixtures;

@@ -12,9 +12,9 @@
 #include "fixtures_medidos.h"
 #include "formatos/abre_ano.h"
 #include "formatos/controle_qualidade.h"
-#include "formatos/hora_local.h"
 #include "formatos/leitores_anos.h"
 #include "pasta_temporaria.h"
+#include "solar/hora_local.h"
 
 using namespace quorvant;
 namespace fx = fixtures;

@@ -8,8 +8,8 @@
 
 #include "ano_teste.h"
 #include "formatos/ano_hora_local.h"
-#include "formatos/hora_local.h"
 #include "sol_teste.h"
+#include "solar/hora_local.h"
 
 using namespace quorvant;
 

@@ -14,11 +14,11 @@
 #include "executa_cli.h"
 #include "fixtures_medidos.h"
 #include "formatos/estacao_medida.h"
-#include "formatos/hora_local.h"
 #include "formatos/leitores_anos.h"
 #include "pasta_temporaria.h"
 #include "sites/banco_estacoes.h"
 #include "sites/matrizes.h"
+#include "solar/hora_local.h"
 
 namespace fs = std::filesystem;
 using namespace quorvant;

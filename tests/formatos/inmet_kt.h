@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fixtures_medidos.h"
-#include "formatos/hora_local.h"
+#include "solar/hora_local.h"
 
 namespace fixtures {
 

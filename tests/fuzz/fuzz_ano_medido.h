@@ -9,9 +9,10 @@
 #include "core/unidades.h"
 #include "formatos/abre_ano.h"
 #include "formatos/estacao_medida.h"
+#include "formatos/limites_leitura.h"
 #include "generation/leitor_ano_climatico.h"
-#include "generation/reorienta_ano_climatico.h"
 #include "generation/parametros_geracao.h"
+#include "generation/reorienta_ano_climatico.h"
 
 namespace quorvant::fuzz {
 
@@ -36,7 +37,7 @@ inline void VerificaCabecalhosTrocados(const AnoMedido& ano, const OpcoesAbertur
     v.fuso = *ano.fuso + t.fuso;
     auto aberto = AnoDoMedido(v, opcoes);
     if (!aberto) continue;
-    DadosAnoClimatico& d = aberto->dados;
+    DadosAnoClimatico& d = *aberto;
     for (size_t i = 0; i < kHorasPorAno; ++i) {
       FUZZ_EXIGE(d.serie_glo[i] == 0 || d.serie_etrh[i] > 0);
       FUZZ_EXIGE(d.serie_glo[i] <= 2000);
@@ -77,7 +78,7 @@ inline void VerificaAnoMedido(const AnoMedido& ano) {
   opcoes.longitude = 47;
   const auto aberto = AnoDoMedido(ano, opcoes);
   if (aberto) {
-    const DadosAnoClimatico& d = aberto->dados;
+    const DadosAnoClimatico& d = *aberto;
     for (size_t i = 0; i < kHorasPorAno; ++i) {
       FUZZ_EXIGE(std::isfinite(d.serie_glo[i]) && std::isfinite(d.serie_dir[i]) && std::isfinite(d.serie_dif[i]));
       FUZZ_EXIGE(d.serie_dir[i] >= 0 && d.serie_dif[i] >= 0);

@@ -10,8 +10,8 @@
 #include "cli/comandos.h"
 #include "fixtures_medidos.h"
 #include "generation/modelos_geracao.h"
-#include "formatos/hora_local.h"
 #include "pasta_temporaria.h"
+#include "solar/hora_local.h"
 
 namespace quorvant {
 namespace {

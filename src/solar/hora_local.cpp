@@ -1,4 +1,4 @@
-#include "formatos/hora_local.h"
+#include "solar/hora_local.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "formatos/separacao_medida.h"
+#include "generation/separacao_medida.h"
 
 #include <algorithm>
 #include <array>
 
 #include "core/calendario.h"
-#include "formatos/hora_local.h"
 #include "generation/parametros_geracao.h"
+#include "solar/hora_local.h"
 #include "solar/radiacao.h"
 #include "solar/separacao_brl.h"
 

@@ -1,9 +1,9 @@
-#include "formatos/horas_relogio.h"
+#include "generation/horas_relogio.h"
 
 #include <algorithm>
 
-#include "formatos/hora_local.h"
 #include "generation/parametros_geracao.h"
+#include "solar/hora_local.h"
 
 namespace quorvant {
 

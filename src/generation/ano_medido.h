@@ -1,6 +1,6 @@
 #pragma once
-// A measured (or typical) hourly year read from an outside weather file, before it
-// becomes the program's climate-year data set: what every reader of src/formatos gives.
+// A measured (or typical) hourly year, as the readers of outside weather files give it,
+// before it becomes the program's climate-year data set (AnoDoMedido).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,18 +69,5 @@ enum MarcaPreenchimento : unsigned char {
   kTemperaturaPerfilMensal = 8, // temperature: a long gap, the month's mean profile
   kOutraPreenchida = 16,        // humidity, dew point, wind or pressure filled
 };
-
-// Limits every reader applies to the hours it keeps.
-inline constexpr double kIrradiacaoMaximaHora = 1600;  // Wh/m² in one hour (W/m² mean)
-inline constexpr double kTemperaturaMinima = -70, kTemperaturaMaxima = 70;  // °C, exclusive
-inline constexpr double kUmidadeMaxima = 110;  // %, as the EPW dictionary allows
-// Longest run of missing hours that is filled by linear interpolation.
-inline constexpr int kMaiorLacunaPreenchida = 3;
-
-// Largest file a reader accepts: a year (8784 records) of generous lines and a header,
-// and for the plain CSV the longest run the program makes. Larger files are refused
-// before they are read.
-inline constexpr size_t kTamanhoMaximoAnoMedido = 16u << 20;
-inline constexpr size_t kTamanhoMaximoCsvQuorvant = 48u << 20;
 
 }  // namespace quorvant
