@@ -19,7 +19,7 @@ namespace {
 void BM_DozeMesesInclinados(benchmark::State& state) {
   const std::array<float, 12> horizontal = {5.8f, 5.6f, 5.0f, 4.4f, 3.8f, 3.5f, 3.7f, 4.4f, 4.6f, 5.1f, 5.6f, 5.9f};
   for (auto _ : state) {
-    auto v = quorvant::CalculaValoresRadIncl(horizontal, "30", "0", 0.2, -23.5f);
+    auto v = quorvant::CalculaValoresRadIncl(horizontal, 30.0, 0.0, 0.2, -23.5f);
     benchmark::DoNotOptimize(v);
   }
 }

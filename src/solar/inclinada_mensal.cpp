@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/conversao.h"
 #include "core/estado_vetorial.h"
 #include "solar/geometria.h"
 #include "solar/radiacao.h"
@@ -66,12 +65,6 @@ std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizon
   for (int mes = 1; mes <= 12; ++mes)
     valores[mes - 1] = RadiacaoInclinadaMes(mes, beta, gama, horizontal[mes - 1], phi, albedo);
   return valores;
-}
-
-std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizontal, std::string_view textoInclinacao,
-                                            std::string_view textoAzimute, double albedo, float latitude) {
-  return CalculaValoresRadIncl(horizontal, ConverteNumero(textoInclinacao), ConverteNumero(textoAzimute), albedo,
-                               latitude);
 }
 
 }  // namespace quorvant

@@ -3,7 +3,6 @@
 // radiation on the horizontal (typical day of the month, one-third-hour steps).
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace quorvant {
 
@@ -39,10 +38,5 @@ float RadiacaoInclinadaMes(int m, double beta, double gama, double h, float phi,
 // AzimuteComSinal.
 std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizontal, double inclinacaoGraus,
                                             double azimuteGraus, double albedo, float latitude);
-
-// Same, with the tilt and azimuth as the texts of the surface boxes (read with
-// ConverteNumero: decimal comma or point).
-std::array<float, 12> CalculaValoresRadIncl(const std::array<float, 12>& horizontal, std::string_view textoInclinacao,
-                                            std::string_view textoAzimute, double albedo, float latitude);
 
 }  // namespace quorvant

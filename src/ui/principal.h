@@ -13,6 +13,7 @@
 #include "charts/grafano.h"
 #include "core/trad.h"
 #include "generation/resultado_geracao.h"
+#include "surface/entradas_superficie.h"
 #include "ui/contexto.h"
 #include "ui/preferencias.h"
 
@@ -69,6 +70,8 @@ class Principal : public QMainWindow {
 
   // The latitude the tilted chart is computed for: the current site's, in degrees.
   float LatitudeDoLocal() const;
+  // The tilt and azimuth the surface boxes hold, read once by LeSuperficie.
+  Superficie SuperficieDasCaixas() const;
 
   // A warning on the status line, until the next pick (a pick's own warnings, a search
   // that found nothing).

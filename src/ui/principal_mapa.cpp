@@ -141,9 +141,9 @@ void Principal::MostraRegistroMapas() {
   PoeTemperaturas(bTMin(), v.tmin);
   PoeTemperaturas(bTMed(), v.tmed);
   PoeTemperaturas(bTMax(), v.tmax);
+  const Superficie s = SuperficieDasCaixas();
   contexto_.ValoresRadIncl =
-      CalculaValoresRadIncl(v.rad, superficie_->tSlope()->text().toStdString(), superficie_->tAz()->text().toStdString(),
-                            estado_.AlbedoSolo, LatitudeDoLocal());
+      CalculaValoresRadIncl(v.rad, s.inclinacaoGraus, s.azimuteGraus, estado_.AlbedoSolo, LatitudeDoLocal());
   superficie_->Picture2()->DefineLatitude(LatitudeDoLocal());  // azimuth 0 faces the equator
   PoeValores(bIncl(), contexto_.ValoresRadIncl);
   for (GrafAno* g : {bUrel(), bRad(), bIncl(), bTMin(), bTMed(), bTMax()}) g->Redesenha();

@@ -159,10 +159,17 @@ void Principal::MudouAlbedo() {
 void Principal::SugereInclinacao() {
   std::array<float, 12> horizontal{};
   for (int m = 1; m <= 12; ++m) horizontal[static_cast<std::size_t>(m - 1)] = bRad()->ValorMes(static_cast<int16_t>(m));
-  superficie_->tSlope()->setText(QString::number(InclinacaoOtima(
-      horizontal, ConverteNumero(superficie_->tAz()->text().toStdString()), estado_.AlbedoSolo, LatitudeDoLocal())));
-  if (ConverteNumero(superficie_->tSlope()->text().toStdString()) < kInclinacaoMinimaSugerida)
+  superficie_->tSlope()->setText(QString::number(
+      InclinacaoOtima(horizontal, SuperficieDasCaixas().azimuteGraus, estado_.AlbedoSolo, LatitudeDoLocal())));
+  if (SuperficieDasCaixas().inclinacaoGraus < kInclinacaoMinimaSugerida)
     superficie_->tSlope()->setText(QString::number(kInclinacaoMinimaSugerida));
+}
+
+Superficie Principal::SuperficieDasCaixas() const {
+  const auto s = LeSuperficie(superficie_->tSlope()->text().toStdString(), superficie_->tAz()->text().toStdString());
+  // The boxes' own checks keep each text a number within its range, so this is not
+  // refused; if it were, the horizontal surface facing the equator is shown.
+  return s ? *s : Superficie{0, 0};
 }
 
 float Principal::LatitudeDoLocal() const { return static_cast<float>(estado_.LocalidadeAtual.latitude / 100.0); }
@@ -197,9 +204,9 @@ void Principal::CalculaRadIncl(float latitude, float /*longitude*/) {
   superficie_->Picture2()->DefineLatitude(latitude);  // azimuth 0 faces the equator
   std::array<float, 12> horizontal{};
   for (int m = 1; m <= 12; ++m) horizontal[static_cast<std::size_t>(m - 1)] = bRad()->ValorMes(static_cast<int16_t>(m));
+  const Superficie s = SuperficieDasCaixas();
   contexto_.ValoresRadIncl =
-      CalculaValoresRadIncl(horizontal, superficie_->tSlope()->text().toStdString(),
-                            superficie_->tAz()->text().toStdString(), estado_.AlbedoSolo, latitude);
+      CalculaValoresRadIncl(horizontal, s.inclinacaoGraus, s.azimuteGraus, estado_.AlbedoSolo, latitude);
   RedesenhaGraficoIncl();
 }
 

@@ -122,12 +122,11 @@ TEST(CalculaValoresRadIncl, AzimuthAndHemisphere) {
   EXPECT_EQ(equador, plano);
 }
 
-TEST(CalculaValoresRadIncl, TextsOfTheSurfaceBoxes) {
+TEST(CalculaValoresRadIncl, AMonthWithoutHorizontalRadiationStaysZero) {
   std::array<float, 12> h{};
   for (int m = 0; m < 12; ++m) h[m] = 4.0f + 0.2f * static_cast<float>(m);
   h[3] = 0;
-  const auto porTexto = CalculaValoresRadIncl(h, "22,5 ", "-15", 0.25, -23.5f);
-  EXPECT_EQ(porTexto, CalculaValoresRadIncl(h, 22.5, -15.0, 0.25, -23.5f));
-  EXPECT_EQ(porTexto[3], 0.0f);  // a month without horizontal radiation
-  EXPECT_EQ(CalculaValoresRadIncl(h, "", "", 0.25, -23.5f), CalculaValoresRadIncl(h, 0.0, 0.0, 0.25, -23.5f));
+  const auto valores = CalculaValoresRadIncl(h, 22.5, -15.0, 0.25, -23.5f);
+  EXPECT_EQ(valores[3], 0.0f);
+  EXPECT_GT(valores[2], 0.0f);
 }

@@ -72,7 +72,7 @@ TEST(PrincipalAvisos, EveryMiniChartFollowsTheStoredValues) {
   EXPECT_EQ(j.Filho<GrafAno>("bRad")->ValorMes(2), 0);
   EXPECT_EQ(j.Filho<GrafAno>("bIncl")->ValorMes(2), 0);
   EXPECT_EQ(Valores(j.Filho<GrafAno>("bIncl")),
-            CalculaValoresRadIncl(Rad(j.estado.LocalidadeAtual), "45", "0", 0.2, latitude));
+            CalculaValoresRadIncl(Rad(j.estado.LocalidadeAtual), 45.0, 0.0, 0.2, latitude));
   // Confirm is off by the completeness rule, and says so.
   EXPECT_FALSE(j.Filho<QPushButton>("bConfirma")->isEnabled());
   EXPECT_TRUE(j.Filho<QPushButton>("bConfirma")->toolTip().contains("falta a radiação de fevereiro"))

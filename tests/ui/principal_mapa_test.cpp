@@ -105,7 +105,7 @@ TEST(PrincipalMapa, CountryMapPickAwayFromMarkersTakesTheGrids) {
             TextoDicaPonto(esperado.latitude / 100.0, esperado.longitude / 100.0));
   EXPECT_EQ(j.escolha()->estados().EstadoAtual, 0);
   // bIncl for the site's own latitude.
-  EXPECT_EQ(Valores(j.Filho<GrafAno>("bIncl")), CalculaValoresRadIncl(Rad(esperado), "45", "0", 0.2, esperado.latitude / 100.0f));
+  EXPECT_EQ(Valores(j.Filho<GrafAno>("bIncl")), CalculaValoresRadIncl(Rad(esperado), 45.0, 0.0, 0.2, esperado.latitude / 100.0f));
 }
 
 TEST(PrincipalMapa, StationPickUnderEitherOptionTakesTheStation) {
@@ -124,7 +124,7 @@ TEST(PrincipalMapa, StationPickUnderEitherOptionTakesTheStation) {
     EXPECT_EQ(j.Filho<GrafAno>("bUrel")->ValorMes(3), estacao.URel(3));
     EXPECT_TRUE(j.Filho<QPushButton>("bConfirma")->isEnabled());
     EXPECT_TRUE(j.Filho<QToolButton>("sugiereinclinacao")->isEnabled());
-    EXPECT_EQ(Valores(j.Filho<GrafAno>("bIncl")), CalculaValoresRadIncl(Rad(estacao), "45", "0", 0.2, estacao.latitude / 100.0f));
+    EXPECT_EQ(Valores(j.Filho<GrafAno>("bIncl")), CalculaValoresRadIncl(Rad(estacao), 45.0, 0.0, 0.2, estacao.latitude / 100.0f));
     // The pick's own position and its tooltip.
     const PontoMapa lido = apoio::PontoLido(j.Filho<MapaEstado>("mapa"), j.PontoDaEstacao(i));
     const Posicao pos = PosicaoDoPonto(j.Filho<MapaEstado>("mapa")->vista(), lido.x, lido.y);
@@ -164,7 +164,7 @@ TEST(PrincipalMapa, PointPickAwayFromStationsFollowsTheOption) {
   EXPECT_EQ(Valores(j.Filho<GrafAno>("bRad")), Rad(estimado));
   EXPECT_EQ(j.Filho<GrafAno>("bTMin")->ValorMes(7), estimado.TMin(7));
   EXPECT_EQ(j.Filho<QPushButton>("bConfirma")->isEnabled(), estimado.Completo());
-  EXPECT_EQ(Valores(j.Filho<GrafAno>("bIncl")), CalculaValoresRadIncl(Rad(estimado), "45", "0", 0.2, pos.latitude / 100.0f));
+  EXPECT_EQ(Valores(j.Filho<GrafAno>("bIncl")), CalculaValoresRadIncl(Rad(estimado), 45.0, 0.0, 0.2, pos.latitude / 100.0f));
 }
 
 TEST(PrincipalMapa, ThePickMarkerAppearsAfterASecondOrAtTheRelease) {

@@ -48,20 +48,20 @@ TEST(PrincipalSuperficie, AcceptedTiltAzimuthAndAlbedoRecomputeTheChartForTheSit
   const float lat = local.latitude / 100.0f;
   auto* c = j.Filho<ControleSuperficie>("superficie");
   c->tSlope()->setText("30");
-  EXPECT_EQ(j.contexto.ValoresRadIncl, CalculaValoresRadIncl(Rad(local), "30", "0", 0.2, lat));
+  EXPECT_EQ(j.contexto.ValoresRadIncl, CalculaValoresRadIncl(Rad(local), 30.0, 0.0, 0.2, lat));
   EXPECT_DOUBLE_EQ(j.estado.InclinacaoSuperficie, 30 * kGrausParaRad);
   c->tAz()->setText("-45");
-  EXPECT_EQ(j.contexto.ValoresRadIncl, CalculaValoresRadIncl(Rad(local), "30", "-45", 0.2, lat));
+  EXPECT_EQ(j.contexto.ValoresRadIncl, CalculaValoresRadIncl(Rad(local), 30.0, -45.0, 0.2, lat));
   EXPECT_DOUBLE_EQ(j.estado.AzimuteSuperficie, -45 * kGrausParaRad);
   j.Filho<QSlider>("Slider1")->setValue(60);
   EXPECT_EQ(j.Filho<CaixaSuperficieEdit>("tAlbedo")->text(), "60");
   EXPECT_DOUBLE_EQ(j.estado.AlbedoSolo, 0.6);
   EXPECT_EQ(j.contexto.UltimoTextoAlbedo, "60   ");
-  const auto esperado = CalculaValoresRadIncl(Rad(local), "30", "-45", 0.6, lat);
+  const auto esperado = CalculaValoresRadIncl(Rad(local), 30.0, -45.0, 0.6, lat);
   EXPECT_EQ(j.contexto.ValoresRadIncl, esperado);
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(j.Filho<GrafAno>("bIncl")->ValorMes(static_cast<int16_t>(m)), esperado[m - 1]);
   // Not for LatitudePonto.
-  EXPECT_NE(j.contexto.ValoresRadIncl, CalculaValoresRadIncl(Rad(local), "30", "-45", 0.6, 5.0f));
+  EXPECT_NE(j.contexto.ValoresRadIncl, CalculaValoresRadIncl(Rad(local), 30.0, -45.0, 0.6, 5.0f));
 }
 
 TEST(PrincipalSuperficie, RefusedTextsRestoreAndLeaveTheChartAsItWas) {
