@@ -336,14 +336,19 @@ void Principal::MontaManual() {
 }
 
 bool Principal::Carrega() {
-  // Grids and station count. A missing grid file leaves every grid value at 0.
   if (auto st = escolha_->CarregaDados(); !st) InformaFalha(st.erro());
-  // The state outlines: without them the picks are taken unchecked, and the status line says so.
+  // What works without its file says so on the status line: the grids (their missing
+  // values are 0, so a map point there has no radiation to generate from) and the state
+  // outlines (without them the picks are taken unchecked).
+  QStringList avisos;
+  if (auto grades = escolha_->CarregaMatrizes(); !grades)
+    avisos << QString::fromStdString(grades.erro());
   if (auto contornos = CarregaContornos(estado_.pasta, contexto_.pastaExecutaveis))
     escolha_->DefineContornos(*contornos);
   else
-    Avisa(QString::fromStdString("Os pontos escolhidos não são conferidos contra o território brasileiro: " +
-                                 contornos.erro()));
+    avisos << QString::fromStdString("Os pontos escolhidos não são conferidos contra o território brasileiro: " +
+                                     contornos.erro());
+  if (!avisos.isEmpty()) Avisa(avisos.join(' '));
 
   optMapas_->setChecked(true);
   optInterpolacao_->setEnabled(false);

@@ -253,3 +253,15 @@ TEST(PrincipalAvisos, ANewWindowShowsNothingOfTheLastSiteAndTheManualEntryFollow
   EXPECT_EQ(Valores(apoio::Filho<GrafAno>(&p, "bIncl")), vazio);
   EXPECT_EQ(Valores(apoio::Filho<GrafAno>(&p, "bRad")), vazio);
 }
+
+// Without its grid file the window still opens, and the status line says that the map
+// values are 0 instead of leaving the user to find out from an empty chart.
+TEST(PrincipalAvisos, AMissingGridFileIsNamedOnTheStatusLine) {
+  apoio::Ambiente a;
+  std::filesystem::remove(a.pasta.raiz() / "dados" / "matriz.dad");
+  Principal janela(a.contexto);
+  EXPECT_TRUE(janela.Carrega());
+  const QString aviso = apoio::Filho<QLabel>(&janela, "cAviso")->text();
+  EXPECT_TRUE(aviso.contains("Arquivo de mapas não encontrado")) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains("ficam em 0")) << aviso.toStdString();
+}

@@ -61,8 +61,9 @@ void EscolhaLocal::AjustaTamanho() {
   setFixedSize(largura + 8, altura + 8);
 }
 
+Status EscolhaLocal::CarregaMatrizes() { return matrizes_.CarregaMatrizes(estado_.pasta.Caminho(kArquivoMatrizes)); }
+
 Status EscolhaLocal::CarregaDados() {
-  matrizes_.CarregaMatrizes(estado_.pasta.Caminho(kArquivoMatrizes));
   Status st = ContaEstacoes(estado_);
   estados_.EstadoAtual = 0;
   pbMapa_->DefineVista(VistaPais());

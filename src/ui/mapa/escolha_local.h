@@ -29,10 +29,13 @@ class EscolhaLocal : public QWidget {
  public:
   explicit EscolhaLocal(EstadoPrograma& estado, QWidget* parent = nullptr);
 
-  // The first half of the window's load: the grids (a missing file leaves every value
-  // at 0), the size of the station list, and the country map without a state open.
-  // A station database that cannot be counted gives its message; the rest is done.
+  // The first half of the window's load: the size of the station list and the country
+  // map without a state open. A station database that cannot be counted gives its
+  // message; the rest is done.
   Status CarregaDados();
+  // The map grids. A missing or short file leaves the values it cannot supply at 0 and
+  // gives its message; the grids are usable either way.
+  Status CarregaMatrizes();
   // The second half: the regions and the country picture. On failure nothing is shown
   // and the message says why (the program cannot work without its regions).
   Status CarregaRegioes();
