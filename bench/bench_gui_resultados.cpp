@@ -12,8 +12,8 @@
 #include "core/latin1.h"
 #include "generation/ano_climatico.h"
 #include "ui/resultados/aguaquente.h"
-#include "ui/resultados/frm_graficobarras.h"
-#include "ui/resultados/frm_grid_valores.h"
+#include "ui/resultados/janela_barras.h"
+#include "ui/resultados/janela_tabelas.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QTranslator>
 
 #include "estado/estado_programa.h"
+#include "ui/comum/mensagens.h"
 #include "ui/contexto.h"
 #include "ui/fluxo_janelas.h"
-#include "ui/mensagens.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

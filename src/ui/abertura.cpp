@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/figura_svg.h"
+#include "ui/comum/figura_svg.h"
 
 namespace quorvant::ui {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "estado/estado_programa.h"
-#include "ui/mensagens.h"
+#include "ui/comum/mensagens.h"
 
 namespace quorvant::ui {
 

@@ -14,8 +14,8 @@
 #include "core/trad.h"
 #include "generation/resultado_geracao.h"
 #include "surface/entradas_superficie.h"
+#include "ui/comum/preferencias.h"
 #include "ui/contexto.h"
-#include "ui/preferencias.h"
 
 class QLabel;
 class QLineEdit;

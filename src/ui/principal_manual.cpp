@@ -9,7 +9,7 @@
 #include "sites/entrada_manual.h"
 #include "sites/estimativa.h"
 #include "sites/matrizes.h"
-#include "ui/cursor_ocupado.h"
+#include "ui/comum/cursor_ocupado.h"
 #include "ui/manual/rad_manual.h"
 #include "ui/mapa/escolha_local.h"
 #include "ui/principal.h"

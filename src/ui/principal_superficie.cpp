@@ -16,7 +16,7 @@
 #include "solar/inclinada_mensal.h"
 #include "solar/total_anual.h"
 #include "surface/entradas_superficie.h"
-#include "ui/figura_svg.h"
+#include "ui/comum/figura_svg.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
 

@@ -5,7 +5,8 @@
 //
 // Usage: verifica_camadas <source folder> <rules file>
 // Rules: one line per folder, "<folder> qt|sem-qt <allowed folder>...".
-// Prints every offending line as "<file>:<line>: <text>: <rule>" and exits 1 when
+// Prints every offending line as "<file>:<line>: <text>: <rule>", and every two folders
+// (sub-folders included) that include each other with a line of each, and exits 1 when
 // there is any.
 #include <algorithm>
 #include <filesystem>
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Folder to folder (as paths under src/), with the first line that includes across.
+  std::map<std::string, std::map<std::string, std::string>> entrePastas;
   int falhas = 0, arquivos = 0;
   for (const auto& [pasta, regra] : regras) {
     const fs::path raiz = fontes / pasta;
@@ -110,6 +113,11 @@ int main(int argc, char** argv) {
         ++numero;
         Inclusao inc;
         if (!LeInclusao(linha, inc)) continue;
+        const std::string origem = fs::relative(arquivo.parent_path(), fontes).generic_string();
+        const std::string destino = fs::path(inc.caminho).parent_path().generic_string();
+        if (!inc.angular && !destino.empty() && destino != origem && fs::is_directory(fontes / destino))
+          entrePastas[origem].try_emplace(destino, fs::relative(arquivo, fontes.parent_path()).generic_string() + ":" +
+                                                       std::to_string(numero));
         std::string motivo;
         const auto barra = inc.caminho.find('/');
         const std::string primeiro = barra == std::string::npos ? "" : inc.caminho.substr(0, barra);
@@ -128,6 +136,15 @@ int main(int argc, char** argv) {
       }
     }
   }
+  for (const auto& [a, destinos] : entrePastas)
+    for (const auto& [b, linha] : destinos) {
+      const auto volta = entrePastas.find(b);
+      if (a < b && volta != entrePastas.end() && volta->second.count(a)) {
+        std::cout << a << " and " << b << " include each other: " << linha << " and " << volta->second.at(a)
+                  << "; move what both need into a folder of its own\n";
+        ++falhas;
+      }
+    }
   std::cout << arquivos << " files checked, " << falhas << " includes against the layers\n";
   return falhas == 0 ? 0 : 1;
 }

@@ -1,11 +1,11 @@
 // The help window shows its whole picture above the close button.
-#include "ui/ajuda.h"
+#include "ui/comum/ajuda.h"
 
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include "ui/figura_svg.h"
+#include "ui/comum/figura_svg.h"
 
 using quorvant::ui::FiguraSvg;
 using quorvant::ui::JanelaAjuda;

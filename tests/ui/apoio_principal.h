@@ -21,17 +21,17 @@
 #include <vector>
 
 #include "charts/grafano.h"
+#include "estado/estado_programa.h"
 #include "pasta_temporaria.h"
 #include "sites/estados.h"
 #include "sites/selecao_mapa.h"
+#include "ui/comum/mensagens.h"
+#include "ui/comum/preferencias.h"
 #include "ui/contexto.h"
-#include "estado/estado_programa.h"
 #include "ui/mapa/escolha_local.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"
 #include "ui/mapa/quadro_mapa.h"
-#include "ui/mensagens.h"
-#include "ui/preferencias.h"
 #include "ui/principal.h"
 #include "ui/superficie/controle_superficie.h"
 

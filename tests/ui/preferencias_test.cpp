@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "ui/preferencias.h"
+#include "ui/comum/preferencias.h"
 
 namespace quorvant::ui {
 namespace {

@@ -7,7 +7,7 @@
 #include "apoio_principal.h"
 #include "charts/cores.h"
 #include "core/veltar_ini.h"
-#include "ui/ajuda.h"
+#include "ui/comum/ajuda.h"
 #include "ui/fluxo_janelas.h"
 #include "ui/mapa/mapa_pais.h"
 

@@ -17,8 +17,8 @@
 #include "charts/graph_options.h"
 #include "generation/leitor_ano_climatico.h"
 #include "results/medias_ano.h"
+#include "ui/comum/figura_svg.h"
 #include "ui/resultados/aguaquente.h"
-#include "ui/figura_svg.h"
 
 namespace quorvant::ui {
 namespace {

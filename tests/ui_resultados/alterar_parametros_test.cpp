@@ -9,11 +9,11 @@
 #include <QToolButton>
 
 #include "apoio_resultados.h"
+#include "charts/cgraph.h"
 #include "core/latin1.h"
 #include "sites/contornos_estados.h"
-#include "charts/cgraph.h"
 #include "ui/resultados/aguaquente.h"
-#include "ui/resultados/frm_alterar_parametros.h"
+#include "ui/resultados/janela_parametros.h"
 #include "ui/superficie/controle_superficie.h"
 
 namespace quorvant::ui {

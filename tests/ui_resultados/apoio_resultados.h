@@ -15,7 +15,7 @@
 #include "ano_ficticio.h"
 #include "estado/estado_programa.h"
 #include "pasta_temporaria.h"
-#include "ui/resultados/servicos_dialogo.h"
+#include "ui/comum/servicos_dialogo.h"
 
 namespace quorvant::ui {
 

@@ -11,9 +11,9 @@
 
 #include "apoio_resultados.h"
 #include "core/latin1.h"
-#include "ui/figura_svg.h"
-#include "ui/resultados/frm_graficobarras.h"
-#include "ui/resultados/frm_grid_valores.h"
+#include "ui/comum/figura_svg.h"
+#include "ui/resultados/janela_barras.h"
+#include "ui/resultados/janela_tabelas.h"
 
 namespace quorvant::ui {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "apoio_resultados.h"
 #include "ui/resultados/aguaquente.h"
-#include "ui/resultados/frm_qualidade.h"
+#include "ui/resultados/janela_qualidade.h"
 
 namespace quorvant::ui {
 namespace {

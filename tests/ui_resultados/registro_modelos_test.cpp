@@ -7,7 +7,7 @@
 #include "apoio_resultados.h"
 #include "generation/modelos_geracao.h"
 #include "ui/resultados/aguaquente.h"
-#include "ui/resultados/frm_alterar_parametros.h"
+#include "ui/resultados/janela_parametros.h"
 #include "ui/superficie/controle_superficie.h"
 
 namespace quorvant::ui {

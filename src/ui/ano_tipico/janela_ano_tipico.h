@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "formatos/ano_tipico_arquivos.h"
-#include "ui/resultados/servicos_dialogo.h"
+#include "ui/comum/servicos_dialogo.h"
 
 class QComboBox;
 class QLabel;

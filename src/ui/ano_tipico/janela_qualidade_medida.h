@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "formatos/controle_qualidade.h"
-#include "ui/resultados/servicos_dialogo.h"
+#include "ui/comum/servicos_dialogo.h"
 
 class QLabel;
 class QPlainTextEdit;

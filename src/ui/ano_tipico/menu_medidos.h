@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "formatos/abre_ano.h"
 #include "estado/estado_programa.h"
-#include "ui/resultados/servicos_dialogo.h"
+#include "formatos/abre_ano.h"
+#include "ui/comum/servicos_dialogo.h"
 
 class QToolButton;
 class QWidget;

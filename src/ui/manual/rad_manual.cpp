@@ -13,7 +13,7 @@
 
 #include "sites/avisos_local.h"
 #include "sites/campos_normais.h"
-#include "ui/mensagens.h"
+#include "ui/comum/mensagens.h"
 
 namespace quorvant::ui {
 

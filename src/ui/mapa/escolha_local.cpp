@@ -8,7 +8,7 @@
 #include "sites/busca_estacoes.h"
 #include "sites/entrada_manual.h"
 #include "sites/estimativa.h"
-#include "ui/cursor_ocupado.h"
+#include "ui/comum/cursor_ocupado.h"
 #include "ui/mapa/mapa_estado.h"
 #include "ui/mapa/mapa_pais.h"
 

@@ -17,9 +17,9 @@
 
 #include "charts/cgraph.h"
 #include "charts/graph_options.h"
-#include "ui/ancoras.h"
 #include "ui/ano_tipico/menu_medidos.h"
-#include "ui/figura_svg.h"
+#include "ui/comum/ancoras.h"
+#include "ui/comum/figura_svg.h"
 #include "ui/resultados/series_resultados.h"
 
 namespace quorvant::ui {

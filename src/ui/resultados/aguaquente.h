@@ -9,13 +9,13 @@
 #include <string>
 
 #include "core/resultado.h"
+#include "estado/estado_programa.h"
 #include "formatos/abre_ano.h"
 #include "formatos/exportacao_ano.h"
 #include "generation/ano_climatico.h"
-#include "estado/estado_programa.h"
 #include "surface/entradas_superficie.h"
+#include "ui/comum/servicos_dialogo.h"
 #include "ui/resultados/rotulos_ano.h"
-#include "ui/resultados/servicos_dialogo.h"
 
 class QAction;
 class QCheckBox;

@@ -10,18 +10,18 @@
 
 #include "core/arquivo_atomico.h"
 #include "core/unidades.h"
-#include "generation/leitor_ano_climatico.h"
 #include "generation/formato_numerico.h"
+#include "generation/leitor_ano_climatico.h"
 #include "generation/modelos_geracao.h"
 #include "generation/normais_ano.h"
 #include "generation/reorienta_ano_climatico.h"
 #include "results/leitura_valor.h"
-#include "ui/ajuda.h"
+#include "ui/comum/ajuda.h"
+#include "ui/comum/cursor_ocupado.h"
 #include "ui/resultados/aguaquente.h"
-#include "ui/cursor_ocupado.h"
-#include "ui/resultados/frm_alterar_parametros.h"
-#include "ui/resultados/frm_graficobarras.h"
-#include "ui/resultados/frm_qualidade.h"
+#include "ui/resultados/janela_barras.h"
+#include "ui/resultados/janela_parametros.h"
+#include "ui/resultados/janela_qualidade.h"
 
 namespace quorvant::ui {
 

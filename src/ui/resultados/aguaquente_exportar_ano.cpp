@@ -10,7 +10,7 @@
 #include "formatos/local_formato.h"
 #include "generation/formato_numerico.h"
 #include "sites/contornos_estados.h"
-#include "ui/cursor_ocupado.h"
+#include "ui/comum/cursor_ocupado.h"
 #include "ui/resultados/aguaquente.h"
 
 namespace quorvant::ui {

@@ -12,8 +12,8 @@
 #include "generation/parametros_geracao.h"
 #include "results/grafico_resultados.h"
 #include "results/leitura_valor.h"
+#include "ui/comum/figura_svg.h"
 #include "ui/resultados/aguaquente.h"
-#include "ui/figura_svg.h"
 #include "ui/resultados/series_resultados.h"
 
 namespace quorvant::ui {

@@ -1,4 +1,4 @@
-#include "ui/ancoras.h"
+#include "ui/comum/ancoras.h"
 
 #include <QEvent>
 #include <QWidget>

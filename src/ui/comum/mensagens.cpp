@@ -1,4 +1,4 @@
-#include "ui/mensagens.h"
+#include "ui/comum/mensagens.h"
 
 #include <QApplication>
 #include <QDialog>

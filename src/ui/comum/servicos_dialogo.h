@@ -3,7 +3,7 @@
 // filters. The dialogs themselves are the one service of ui/mensagens.h.
 #include <QString>
 
-#include "ui/mensagens.h"
+#include "ui/comum/mensagens.h"
 
 namespace quorvant::ui {
 

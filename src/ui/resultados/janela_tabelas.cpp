@@ -1,4 +1,4 @@
-#include "ui/resultados/frm_grid_valores.h"
+#include "ui/resultados/janela_tabelas.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,8 +10,8 @@
 
 #include "results/formato_resultados.h"
 #include "results/tabelas_resultados.h"
-#include "ui/ancoras.h"
-#include "ui/figura_svg.h"
+#include "ui/comum/ancoras.h"
+#include "ui/comum/figura_svg.h"
 
 namespace quorvant::ui {
 

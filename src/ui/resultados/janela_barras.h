@@ -11,7 +11,7 @@
 #include "core/pasta_programa.h"
 #include "generation/ano_climatico.h"
 #include "results/tabelas_resultados.h"
-#include "ui/resultados/servicos_dialogo.h"
+#include "ui/comum/servicos_dialogo.h"
 
 class QBarCategoryAxis;
 class QBarSeries;

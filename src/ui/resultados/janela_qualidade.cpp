@@ -1,4 +1,4 @@
-#include "ui/resultados/frm_qualidade.h"
+#include "ui/resultados/janela_qualidade.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

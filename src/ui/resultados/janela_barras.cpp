@@ -1,4 +1,4 @@
-#include "ui/resultados/frm_graficobarras.h"
+#include "ui/resultados/janela_barras.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -18,8 +18,8 @@
 #include <algorithm>
 
 #include "results/medias_ano.h"
-#include "ui/ancoras.h"
-#include "ui/figura_svg.h"
+#include "ui/comum/ancoras.h"
+#include "ui/comum/figura_svg.h"
 
 namespace quorvant::ui {
 

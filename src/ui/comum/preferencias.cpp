@@ -1,4 +1,4 @@
-#include "ui/preferencias.h"
+#include "ui/comum/preferencias.h"
 
 namespace quorvant::ui {
 

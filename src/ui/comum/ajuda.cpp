@@ -1,11 +1,11 @@
-#include "ui/ajuda.h"
+#include "ui/comum/ajuda.h"
 
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "ui/figura_svg.h"
+#include "ui/comum/figura_svg.h"
 
 namespace quorvant::ui {
 

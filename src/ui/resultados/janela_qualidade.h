@@ -9,7 +9,7 @@
 #include "core/trad.h"
 #include "generation/ano_climatico.h"
 #include "results/tabela_qualidade.h"
-#include "ui/resultados/servicos_dialogo.h"
+#include "ui/comum/servicos_dialogo.h"
 
 class QChart;
 class QChartView;

@@ -5,9 +5,9 @@
 #include <QValueAxis>
 
 #include "results/exportacao.h"
-#include "ui/cursor_ocupado.h"
-#include "ui/resultados/frm_graficobarras.h"
-#include "ui/resultados/frm_grid_valores.h"
+#include "ui/comum/cursor_ocupado.h"
+#include "ui/resultados/janela_barras.h"
+#include "ui/resultados/janela_tabelas.h"
 
 namespace quorvant::ui {
 

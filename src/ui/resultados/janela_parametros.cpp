@@ -1,4 +1,4 @@
-#include "ui/resultados/frm_alterar_parametros.h"
+#include "ui/resultados/janela_parametros.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "core/conversao.h"
-#include "ui/figura_svg.h"
+#include "ui/comum/figura_svg.h"
 #include "ui/superficie/controle_superficie.h"
 
 namespace quorvant::ui {

@@ -1,8 +1,8 @@
-#include "ui/resultados/servicos_dialogo.h"
+#include "ui/comum/servicos_dialogo.h"
 
 #include <QFileInfo>
 
-#include "ui/preferencias.h"
+#include "ui/comum/preferencias.h"
 
 namespace quorvant::ui {
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "core/resultado.h"
+#include "estado/estado_programa.h"
 #include "generation/ano_climatico.h"
 #include "surface/entradas_superficie.h"
-#include "estado/estado_programa.h"
-#include "ui/resultados/servicos_dialogo.h"
+#include "ui/comum/servicos_dialogo.h"
 
 class QToolButton;
 

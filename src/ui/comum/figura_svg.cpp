@@ -1,4 +1,4 @@
-#include "ui/figura_svg.h"
+#include "ui/comum/figura_svg.h"
 
 #include <QPainter>
 
