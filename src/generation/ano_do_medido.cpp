@@ -28,6 +28,103 @@ constexpr double kParteMaximaAcimaExtraterrestre = 0.05;
 constexpr double kFolgaExtraterrestre = 1.1;
 constexpr double kFolgaExtraterrestreWh = 20.0;
 
+// How well the irradiation fits the sun of the clock: a position or a zone that does not
+// match the clock puts the day's energy into hours without sun, or piles it above what
+// reaches the top of the atmosphere.
+struct AjusteRelogio {
+  double total = 0, semSol = 0, acima = 0;  // Wh/m² over the year
+  double ParteSemSol() const { return total > 0 ? semSol / total : 0.0; }
+  double ParteAcima() const { return total > 0 ? acima / total : 0.0; }
+  bool Aceito() const { return ParteSemSol() <= kParteMaximaSemSol && ParteAcima() <= kParteMaximaAcimaExtraterrestre; }
+};
+
+// One day of solar hours: the sun of each hour, and the global and diffuse it holds.
+struct DiaMedido {
+  SolNaHora sol[24];
+  double global[24], difusa[24];
+  int primeiraComSol = -1, ultimaComSol = -1;
+};
+
+// The day's sun (the zenith at the middle of each hour's sunlit part, the middle of the
+// hour when the sun is up all of it) and its measured global and diffuse, the diffuse
+// held within the global; the hours count toward the fit of the clock.
+DiaMedido LeDia(int16_t n, double latitudeGraus, const double* glo, const double* dif, AjusteRelogio& ajuste) {
+  const float phi = static_cast<float>(latitudeGraus * kGrausParaRad);
+  const double delta = Declinacao(AnguloDiario(n));
+  const double meioDia = AnguloPorDoSol(delta, phi) / (15.0 * kGrausParaRad);  // half the day, hours
+  const double nascer = 12.0 - meioDia, por = 12.0 + meioDia;
+  DiaMedido dia;
+  for (int h = 0; h < 24; ++h) {
+    SolNaHora& sol = dia.sol[h];
+    sol = SolNaHoraLocal(n, h, 0.0, latitudeGraus);  // the solar hour [h, h+1)
+    const double t1 = std::max<double>(h, nascer), t2 = std::min<double>(h + 1, por);
+    if (t2 > t1 && sol.etrh > 0) sol.cosZenitalMeio = CosZenital(delta, phi, AnguloHorario(static_cast<float>((t1 + t2) / 2)));
+    dia.global[h] = std::max(glo[h], 0.0);
+    dia.difusa[h] = std::clamp(dif[h], 0.0, dia.global[h]);
+    ajuste.total += dia.global[h];
+    if (sol.etrh > 0) {
+      ajuste.acima += std::max(0.0, dia.global[h] - (sol.etrh * kFolgaExtraterrestre + kFolgaExtraterrestreWh));
+      if (dia.primeiraComSol < 0) dia.primeiraComSol = h;
+      dia.ultimaComSol = h;
+    } else {
+      ajuste.semSol += dia.global[h];
+    }
+  }
+  return dia;
+}
+
+// Energy the overlap spread into an hour without sun goes to the day's first or last
+// hour with sun, so that every hour with irradiation has the sun above the horizon.
+void LevaParaHorasComSol(DiaMedido& dia) {
+  for (int h = 0; h < 24; ++h) {
+    if (dia.sol[h].etrh > 0 || dia.global[h] == 0) continue;
+    const int destino = h < 12 ? dia.primeiraComSol : dia.ultimaComSol;
+    if (destino >= 0) {
+      dia.global[destino] += dia.global[h];
+      dia.difusa[destino] += dia.difusa[h];
+    }
+    dia.global[h] = dia.difusa[h] = 0;
+  }
+}
+
+// The overlap also leaves sunrise and sunset hours with more than reaches the top of the
+// atmosphere in their short sunlit part. Such an excess walks toward noon, hour by hour,
+// each hour keeping at most its extraterrestrial irradiation, so the day keeps its energy
+// and no hour holds an impossible value; what the noon hours cannot take stays there
+// (the fit of the clock refuses a file where that is much).
+void LevaExcessoAoMeioDia(DiaMedido& dia) {
+  auto passa = [&](int de, int para) {
+    const double excesso = dia.global[de] - dia.sol[de].etrh;
+    if (excesso <= 0 || dia.global[de] <= 0) return;
+    const double parte = excesso / dia.global[de];
+    dia.global[para] += excesso;
+    dia.difusa[para] += dia.difusa[de] * parte;
+    dia.global[de] -= excesso;
+    dia.difusa[de] -= dia.difusa[de] * parte;
+  };
+  if (dia.primeiraComSol < 0) return;
+  for (int h = dia.primeiraComSol; h < 11; ++h) passa(h, h + 1);
+  for (int h = dia.ultimaComSol; h > 12; --h) passa(h, h - 1);
+}
+
+// The beam of hour h: GLO − DIF, never below zero (moving an hour's excess can leave its
+// diffuse a rounding above its global), and no more than a direct normal of the
+// extraterrestrial irradiance gives.
+double DiretaDaHora(const DiaMedido& dia, int h) {
+  const SolNaHora& sol = dia.sol[h];
+  const double direta = std::max(0.0, dia.global[h] - dia.difusa[h]);
+  return sol.cosZenitalMeio <= 0 ? 0.0 : std::min(direta, sol.etrn * sol.cosZenitalMeio);
+}
+
+std::string MensagemRelogioErrado(const AjusteRelogio& ajuste, double longitudeGraus, double fusoHoras) {
+  return "A posição ou o fuso horário do arquivo não correspondem ao relógio das suas horas: " +
+         TextoFixo(ajuste.ParteSemSol() * 100, 0) + "% da irradiação cai em horas sem sol e " +
+         TextoFixo(ajuste.ParteAcima() * 100, 0) +
+         "% passa da irradiação extraterrestre. Confira o sinal da longitude (com o sinal trocado ela seria " +
+         TextoDuasCasas(-longitudeGraus) + ") e o fuso horário (" + TextoFixo(fusoHoras, 1) +
+         " h); o ano não foi aberto, para não gravar radiação em horas sem sol.";
+}
+
 }  // namespace
 
 Resultado<DadosAnoClimatico> AnoDoMedido(const AnoMedido& medido, const OpcoesAbertura& opcoes) {
@@ -45,18 +142,12 @@ Resultado<DadosAnoClimatico> AnoDoMedido(const AnoMedido& medido, const OpcoesAb
   if (medido.Horas() != static_cast<size_t>(medido.anos) * kHorasPorAno)
     return R::falha("O ano medido não tem 8760 horas por ano.");
 
-  DadosAnoClimatico d;
-  CabecalhoAno& cabecalho = d.cabecalho;
-  cabecalho.nome = medido.nome + " (medido)";
   // The position with the header's two decimals, so that a later re-orientation of the
   // year, which reads it back from the file, sees the same latitude.
   const double lat = LeNumeroInicial(TextoDuasCasas(*latitude));
   const double lon = LeNumeroInicial(TextoDuasCasas(*longitude));
-  cabecalho.latitudeGraus = lat;
-  cabecalho.longitudeGraus = lon;
-  cabecalho.fusoHoras = medido.fuso;
-  cabecalho.origem.tipo = OrigemAno::Tipo::Medido;
 
+  // The year's clock hours as solar hours.
   const size_t inicio = static_cast<size_t>(opcoes.ano - 1) * kHorasPorAno;
   auto ano = [&](const std::vector<double>& v) {
     return std::vector<double>(v.begin() + static_cast<std::ptrdiff_t>(inicio),
@@ -67,105 +158,40 @@ Resultado<DadosAnoClimatico> AnoDoMedido(const AnoMedido& medido, const OpcoesAb
   const auto dif = HoraLocalParaSolar(ano(medido.dif), deslocamento);
   const auto temperatura = HoraLocalParaSolar(ano(medido.temperatura), deslocamento);
 
-  const float phi = static_cast<float>(lat * kGrausParaRad);
-  // How well the irradiation fits the sun of the clock: a position or a zone that does
-  // not match the clock puts the day's energy into hours without sun, or piles it above
-  // what reaches the top of the atmosphere.
-  double energiaTotal = 0, energiaSemSol = 0, energiaAcima = 0;
-  int r = 0;
+  DadosAnoClimatico d;
+  AjusteRelogio ajuste;
+  size_t i = 0;
   for (int mes = 1; mes <= 12; ++mes) {
     for (int dia = 1; dia <= DiasNoMes(mes); ++dia) {
-      const int16_t n = DiaDoAno(dia, mes);
-      const double delta = Declinacao(AnguloDiario(n));
-      const double meioDia = AnguloPorDoSol(delta, phi) / (15.0 * kGrausParaRad);  // half the day, hours
-      const double nascer = 12.0 - meioDia, por = 12.0 + meioDia;
-      const int primeira = r;
-      double global[24], difusa[24];
-      SolNaHora sol[24];
-      for (int h = 0; h < 24; ++h) {
-        const size_t i = static_cast<size_t>(primeira + h);
-        sol[h] = SolNaHoraLocal(n, h, 0.0, lat);  // the solar hour [h, h+1)
-        // The zenith at the middle of the hour's sunlit part (the middle of the hour when
-        // the sun is up all of it).
-        const double t1 = std::max<double>(h, nascer), t2 = std::min<double>(h + 1, por);
-        if (t2 > t1 && sol[h].etrh > 0)
-          sol[h].cosZenitalMeio = CosZenital(delta, phi, AnguloHorario(static_cast<float>((t1 + t2) / 2)));
-        global[h] = std::max(glo[i], 0.0);
-        difusa[h] = std::clamp(dif[i], 0.0, global[h]);
-        energiaTotal += global[h];
-        if (sol[h].etrh > 0) {
-          energiaAcima += std::max(0.0, global[h] - (sol[h].etrh * kFolgaExtraterrestre + kFolgaExtraterrestreWh));
-        } else {
-          energiaSemSol += global[h];
-        }
-      }
-      // Energy the overlap spread into an hour without sun goes to the day's first or last
-      // hour with sun, so that every hour with irradiation has the sun above the horizon.
-      int comSol[2] = {-1, -1};
-      for (int h = 0; h < 24; ++h)
-        if (sol[h].etrh > 0) {
-          if (comSol[0] < 0) comSol[0] = h;
-          comSol[1] = h;
-        }
-      for (int h = 0; h < 24; ++h) {
-        if (sol[h].etrh > 0 || global[h] == 0) continue;
-        const int destino = h < 12 ? comSol[0] : comSol[1];
-        if (destino >= 0) {
-          global[destino] += global[h];
-          difusa[destino] += difusa[h];
-        }
-        global[h] = difusa[h] = 0;
-      }
-      // The overlap also leaves sunrise and sunset hours with more than reaches the top of
-      // the atmosphere in their short sunlit part. Such an excess walks toward noon, hour by
-      // hour, each hour keeping at most its extraterrestrial irradiation, so the day keeps
-      // its energy and no hour holds an impossible value; what the noon hours cannot take
-      // stays there (the check above refuses a file where that is much).
-      auto passa = [&](int de, int para) {
-        const double excesso = global[de] - sol[de].etrh;
-        if (excesso <= 0 || global[de] <= 0) return;
-        const double parte = excesso / global[de];
-        global[para] += excesso;
-        difusa[para] += difusa[de] * parte;
-        global[de] -= excesso;
-        difusa[de] -= difusa[de] * parte;
-      };
-      if (comSol[0] >= 0) {
-        for (int h = comSol[0]; h < 11; ++h) passa(h, h + 1);
-        for (int h = comSol[1]; h > 12; --h) passa(h, h - 1);
-      }
-      for (int h = 0; h < 24; ++h, ++r) {
-        const size_t i = static_cast<size_t>(r);
-        // (Never below zero: moving an hour's excess can leave its diffuse a rounding above its global.)
-        double direta = std::max(0.0, global[h] - difusa[h]);
-        // No more beam than a direct normal of the extraterrestrial irradiance gives.
-        direta = sol[h].cosZenitalMeio <= 0 ? 0.0 : std::min(direta, sol[h].etrn * sol[h].cosZenitalMeio);
+      DiaMedido horas = LeDia(DiaDoAno(dia, mes), lat, &glo[i], &dif[i], ajuste);
+      LevaParaHorasComSol(horas);
+      LevaExcessoAoMeioDia(horas);
+      for (int h = 0; h < 24; ++h, ++i) {
+        const double direta = DiretaDaHora(horas, h);
         d.serie_ano[i] = static_cast<float>(opcoes.ano);
         d.serie_mes[i] = static_cast<float>(mes);
         d.serie_dia[i] = static_cast<float>(dia);
-        d.serie_hora[i] = static_cast<float>(r);
-        d.serie_etrh[i] = sol[h].etrh;
-        d.serie_costz[i] = sol[h].cosZenitalMeio;
-        d.serie_glo[i] = global[h];
+        d.serie_hora[i] = static_cast<float>(i);
+        d.serie_etrh[i] = horas.sol[h].etrh;
+        d.serie_costz[i] = horas.sol[h].cosZenitalMeio;
+        d.serie_glo[i] = horas.global[h];
         d.serie_dir[i] = direta;
-        d.serie_dif[i] = global[h] - direta;
+        d.serie_dif[i] = horas.global[h] - direta;
         d.serie_temp10[i] = static_cast<float>(temperatura[i] * 10.0);
       }
     }
   }
-  const double parteSemSol = energiaTotal > 0 ? energiaSemSol / energiaTotal : 0.0;
-  const double parteAcima = energiaTotal > 0 ? energiaAcima / energiaTotal : 0.0;
-  if (parteSemSol > kParteMaximaSemSol || parteAcima > kParteMaximaAcimaExtraterrestre) {
-    const std::string longitudeTrocada = TextoDuasCasas(-lon);
-    return R::falha(
-        "A posição ou o fuso horário do arquivo não correspondem ao relógio das suas horas: " +
-        TextoFixo(parteSemSol * 100, 0) + "% da irradiação cai em horas sem sol e " + TextoFixo(parteAcima * 100, 0) +
-        "% passa da irradiação extraterrestre. Confira o sinal da longitude (com o sinal trocado ela seria " +
-        longitudeTrocada + ") e o fuso horário (" + TextoFixo(*medido.fuso, 1) +
-        " h); o ano não foi aberto, para não gravar radiação em horas sem sol.");
-  }
+  if (!ajuste.Aceito()) return R::falha(MensagemRelogioErrado(ajuste, lon, *medido.fuso));
+
+  CabecalhoAno& cabecalho = d.cabecalho;
+  cabecalho.nome = medido.nome + " (medido)";
+  cabecalho.latitudeGraus = lat;
+  cabecalho.longitudeGraus = lon;
+  cabecalho.fusoHoras = medido.fuso;
+  cabecalho.origem.tipo = OrigemAno::Tipo::Medido;
   double beta = opcoes.superficie.inclinacao;
-  RecalculaSuperficieAno(d, beta, opcoes.superficie.azimute, opcoes.superficie.albedo, phi);
+  RecalculaSuperficieAno(d, beta, opcoes.superficie.azimute, opcoes.superficie.albedo,
+                         static_cast<float>(lat * kGrausParaRad));
   d.serie_modif = d.serie_modif_calc;
   cabecalho.superficie.azimuteGraus = static_cast<double>(ArredondaPar(opcoes.superficie.azimute / kGrausParaRad));
   cabecalho.superficie.inclinacaoGraus = std::fabs(static_cast<double>(ArredondaPar(beta / kGrausParaRad)));
