@@ -9,7 +9,7 @@
 #include "cli/comandos.h"
 #include "core/calendario.h"
 #include "core/pasta_programa.h"
-#include "formatos/estacao_medida.h"
+#include "results/estacao_medida.h"
 #include "sites/avisos_local.h"
 #include "sites/banco_estacoes.h"
 #include "sites/contornos_estados.h"

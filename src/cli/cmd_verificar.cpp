@@ -3,7 +3,8 @@
 
 #include "cli/argumentos.h"
 #include "cli/comandos.h"
-#include "formatos/controle_qualidade.h"
+#include "formatos/medidos_arquivo.h"
+#include "results/controle_qualidade.h"
 
 namespace quorvant::cli {
 

@@ -2,7 +2,10 @@
 // The 365-day calendar of the climate years: fixed month lengths, no leap years.
 // Month m: 1 .. 12; day of the year n: 1 (1 January) .. 365.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace quorvant {
 
@@ -34,6 +37,19 @@ constexpr int16_t DiaDoAno(int d, int m) {
   int n = d;
   for (int k = 1; k < m && k <= 12; ++k) n += kDiasDoMes[static_cast<std::size_t>(k - 1)];
   return static_cast<int16_t>(n);
+}
+
+// An hour as the messages name it: "05/03 das 14:00 às 15:00" for hour 14 of 5 March.
+inline std::string TextoDaHora(int mes, int dia, int hora) {
+  char b[48];
+  std::snprintf(b, sizeof b, "%02d/%02d das %02d:00 às %02d:00", dia, mes, hora, hora + 1);
+  return b;
+}
+
+// The same for hour i (0-based) of a run of 365-day years.
+inline std::string TextoDaHoraDoAno(std::size_t i) {
+  const auto [mes, dia] = MesEDiaDoAno(static_cast<int>((i / 24) % 365));
+  return TextoDaHora(mes, dia, static_cast<int>(i % 24));
 }
 
 }  // namespace quorvant

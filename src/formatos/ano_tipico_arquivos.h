@@ -10,8 +10,8 @@
 #include "core/resultado.h"
 #include "core/unidades.h"
 #include "formatos/abre_ano.h"
-#include "formatos/ano_tipico.h"
 #include "formatos/exportacao_ano.h"
+#include "results/ano_tipico.h"
 
 namespace quorvant {
 

@@ -20,11 +20,6 @@ bool Digito(char c) { return c >= '0' && c <= '9'; }
 // A number as the user would write it: up to four decimals, without trailing zeros.
 std::string TextoCurto(double v) { return DecimalSemZeros(v, 4, '.', true); }
 
-std::string Data(int mes, int dia, int hora) {
-  char b[48];
-  std::snprintf(b, sizeof b, "%02d/%02d das %02d:00 às %02d:00", dia, mes, hora, hora + 1);
-  return b;
-}
 
 }  // namespace
 
@@ -209,12 +204,6 @@ std::string TextoUtf8(std::string_view texto) {
   return EhUtf8Valido(aparado) ? std::string(aparado) : DeLatin1(aparado);
 }
 
-std::string DescreveHora(size_t i) {
-  const int n = static_cast<int>((i / 24) % kDiasPorAno);
-  const auto [mes, dia] = MesEDiaDoAno(n);
-  return Data(mes, dia, static_cast<int>(i % 24));
-}
-
 Resultado<bool> SequenciaHoraria::Registro(int mes, int dia, int hora, int linha) {
   using R = Resultado<bool>;
   ++registros_;
@@ -224,8 +213,8 @@ Resultado<bool> SequenciaHoraria::Registro(int mes, int dia, int hora, int linha
         ++horaBissexta_;
         return R::ok(false);
       }
-      return R::falha(NaLinha(linha, "esperado o registro de " + Data(2, 29, horaBissexta_ + 1) + ", mas o registro é de " +
-                                         Data(mes, dia, hora) + " (as horas do ano devem vir em ordem, uma por linha)."));
+      return R::falha(NaLinha(linha, "esperado o registro de " + TextoDaHora(2, 29, horaBissexta_ + 1) + ", mas o registro é de " +
+                                         TextoDaHora(mes, dia, hora) + " (as horas do ano devem vir em ordem, uma por linha)."));
     }
     horaBissexta_ = -1;
   }
@@ -243,8 +232,8 @@ Resultado<bool> SequenciaHoraria::Registro(int mes, int dia, int hora, int linha
     horaBissexta_ = 0;
     return R::ok(false);
   }
-  return R::falha(NaLinha(linha, "esperado o registro de " + Data(mesEsperado, diaEsperado, horaEsperada) +
-                                     ", mas o registro é de " + Data(mes, dia, hora) +
+  return R::falha(NaLinha(linha, "esperado o registro de " + TextoDaHora(mesEsperado, diaEsperado, horaEsperada) +
+                                     ", mas o registro é de " + TextoDaHora(mes, dia, hora) +
                                      " (as horas do ano devem vir em ordem, uma por linha)."));
 }
 
@@ -300,7 +289,7 @@ Status PreencheLacunas(std::vector<double>& serie, const std::vector<int>& linha
   }
   if (erroInicio)
     return Falha(NaLinha(linha[*erroInicio], "faltam " + std::to_string(erroTamanho) + " horas seguidas de " +
-                                                 std::string(coluna) + " a partir de " + DescreveHora(*erroInicio) +
+                                                 std::string(coluna) + " a partir de " + TextoDaHoraDoAno(*erroInicio) +
                                                  ": só lacunas de até " + std::to_string(kMaiorLacunaPreenchida) +
                                                  " horas são preenchidas por interpolação."));
   for (const auto& [inicio, tamanho] : lacunas) {

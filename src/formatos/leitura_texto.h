@@ -81,9 +81,6 @@ std::string Citado(std::string_view campo);
 // A name of the file as UTF-8 (read as Latin-1 when it is not valid UTF-8), trimmed.
 std::string TextoUtf8(std::string_view texto);
 
-// "06/01 das 09:00 às 10:00": hour i (0-based) of a 365-day year run.
-std::string DescreveHora(size_t i);
-
 // The order of the hourly records of a year: every clock hour of the 365 days once, in
 // order, a 29 February allowed after 28 February (its 24 hours are then dropped).
 class SequenciaHoraria {

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "formatos/estacao_medida.h"
+#include "formatos/medidos_arquivo.h"
+#include "results/estacao_medida.h"
 #include "sites/avisos_local.h"
 #include "sites/contornos_estados.h"
 #include "sites/entrada_manual.h"

@@ -17,11 +17,11 @@
 #include "executa_cli.h"
 #include "fixtures_medidos.h"
 #include "formatos/abre_ano.h"
-#include "formatos/ano_tipico.h"
 #include "formatos/ano_tipico_arquivos.h"
 #include "formatos/leitores_anos.h"
 #include "inmet_kt.h"
 #include "pasta_temporaria.h"
+#include "results/ano_tipico.h"
 #include "solar/hora_local.h"
 
 using namespace quorvant;

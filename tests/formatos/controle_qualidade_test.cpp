@@ -11,9 +11,9 @@
 #include "executa_cli.h"
 #include "fixtures_medidos.h"
 #include "formatos/abre_ano.h"
-#include "formatos/controle_qualidade.h"
 #include "formatos/leitores_anos.h"
 #include "pasta_temporaria.h"
+#include "results/controle_qualidade.h"
 #include "solar/hora_local.h"
 
 using namespace quorvant;

@@ -8,11 +8,11 @@
 #include "apoio_fuzz.h"
 #include "core/unidades.h"
 #include "formatos/abre_ano.h"
-#include "formatos/estacao_medida.h"
 #include "formatos/limites_leitura.h"
 #include "generation/leitor_ano_climatico.h"
 #include "generation/parametros_geracao.h"
 #include "generation/reorienta_ano_climatico.h"
+#include "results/estacao_medida.h"
 
 namespace quorvant::fuzz {
 

@@ -6,7 +6,8 @@
 
 #include "apoio_principal.h"
 #include "fixtures_medidos.h"
-#include "formatos/estacao_medida.h"
+#include "formatos/medidos_arquivo.h"
+#include "results/estacao_medida.h"
 #include "sites/banco_estacoes.h"
 #include "sites/entrada_manual.h"
 #include "sites/estimativa.h"

@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "formatos/controle_qualidade.h"
+#include "formatos/medidos_arquivo.h"
+#include "results/controle_qualidade.h"
 #include "ui/comum/servicos_dialogo.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "formatos/controle_qualidade.h"
+#include "results/controle_qualidade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,6 @@
 
 #include "core/calendario.h"
 #include "core/texto_decimal.h"
-#include "formatos/abre_ano.h"
-#include "formatos/leitura_texto.h"
 #include "generation/parametros_geracao.h"
 #include "solar/hora_local.h"
 
@@ -193,7 +191,7 @@ std::vector<std::string> SinaisDoMes(const RelatorioQualidade& r, int mes) {
     for (const auto& s : r.sinais) {
       if (static_cast<size_t>(s.tipo) != tipo || MesDaHora(s.hora) != mes) continue;
       const bool temperatura = s.tipo >= TipoSinal::TemperaturaForaDaFaixa;
-      t += (exemplos ? "; " : "") + leitura::DescreveHora(s.hora) + " (" + Virgula(s.valor, 1) +
+      t += (exemplos ? "; " : "") + TextoDaHoraDoAno(s.hora) + " (" + Virgula(s.valor, 1) +
            (temperatura ? " °C)" : " Wh/m²)");
       if (++exemplos == 3) break;
     }
@@ -252,19 +250,6 @@ std::string TextoRelatorioQualidade(const RelatorioQualidade& r, const AnoMedido
     }
   if (!algum) t += "  nenhum\n";
   return t + "\n" + VereditosQualidade(r, ano);
-}
-
-Resultado<QualidadeDoArquivo> ControlaQualidadeDoArquivo(const std::filesystem::path& arquivo) {
-  using R = Resultado<QualidadeDoArquivo>;
-  auto ano = LeAnoMedido(arquivo);
-  if (!ano) return R::falha(ano.erro());
-  if (!ano->latitude || !ano->longitude || !ano->fuso)
-    return R::falha("O arquivo " + arquivo.string() +
-                    " não traz a posição e o fuso do local, necessários para o controle de qualidade.");
-  QualidadeDoArquivo q;
-  q.relatorio = ControlaQualidade(*ano);
-  q.ano = std::move(*ano);
-  return R::ok(std::move(q));
 }
 
 }  // namespace quorvant

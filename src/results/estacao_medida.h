@@ -45,10 +45,4 @@ Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::str
 Resultado<tRad> RegistroDosAnosMedidos(const std::vector<AnoMedido>& anos, std::optional<std::string_view> nome,
                                        std::array<int, 12>& diasUsados);
 
-// The station record of a measured file (LeAnoMedido, then RegistroDoAnoMedido with the
-// file's own name): what the manual entry's "Importar arquivo…" fills its boxes with.
-// `latitude` and `longitude` serve a file without a position.
-Resultado<tRad> RegistroDoArquivo(const std::filesystem::path& arquivo, std::optional<double> latitude,
-                                  std::optional<double> longitude);
-
 }  // namespace quorvant

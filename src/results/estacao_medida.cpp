@@ -1,4 +1,4 @@
-#include "formatos/estacao_medida.h"
+#include "results/estacao_medida.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,9 @@
 #include "core/calendario.h"
 #include "core/conversao.h"
 #include "core/texto_decimal.h"
-#include "formatos/abre_ano.h"
-#include "formatos/ano_tipico.h"
-#include "formatos/controle_qualidade.h"
-#include "formatos/leitura_texto.h"
 #include "generation/parametros_geracao.h"
+#include "results/ano_tipico.h"
+#include "results/controle_qualidade.h"
 
 namespace quorvant {
 
@@ -156,7 +154,7 @@ Resultado<tRad> RegistroDoAnoMedido(const AnoMedido& ano, std::optional<std::str
                                     std::optional<double> latitude, std::optional<double> longitude) {
   using R = Resultado<tRad>;
   tRad r;
-  r.nome = std::string(leitura::Apara(nome ? *nome : std::string_view(ano.nome)));
+  r.nome = SemBrancos(nome ? *nome : std::string_view(ano.nome));
   if (r.nome.empty()) return R::falha("A estação precisa de um nome: o arquivo não traz o nome do local.");
   if (TemCaractereDeControle(r.nome)) return R::falha(MensagemCaractereDeControle("O nome da estação", r.nome));
   const auto lat = ano.latitude ? ano.latitude : latitude;
@@ -211,7 +209,7 @@ Resultado<tRad> RegistroDosAnosMedidos(const std::vector<AnoMedido>& anos, std::
     }
   }
   tRad r;
-  r.nome = std::string(leitura::Apara(nome ? *nome : std::string_view(anos[0].nome)));
+  r.nome = SemBrancos(nome ? *nome : std::string_view(anos[0].nome));
   if (r.nome.empty()) return R::falha("A estação precisa de um nome: o arquivo não traz o nome do local.");
   if (!anos[0].latitude || !anos[0].longitude) return R::falha("O arquivo não traz a latitude e a longitude do local.");
   r.latitude = static_cast<int16_t>(ArredondaPar(*anos[0].latitude * 100.0));
@@ -234,13 +232,6 @@ Resultado<tRad> RegistroDosAnosMedidos(const std::vector<AnoMedido>& anos, std::
   }
   NormaisDoArquivo(anos[0], r.normais);
   return R::ok(std::move(r));
-}
-
-Resultado<tRad> RegistroDoArquivo(const std::filesystem::path& arquivo, std::optional<double> latitude,
-                                  std::optional<double> longitude) {
-  const auto ano = LeAnoMedido(arquivo);
-  if (!ano) return Resultado<tRad>::falha(ano.erro());
-  return RegistroDoAnoMedido(*ano, std::nullopt, latitude, longitude);
 }
 
 }  // namespace quorvant

@@ -1,4 +1,4 @@
-#include "formatos/ano_tipico.h"
+#include "results/ano_tipico.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 
 #include "core/calendario.h"
 #include "core/texto_decimal.h"
-#include "formatos/controle_qualidade.h"
 #include "generation/parametros_geracao.h"
 #include "generation/separacao_medida.h"
+#include "results/controle_qualidade.h"
 
 namespace quorvant {
 

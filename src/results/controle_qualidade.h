@@ -99,14 +99,4 @@ std::vector<std::string> SinaisDoMes(const RelatorioQualidade& r, int mes);
 // a "SINAL:" line for a sensor reading high and for a station off the clock.
 std::string VereditosQualidade(const RelatorioQualidade& r, const AnoMedido& ano);
 
-// A measured file and its quality control.
-struct QualidadeDoArquivo {
-  AnoMedido ano;
-  RelatorioQualidade relatorio;
-};
-
-// Reads `arquivo` (any measured format, by content) and runs the checks. Fails, naming
-// the file, when it cannot be read or gives no position or time zone.
-Resultado<QualidadeDoArquivo> ControlaQualidadeDoArquivo(const std::filesystem::path& arquivo);
-
 }  // namespace quorvant
