@@ -254,7 +254,6 @@ Resultado<DadosAnoClimatico> LeAnoDoTexto(std::string_view texto, int ano, int* 
 }  // namespace
 
 Resultado<DadosAnoClimatico> LeAnoClimatico(const std::filesystem::path& arquivo, int ano, int* anosCompletos) {
-  using R = Resultado<DadosAnoClimatico>;
   if (anosCompletos) *anosCompletos = 0;
   const ConteudoArquivo texto = LeTexto(arquivo);
   if (!texto) return FalhaLeitura<DadosAnoClimatico>(texto.mensagem);

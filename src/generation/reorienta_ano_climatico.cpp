@@ -16,8 +16,6 @@ namespace quorvant {
 
 namespace {
 
-bool Vazio(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
-
 void AnexaCampoDuplo(std::string& linha, double v) {
   linha += ',';
   AnexaDuplo(linha, v);

@@ -21,7 +21,7 @@ std::optional<double> Entrada(const std::optional<std::array<double, 12>>& v, in
 
 LinhaQualidade Linha(std::string chave, std::string rotulo, std::vector<std::optional<double>> valores,
                      std::optional<int> casas = std::nullopt) {
-  return {std::move(chave), std::move(rotulo), std::move(valores), casas};
+  return {std::move(chave), std::move(rotulo), std::move(valores), casas, {}};
 }
 
 SecaoQualidade Mensal(const QualidadeAno& q, const EntradasMensais& e) {

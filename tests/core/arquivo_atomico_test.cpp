@@ -48,7 +48,9 @@ TEST(ArquivoAtomico, ReplacesOnlyWhenConfirmed) {
     ArquivoAtomico a(alvo);
     a.DefineDurabilidade(Durabilidade::Intermediario);
     a.fluxo() << "intermediario";
-    if (confirma) ASSERT_TRUE(a.Confirma());
+    if (confirma) {
+      ASSERT_TRUE(a.Confirma());
+    }
   }
   EXPECT_EQ(Le(alvo), "intermediario");
   EXPECT_EQ(Arquivos(t.caminho()), 1u);

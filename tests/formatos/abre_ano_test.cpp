@@ -99,7 +99,9 @@ TEST(AbreAno, FilesThatCannotBeYearsAreRefusedBeforeReading) {
     const auto inteiro = LeArquivoLimitado(caminhoLongo, limite, "um ano");
     EXPECT_EQ(blocos.falha, inteiro.falha);
     EXPECT_EQ(blocos.mensagem, inteiro.mensagem);
-    if (inteiro) EXPECT_EQ(juntado, inteiro.texto);
+    if (inteiro) {
+      EXPECT_EQ(juntado, inteiro.texto);
+    }
   }
   const auto semArquivo = LeArquivoLimitadoEmBlocos(pasta.caminho() / "nenhum", 100, "um ano", [](std::string_view) {});
   EXPECT_EQ(semArquivo.falha, FalhaLeituraArquivo::Ausente);

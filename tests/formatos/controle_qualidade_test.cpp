@@ -39,8 +39,6 @@ std::vector<TipoSinal> SinaisNaHora(const RelatorioQualidade& r, size_t hora) {
   return v;
 }
 
-bool Tem(const std::vector<TipoSinal>& v, TipoSinal t) { return std::find(v.begin(), v.end(), t) != v.end(); }
-
 size_t Hora(int dia, int h) { return static_cast<size_t>(dia * 24 + h); }
 
 bool Contem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
@@ -139,10 +137,16 @@ TEST(ControleQualidade, TheKnownFaultsOfTheSharedStationFilesAreFlagged) {
     // São Paulo 2018 to 2023: the pyranometer reads high (clear-sky envelope at kt 0.88–0.97).
     const int ano4 = ano->anoCivil;
     const bool saoPaulo = ano->codigo == "A701";
-    if (saoPaulo && ano4 >= 2018 && ano4 <= 2023) EXPECT_GE(mesesAltos, 7);
-    if (saoPaulo && (ano4 == 2007 || ano4 == 2015 || ano4 == 2024)) EXPECT_EQ(mesesAltos, 0);
+    if (saoPaulo && ano4 >= 2018 && ano4 <= 2023) {
+      EXPECT_GE(mesesAltos, 7);
+    }
+    if (saoPaulo && (ano4 == 2007 || ano4 == 2015 || ano4 == 2024)) {
+      EXPECT_EQ(mesesAltos, 0);
+    }
     // Hours above 4000 kJ/m².
-    if (ano->codigo == "A329" || ano->codigo == "A806") EXPECT_GE(acima4000, 2);
+    if (ano->codigo == "A329" || ano->codigo == "A806") {
+      EXPECT_GE(acima4000, 2);
+    }
     // Florianópolis: long temperature gaps, filled by the month's profile and counted.
     if (ano->codigo == "A806") {
       int perfil = 0;

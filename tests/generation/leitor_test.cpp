@@ -181,6 +181,8 @@ TEST(Leitor, CheckingEveryYearAgreesWithReadingThem) {
     const auto lidos = LeTodosOsAnos(arquivo);
     const Status verificado = VerificaTodosOsAnos(arquivo);
     ASSERT_EQ(static_cast<bool>(verificado), static_cast<bool>(lidos));
-    if (!lidos) EXPECT_EQ(verificado.erro(), lidos.erro());
+    if (!lidos) {
+      EXPECT_EQ(verificado.erro(), lidos.erro());
+    }
   }
 }

@@ -29,7 +29,9 @@ TEST(AnosP50P90, EmpiricalAndNormalQuantiles) {
     for (auto [obtido, esperado] : {std::pair{p.p50, c.p50}, {p.p90, c.p90}, {p.p50Normal, c.p50Normal},
                                     {p.p90Normal, c.p90Normal}}) {
       ASSERT_EQ(obtido.has_value(), esperado.has_value()) << c.totais.size();
-      if (obtido) EXPECT_NEAR(*obtido, *esperado, 1e-6) << c.totais.size();
+      if (obtido) {
+        EXPECT_NEAR(*obtido, *esperado, 1e-6) << c.totais.size();
+      }
     }
   }
 }
