@@ -306,7 +306,7 @@ int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
 
   const ResultadoGeracao r = ExecutaGeracao(*pedido);
   if (!r.ok()) {
-    if (!r.titulo.empty()) err << r.titulo << ": ";
+    if (r.situacao == SituacaoGeracao::MesFalhou) err << "PROBLEMA NA GERAÇÃO: ";
     err << r.mensagem << "\n";
     return kSaidaFalha;
   }

@@ -16,10 +16,9 @@ namespace quorvant {
 
 namespace {
 
-ResultadoGeracao Desfecho(SituacaoGeracao situacao, std::string titulo, std::string mensagem) {
+ResultadoGeracao Desfecho(SituacaoGeracao situacao, std::string mensagem) {
   ResultadoGeracao r;
   r.situacao = situacao;
-  r.titulo = std::move(titulo);
   r.mensagem = std::move(mensagem);
   return r;
 }
@@ -33,7 +32,7 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
                                   const std::vector<std::array<double, 12>>& anomaliasTemperatura) {
   const int anos = cabecalho.anos;
   if (horas.glo.size() < static_cast<size_t>(kHorasPorAno) * anos)
-    return Desfecho(SituacaoGeracao::Erro, "", "Dados horários incompletos para gerar o ano climático.");
+    return Desfecho(SituacaoGeracao::Erro, "Dados horários incompletos para gerar o ano climático.");
 
   EscritorLinhas met(destino);
   met.LinhaTexto(LinhaCabecalho(cabecalho, SinalInclinacao::ComoDada));
@@ -74,11 +73,11 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
         case DesfechoTemperatura::Concluido:
           break;
         case DesfechoTemperatura::Desistiu:
-          return Desfecho(SituacaoGeracao::Desistiu, "", kMensagemDificuldade);
+          return Desfecho(SituacaoGeracao::Desistiu, kMensagemDificuldade);
         case DesfechoTemperatura::MesFalhou:
-          return Desfecho(SituacaoGeracao::MesFalhou, kTituloProblemaGeracao, kMensagemProblemaGeracao);
+          return Desfecho(SituacaoGeracao::MesFalhou, kMensagemProblemaGeracao);
         case DesfechoTemperatura::Cancelado:
-          return Desfecho(SituacaoGeracao::Cancelada, "", kMensagemCancelada);
+          return Desfecho(SituacaoGeracao::Cancelada, kMensagemCancelada);
       }
 
       r = inicioMes;
@@ -109,8 +108,8 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
     }
   }
 
-  if (auto st = met.Confirma(); !st) return Desfecho(SituacaoGeracao::Erro, "", st.erro());
-  ResultadoGeracao ok = Desfecho(SituacaoGeracao::Concluida, "", "");
+  if (auto st = met.Confirma(); !st) return Desfecho(SituacaoGeracao::Erro, st.erro());
+  ResultadoGeracao ok = Desfecho(SituacaoGeracao::Concluida, "");
   ok.arquivo = destino;
   return ok;
 }

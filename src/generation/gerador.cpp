@@ -30,11 +30,10 @@ constexpr double kFimComponentes = 0.85;
 // Mixed into the run's seed to seed the diffuse split's draws.
 constexpr uint64_t kMisturaSementeDifusa = 0x9E3779B97F4A7C15ull;
 
-ResultadoGeracao Saida(SituacaoGeracao situacao, std::string mensagem, std::string titulo = "") {
+ResultadoGeracao Saida(SituacaoGeracao situacao, std::string mensagem) {
   ResultadoGeracao r;
   r.situacao = situacao;
   r.mensagem = std::move(mensagem);
-  r.titulo = std::move(titulo);
   return r;
 }
 

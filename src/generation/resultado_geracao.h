@@ -17,7 +17,6 @@ enum class SituacaoGeracao {
 
 struct ResultadoGeracao {
   SituacaoGeracao situacao = SituacaoGeracao::Erro;
-  std::string titulo;    // message box title; empty for the application's own
   std::string mensagem;  // Portuguese, lines separated by "\n"; empty on success
   std::filesystem::path arquivo;  // the climate-year file written
   uint64_t semente = 0;           // seed of the uniform generator used

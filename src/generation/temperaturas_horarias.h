@@ -38,7 +38,6 @@ enum class DesfechoTemperatura {
 inline constexpr const char* kMensagemDificuldade =
     " Houve uma dificuldade em gerar os dados para esta localidade \n"
     "Por favor tente repetir ou escolher uma localidade próxima";
-inline constexpr const char* kTituloProblemaGeracao = "PROBLEMA NA GERAÇÃO";
 inline constexpr const char* kMensagemProblemaGeracao =
     "Por motivo não identificado, o valor de Temperatura Média gerada\n"
     "difere da Temperatura Média dos dados\n"

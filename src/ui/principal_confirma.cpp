@@ -45,8 +45,7 @@ void Principal::Confirma() {
   pedido.modelos = modelos_->Opcoes();
   if (auto recusa = PreparaConfirma(estado_, pedido)) {
     // Every month needs radiation (the chain divides by it) and the years must fit.
-    contexto_.mensagens.Informa(this, QString::fromStdString(recusa->titulo), QString::fromStdString(recusa->mensagem),
-                                IconeMensagem::Nenhum);
+    contexto_.mensagens.Informa(this, "", QString::fromStdString(recusa->mensagem), IconeMensagem::Nenhum);
     return;
   }
 
@@ -106,9 +105,11 @@ void Principal::TerminouGeracao() {
   // bConfirma follows the site again (it was enabled to start the run).
   bConfirma_->setEnabled(true);
   if (!r.ok()) {
+    // A month that missed its mean temperature has a box of its own title; every other
+    // outcome the application's.
+    const QString titulo = r.situacao == SituacaoGeracao::MesFalhou ? QStringLiteral("PROBLEMA NA GERAÇÃO") : QString();
     if (r.situacao != SituacaoGeracao::Cancelada)
-      contexto_.mensagens.Informa(this, QString::fromStdString(r.titulo), QString::fromStdString(r.mensagem),
-                                  IconeMensagem::Nenhum);
+      contexto_.mensagens.Informa(this, titulo, QString::fromStdString(r.mensagem), IconeMensagem::Nenhum);
     emit GeracaoConcluida(false);
     return;
   }

@@ -235,10 +235,10 @@ TEST_F(AlterarTeste, EnterAlteraEscapeCancelaETabChegaAosBotoes) {
     auto& d = dynamic_cast<JanelaParametros&>(janela);
     d.show();
     // The next control Tab reaches.
-    const auto proximo = [](QWidget* w) {
-      do w = w->nextInFocusChain();
-      while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisible());
-      return w;
+    const auto proximo = [](QWidget* c) {
+      do c = c->nextInFocusChain();
+      while (!(c->focusPolicy() & Qt::TabFocus) || !c->isEnabled() || !c->isVisible());
+      return c;
     };
     EXPECT_EQ(proximo(d.controles().tAz()), d.controles().tSlope());
     EXPECT_EQ(proximo(d.controles().tSlope()), d.cmd_alterar());

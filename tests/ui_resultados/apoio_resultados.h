@@ -78,9 +78,12 @@ class ServicosTeste : public ServicosDialogo {
  private:
   std::optional<QString> Proxima() {
     if (respostas.empty()) return std::nullopt;
-    auto r = respostas.front();
+    // (Taken apart so that g++ 12 sees every path of the optional initialised.)
+    const bool cancela = !respostas.front().has_value();
+    const QString texto = respostas.front().value_or(QString());
     respostas.pop_front();
-    return r;
+    if (cancela) return std::nullopt;
+    return texto;
   }
 };
 
