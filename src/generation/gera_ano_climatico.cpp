@@ -14,17 +14,6 @@
 
 namespace quorvant {
 
-namespace {
-
-ResultadoGeracao Desfecho(SituacaoGeracao situacao, std::string mensagem) {
-  ResultadoGeracao r;
-  r.situacao = situacao;
-  r.mensagem = std::move(mensagem);
-  return r;
-}
-
-}  // namespace
-
 ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimples& TMed, const MensaisSimples& TMin,
                                   const MensaisSimples& TMax, float latitude, const CabecalhoAno& cabecalho,
                                   const std::filesystem::path& destino, FonteAleatoria& aleatorio,

@@ -30,17 +30,11 @@ constexpr double kFimComponentes = 0.85;
 // Mixed into the run's seed to seed the diffuse split's draws.
 constexpr uint64_t kMisturaSementeDifusa = 0x9E3779B97F4A7C15ull;
 
-ResultadoGeracao Saida(SituacaoGeracao situacao, std::string mensagem) {
-  ResultadoGeracao r;
-  r.situacao = situacao;
-  r.mensagem = std::move(mensagem);
-  return r;
-}
 
 // A failed step: cancelled when the caller asked for it, else a file error.
 ResultadoGeracao FalhaEtapa(const EtapaProgresso& etapa, const std::string& mensagem) {
-  if (etapa.Cancelado()) return Saida(SituacaoGeracao::Cancelada, kMensagemCancelada);
-  return Saida(SituacaoGeracao::Erro, mensagem);
+  if (etapa.Cancelado()) return Desfecho(SituacaoGeracao::Cancelada, kMensagemCancelada);
+  return Desfecho(SituacaoGeracao::Erro, mensagem);
 }
 
 }  // namespace
@@ -81,9 +75,9 @@ VariaveisConfirma CalculaVariaveis(const PedidoGeracao& pedido) {
 
 std::optional<ResultadoGeracao> RecusaPedido(const PedidoGeracao& pedido) {
   for (int m = 1; m <= 12; ++m) {
-    if (!(pedido.local.Rad(m) > 0)) return Saida(SituacaoGeracao::Recusada, kMensagemSemRadiacao);
+    if (!(pedido.local.Rad(m) > 0)) return Desfecho(SituacaoGeracao::Recusada, kMensagemSemRadiacao);
   }
-  if (!AnosValidos(pedido.anos)) return Saida(SituacaoGeracao::Recusada, MensagemNumeroAnos());
+  if (!AnosValidos(pedido.anos)) return Desfecho(SituacaoGeracao::Recusada, MensagemNumeroAnos());
   return std::nullopt;
 }
 
@@ -103,18 +97,18 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
     tmax[m - 1] = pedido.local.TMax(m);
   }
 
-  if (auto st = PreparaPastas(pasta); !st) return Saida(SituacaoGeracao::Erro, st.erro());
+  if (auto st = PreparaPastas(pasta); !st) return Desfecho(SituacaoGeracao::Erro, st.erro());
   // Two runs into one folder would mix their intermediate files.
   const auto trava = TravaPasta::Tenta(pasta);
-  if (!trava) return Saida(SituacaoGeracao::Erro, trava.erro());
+  if (!trava) return Desfecho(SituacaoGeracao::Erro, trava.erro());
   auto biblioteca = LeMatrizesMarkov(pasta.Caminho(kArquivoMatrizesMarkov));
-  if (!biblioteca) return Saida(SituacaoGeracao::Erro, biblioteca.erro());
+  if (!biblioteca) return Desfecho(SituacaoGeracao::Erro, biblioteca.erro());
 
   GeradorAleatorio aleatorio;
   const uint64_t semente = aleatorio.IniciaAleatorio(pedido.semente);
 
   const EtapaProgresso etapaDiaria(&controle, 0.0, kFimDiaria);
-  if (etapaDiaria.Cancelado()) return Saida(SituacaoGeracao::Cancelada, kMensagemCancelada);
+  if (etapaDiaria.Cancelado()) return Desfecho(SituacaoGeracao::Cancelada, kMensagemCancelada);
   // The daily model option: the site's clear sky bounds the daily and hourly indices.
   std::optional<CeuClaroLocal> ceuClaro;
   std::array<float, 13> teto{};
@@ -131,19 +125,19 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
     anomalias = SorteiaAnomaliasAnuais(anos, semente);
     AplicaAnomaliasKt(diaria->KtDiario, anos, anomalias, diaria->KtMinMes, diaria->KtMaxMes);
   }
-  if (auto st = EscreveSequenciaKtDiaria(pasta, *diaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
+  if (auto st = EscreveSequenciaKtDiaria(pasta, *diaria); !st) return Desfecho(SituacaoGeracao::Erro, st.erro());
 
   const EtapaProgresso etapaRadiacao(&controle, kFimDiaria, kFimRadiacaoDiaria);
-  if (etapaRadiacao.Cancelado()) return Saida(SituacaoGeracao::Cancelada, kMensagemCancelada);
+  if (etapaRadiacao.Cancelado()) return Desfecho(SituacaoGeracao::Cancelada, kMensagemCancelada);
   const std::vector<int16_t> hDiaria = RadiacaoDiaria(diaria->KtDiario, phi);
-  if (auto st = EscreveRadiacaoDiaria(pasta, hDiaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
+  if (auto st = EscreveRadiacaoDiaria(pasta, hDiaria); !st) return Desfecho(SituacaoGeracao::Erro, st.erro());
   etapaRadiacao.Informa(1.0);
 
   const EtapaProgresso etapaHoraria(&controle, kFimRadiacaoDiaria, kFimHoraria);
   auto horaria = SequenciaKtHoraria(diaria->KtDiario, hDiaria, phi, aleatorio, etapaHoraria, pedido.modelos.horario);
   if (!horaria) return FalhaEtapa(etapaHoraria, horaria.erro());
   if (ceuClaro) LimitaKtHorario(*horaria, phi, *ceuClaro);
-  if (auto st = EscreveSequenciaKtHoraria(pasta, *horaria); !st) return Saida(SituacaoGeracao::Erro, st.erro());
+  if (auto st = EscreveSequenciaKtHoraria(pasta, *horaria); !st) return Desfecho(SituacaoGeracao::Erro, st.erro());
 
   const EtapaProgresso etapaComponentes(&controle, kFimHoraria, kFimComponentes);
   const SuperficieColetora superficie{v.InclinacaoSuperficie, AzimuteComSinal(v.AzimuteSuperficie, v.LatitudeLocal),

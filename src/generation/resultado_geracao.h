@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace quorvant {
 
@@ -23,5 +24,13 @@ struct ResultadoGeracao {
 
   bool ok() const { return situacao == SituacaoGeracao::Concluida; }
 };
+
+// An outcome without a file: the situation and its message.
+inline ResultadoGeracao Desfecho(SituacaoGeracao situacao, std::string mensagem) {
+  ResultadoGeracao r;
+  r.situacao = situacao;
+  r.mensagem = std::move(mensagem);
+  return r;
+}
 
 }  // namespace quorvant

@@ -61,8 +61,7 @@ void Principal::ImportaInterpolacao() {
 
 void Principal::ImportaArquivo() {
   const auto arquivo =
-      contexto_.mensagens.EscolheArquivo(fmanual_, "Importar arquivo",
-                                         "Anos medidos (*.epw *.csv);;Todos os arquivos (*)");
+      contexto_.mensagens.Abrir(fmanual_, "Importar arquivo", QString(), "Anos medidos (*.epw *.csv);;Todos os arquivos (*)");
   if (!arquivo) return;
   // A file without a position (the plain CSV) takes the one in the boxes.
   const auto lat = LeCoordenada(fmanual_->tLatitude()->text().toStdString(), true);

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/conversao.h"
@@ -159,10 +160,8 @@ void Principal::MudouAlbedo() {
 void Principal::SugereInclinacao() {
   std::array<float, 12> horizontal{};
   for (int m = 1; m <= 12; ++m) horizontal[static_cast<std::size_t>(m - 1)] = bRad()->ValorMes(static_cast<int16_t>(m));
-  superficie_->tSlope()->setText(QString::number(
-      InclinacaoOtima(horizontal, SuperficieDasCaixas().azimuteGraus, estado_.AlbedoSolo, LatitudeDoLocal())));
-  if (SuperficieDasCaixas().inclinacaoGraus < kInclinacaoMinimaSugerida)
-    superficie_->tSlope()->setText(QString::number(kInclinacaoMinimaSugerida));
+  const int otima = InclinacaoOtima(horizontal, SuperficieDasCaixas().azimuteGraus, estado_.AlbedoSolo, LatitudeDoLocal());
+  superficie_->tSlope()->setText(QString::number(std::max(otima, kInclinacaoMinimaSugerida)));
 }
 
 Superficie Principal::SuperficieDasCaixas() const {

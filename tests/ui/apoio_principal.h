@@ -65,7 +65,7 @@ struct MensagensTeste : quorvant::ui::ServicosDialogo {
     respostas.pop_front();
     return r;
   }
-  std::optional<QString> EscolheArquivo(QWidget*, const QString&, const QString&) override {
+  std::optional<QString> Abrir(QWidget*, const QString&, const QString&, const QString&) override {
     if (arquivos.empty()) return std::nullopt;
     const QString r = arquivos.front();
     arquivos.pop_front();

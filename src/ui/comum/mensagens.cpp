@@ -52,12 +52,6 @@ bool ServicosDialogo::Pergunta(QWidget* pai, const QString& titulo, const QStrin
   return caixa.exec() == QMessageBox::Yes;
 }
 
-std::optional<QString> ServicosDialogo::EscolheArquivo(QWidget* pai, const QString& titulo, const QString& filtro) {
-  const QString escolhido = QFileDialog::getOpenFileName(pai, titulo, QString(), filtro);
-  if (escolhido.isEmpty()) return std::nullopt;
-  return escolhido;
-}
-
 std::optional<QString> ServicosDialogo::Abrir(QWidget* pai, const QString& titulo, const QString& pasta,
                                               const QString& filtro) {
   const QString escolhido = QFileDialog::getOpenFileName(pai, titulo, pasta, filtro);

@@ -27,8 +27,6 @@ class ServicosDialogo {
   virtual bool Pergunta(QWidget* pai, const QString& titulo, const QString& texto, IconeMensagem icone);
   // A question with Yes and No (the default) and the question icon; true for Yes.
   virtual bool Pergunta(QWidget* pai, const QString& titulo, const QString& texto);
-  // A file to open (filter in Qt form); nothing when cancelled.
-  virtual std::optional<QString> EscolheArquivo(QWidget* pai, const QString& titulo, const QString& filtro);
   // Open and save dialogs starting in `pasta`; nothing when the user cancels. `filtro` in
   // Qt form ("Arqs. DAT(*.dat);;Todos Arqs. (*.*)"). The save dialog never asks before
   // replacing a file and adds no extension.

@@ -1,6 +1,6 @@
 #pragma once
 // What the result windows' file dialogs share: the folder they start in and their
-// filters. The dialogs themselves are the one service of ui/mensagens.h.
+// filters. The dialogs themselves are the one service of ui/comum/mensagens.h.
 #include <QString>
 
 #include "ui/comum/mensagens.h"
