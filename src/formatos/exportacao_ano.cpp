@@ -120,7 +120,7 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
   std::vector<HoraEntradaClima> entradas(horas.size());
   for (size_t i = 0; i < horas.size(); ++i) entradas[i] = {horas[i].mes, horas[i].temperatura, horas[i].glo, horas[i].etrh};
   const uint64_t semente = SementeClima(entradas, pedido.geracao && pedido.geracao->semente ? *pedido.geracao->semente : 0);
-  opcoes.clima = ClimaComplementar(entradas, normais, semente);
+  opcoes.clima = ClimaComplementar(entradas, normais, semente, {local.latitude, static_cast<double>(local.fuso)});
   if (pedido.medidas) SobrepoeMedidas(*pedido.medidas, horas, primeiroAno, local.fuso, opcoes.clima);
   opcoes.albedo = AlbedoDoAno(horas, local.inclinacao);
   std::string texto;

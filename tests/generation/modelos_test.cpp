@@ -56,6 +56,9 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
       {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Brl}, 3},
       {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Padrao, false, ModeloDiario::CeuClaro},
        std::nullopt},
+      {{ModeloHorario::Padrao, ModeloTemperatura::Clima, ModeloDifuso::Padrao, false, ModeloDiario::Clima, true}, 9},
+      {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Padrao, false, ModeloDiario::Padrao, true},
+       std::nullopt},
   };
   for (const RegistroModelos& r : casos) {
     ASSERT_TRUE(GravaRegistroModelos(ano, r));
@@ -335,10 +338,13 @@ TEST(ModelosGeracao, PresetsNameTheirModels) {
   EXPECT_TRUE(ModelosDoConjunto(ConjuntoModelos::Projeto).Padrao());
   const OpcoesModelo r = ModelosDoConjunto(ConjuntoModelos::Recomendados);
   EXPECT_EQ(r.horario, ModeloHorario::Autorregressivo);
-  EXPECT_EQ(r.temperatura, ModeloTemperatura::Persistente);
+  EXPECT_EQ(r.temperatura, ModeloTemperatura::Clima);
   EXPECT_EQ(r.difuso, ModeloDifuso::Brl);
   EXPECT_TRUE(r.interanual);
-  EXPECT_EQ(r.diario, ModeloDiario::CeuClaro);
+  EXPECT_TRUE(r.correcaoAltitude);
+  EXPECT_EQ(r.diario, ModeloDiario::Clima);
+  EXPECT_EQ(ModeloDiarioPorNome("clima"), ModeloDiario::Clima);
+  EXPECT_EQ(ModeloTemperaturaPorNome("clima"), ModeloTemperatura::Clima);
   EXPECT_EQ(ModeloDiarioPorNome("ceu-claro"), ModeloDiario::CeuClaro);
   EXPECT_EQ(ModeloDiarioPorNome("ceu claro"), std::nullopt);
   EXPECT_EQ(ConjuntoModelosPorNome("recomendados"), ConjuntoModelos::Recomendados);

@@ -70,7 +70,16 @@ TEST_F(CliSites, PickRecordByEitherSource) {
     std::getline(linhas, linha);
     EXPECT_EQ(linha, std::to_string(m) + ",1.001,1005,20,1003,1006");
   }
+  // The altitude used, and the correction the option would make.
+  ASSERT_TRUE(std::getline(linhas, linha));
+  EXPECT_EQ(linha.rfind("Altitude: ", 0), 0u) << linha;
+  EXPECT_NE(linha.find("(das estações vizinhas)"), std::string::npos) << linha;
+  EXPECT_NE(linha.find("+0.0 °C"), std::string::npos) << linha;
   EXPECT_FALSE(std::getline(linhas, linha));
+  // A typed altitude 1000 m above the stations' lowers the temperatures by 6.5 °C.
+  s = Executa({"local", "--home", home, "--latitude", "-25", "--longitude", "52,5", "--fonte", "mapas", "--altitude", "0"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_NE(s.out.find("Altitude: 0 m (digitada); temperaturas das estações a "), std::string::npos) << s.out;
 
   s = Executa({"local", "--home", home, "--latitude", "-8.05", "--longitude", "34.9", "--fonte", "interpolacao"});
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
