@@ -25,7 +25,7 @@ namespace {
 void AjudaGerar(std::ostream& out) {
   out << "Uso: quorvant-cli gerar LOCAL [--inclinacao 45] [--azimute 0] [--albedo 20] [--anos 1]\n"
          "       [--semente N] [--modelo-diario padrao|ceu-claro|clima] [--modelo-horario padrao|autorregressivo]\n"
-         "       [--modelo-temperatura padrao|persistente|clima] [--modelo-difuso padrao|brl]\n"
+         "       [--modelo-temperatura padrao|persistente|clima] [--modelo-difuso padrao|brl|brl-sol-baixo]\n"
          "       [--variabilidade-interanual] [--correcao-altitude] [--modelos projeto|recomendados]\n"
          "       [--home PASTA]\n\n"
          "LOCAL é uma destas três formas:\n"
@@ -70,7 +70,8 @@ void AjudaGerar(std::ostream& out) {
          "                      máxima do clima do local)\n"
          "  --modelo-difuso M   padrao (a fração difusa pelo índice de claridade horário, padrão) ou\n"
          "                      brl (modelo logístico BRL: claridade horária e diária, altura do sol,\n"
-         "                      hora solar e persistência, com variabilidade sorteada)\n"
+         "                      hora solar e persistência, com variabilidade sorteada) ou brl-sol-baixo\n"
+         "                      (o mesmo com menos difusa abaixo de 15° de altura do sol, pelo SONDA)\n"
          "  --variabilidade-interanual  anos que variam entre si como os anos medidos (anomalias\n"
          "                      mensais da claridade e da temperatura, em parte comuns aos meses do\n"
          "                      ano); a média dos anos mantém as médias mensais de entrada\n"
@@ -78,7 +79,7 @@ void AjudaGerar(std::ostream& out) {
          "                      (-6,5 °C/km contra a altitude das estações de onde vieram)\n"
          "  --modelos CONJUNTO  projeto (a cadeia do projeto, padrão) ou recomendados (todos os\n"
          "                      modelos melhores: diário clima, autorregressivo, temperatura clima,\n"
-         "                      difuso brl, variabilidade interanual e correção de altitude); as\n"
+         "                      difuso brl-sol-baixo, variabilidade interanual e correção de altitude); as\n"
          "                      opções de cada modelo, quando dadas,\n"
          "                      prevalecem\n"
          "                      Com uma opção de modelo ou uma semente fixa, a escolha fica registrada\n"
@@ -278,7 +279,7 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
   }
   if (auto texto = a.Valor("--modelo-difuso")) {
     const auto m = ModeloDifusoPorNome(*texto);
-    if (!m) return R::falha("--modelo-difuso deve ser padrao ou brl: " + *texto);
+    if (!m) return R::falha("--modelo-difuso deve ser padrao, brl ou brl-sol-baixo: " + *texto);
     pedido.modelos.difuso = *m;
   }
   if (a.Tem("--variabilidade-interanual")) pedido.modelos.interanual = true;

@@ -34,10 +34,13 @@ constexpr double kOrvalhoAmplitude2 = 0.25, kOrvalhoPico2 = 10.0;
 //   hourly Weibull shape k = 1.087 + 0.825 ln v̄ (method of moments; rmse 0.32),
 //   hourly lag-1 = 0.683 + 0.036 v̄ (rmse 0.06),
 //   daily cycle (largest − smallest hour of the mean day) / v̄ = 1.572 − 0.985 ln v̄ (rmse 0.35),
-// with v̄ the mean of the wind normals (m/s); the calms (< 0.5 m/s) follow from the shape.
-// The mean day peaks at 13 h local time, the median of the stations (9 to 16 h).
+//   share of calm hours (< 0.5 m/s) = 0.386 − 0.339 ln v̄ (rmse 0.10; the anemometers'
+//   threshold gives more calms than the law alone),
+// with v̄ the mean of the wind normals (m/s).
+// The mean day peaks at 11.5 h local time: the middle of the hour ending at 12 h, the
+// stations' median (9 to 16 h).
 constexpr double kVentoPhiDiario = 0.6;
-constexpr double kVentoHoraPico = 13.0;
+constexpr double kVentoHoraPico = 11.5;
 constexpr double kVentoMaximo = 40.0;
 // Share of the variance of the Gaussian variable left to the day-to-day part (the rest
 // of what the daily cycle leaves goes to the hourly part).
@@ -46,8 +49,8 @@ constexpr double kVentoFracaoDiaria = 0.4;
 constexpr double kDirecaoSigmaDiaria = 35.0, kDirecaoPhiDiaria = 0.6, kDirecaoSigmaHoraria = 20.0;
 // Pressure: day-to-day AR(1) and the semidiurnal atmospheric tide (maxima near 10 h and
 // 22 h local), hPa. The day-to-day spread grows with latitude (DesvioPressaoDiaria); 2 hPa
-// where the latitude is not known. Lag-1 0.72: the mean of the INMET 2024 stations.
-constexpr double kPressaoSigmaDiaria = 2.0, kPressaoPhiDiaria = 0.72, kPressaoMare = 1.0;
+// where the latitude is not known. Lag-1 0.69: the mean of the INMET 2024 stations.
+constexpr double kPressaoSigmaDiaria = 2.0, kPressaoPhiDiaria = 0.69, kPressaoMare = 1.0;
 // Sweeps of the fit of the months' values joined by straight lines; the dew point's
 // largest step per sweep and its daily harmonic's largest amplitude, °C.
 constexpr int kVarredurasMensais = 30;
@@ -187,6 +190,7 @@ ParametrosVento ParametrosVentoDoLocal(double ventoMedioMs) {
   const double ciclo1 = p.pesoCiclo * p.pesoCiclo * std::cos(kDoisPi / kHorasDia);
   p.phiHorario = std::clamp((lag1 - kVentoFracaoDiaria * resto - ciclo1) / ((1.0 - kVentoFracaoDiaria) * resto), 0.2, 0.97);
   p.horaPico = kVentoHoraPico;
+  p.calmas = std::clamp(0.3855 - 0.3387 * std::log(v), 0.0, 0.7);
   return p;
 }
 
@@ -211,7 +215,9 @@ bool NormaisDoAno::operator==(const NormaisDoAno& o) const {
   return mensalIgual(a.tOrvalhoC, b.tOrvalhoC) && mensalIgual(a.ventoMs, b.ventoMs) &&
          mensalIgual(a.direcaoVentoGraus, b.direcaoVentoGraus) && mensalIgual(a.pressaoNivelMarHpa, b.pressaoNivelMarHpa) &&
          mensalIgual(a.nebulosidadeDecimos, b.nebulosidadeDecimos) && mensalIgual(a.precipitacaoMm, b.precipitacaoMm) &&
-         igual(a.altitudeM, b.altitudeM) && a.codigoOmm == b.codigoOmm && mensalIgual(umidadePct, o.umidadePct);
+         igual(a.altitudeM, b.altitudeM) && a.codigoOmm == b.codigoOmm && mensalIgual(umidadePct, o.umidadePct) &&
+         mensalIgual(a.umidade12UtcPct, b.umidade12UtcPct) && mensalIgual(a.umidade18UtcPct, b.umidade18UtcPct) &&
+         mensalIgual(a.umidade24UtcPct, b.umidade24UtcPct);
 }
 
 double PressaoSaturacaoHpa(double t) { return kMagnusA * std::exp(kMagnusB * t / (kMagnusC + t)); }
@@ -430,12 +436,22 @@ std::vector<HoraClimaComplementar> ClimaComplementar(std::span<const HoraEntrada
   const auto zHorario = SerieAr1(sorteio, n, pv.phiHorario, 1.0);
   const auto desvioDirecao = SerieAr1(sorteio, numDias, kDirecaoPhiDiaria, kDirecaoSigmaDiaria);
   const double gamaForma = std::tgamma(1.0 + 1.0 / pv.forma);
+  const double ventoMedio = mesesVento ? somaNormais / mesesVento : kVentoMedioPadraoMs;
+  // 0.5 m/s on the unit-mean scale, and the law's share below it.
+  const double limiarCalma = 0.5 / std::max(ventoMedio, 0.1);
+  const double fLimiar = 1.0 - std::exp(-std::pow(limiarCalma * gamaForma, pv.forma));
   std::vector<double> ventoUnitario(n);  // mean 1
   for (size_t i = 0; i < n; ++i) {
     const double z = pv.pesoDiario * zDiario[Dia(i)] + pv.pesoHorario * zHorario[i] +
                      pv.pesoCiclo * std::numbers::sqrt2 * Cosseno(HoraDoDia(i) + 0.5, pv.horaPico);
     const double u = std::clamp(0.5 * std::erfc(-z / std::numbers::sqrt2), 1e-12, 1.0 - 1e-12);
-    ventoUnitario[i] = std::pow(-std::log(1.0 - u), 1.0 / pv.forma) / gamaForma;
+    // The calms: the lowest share of the hours below 0.5 m/s, the rest on the law above it.
+    if (u < pv.calmas) {
+      ventoUnitario[i] = limiarCalma * u / pv.calmas;
+    } else {
+      const double acima = fLimiar + (u - pv.calmas) / (1.0 - pv.calmas) * (1.0 - fLimiar);
+      ventoUnitario[i] = std::pow(-std::log(1.0 - std::min(acima, 1.0 - 1e-12)), 1.0 / pv.forma) / gamaForma;
+    }
   }
   std::vector<double> escalaVento(nos, 0.0), alvoVento(nos, kVentoMedioPadraoMs);
   for (size_t b = 0; b < nos; ++b) {

@@ -88,7 +88,8 @@ struct ParametrosVento {
   double forma = 2.0;
   double pesoDiario = 0, pesoHorario = 0, pesoCiclo = 0;
   double phiHorario = 0.75;
-  double horaPico = 13.0;
+  double horaPico = 11.5;
+  double calmas = 0;  // share of the hours below 0.5 m/s
 };
 ParametrosVento ParametrosVentoDoLocal(double ventoMedioMs);
 

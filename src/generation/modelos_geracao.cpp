@@ -60,7 +60,13 @@ std::string_view NomeModelo(ModeloTemperatura m) {
   }
 }
 
-std::string_view NomeModelo(ModeloDifuso m) { return m == ModeloDifuso::Brl ? "brl" : "padrao"; }
+std::string_view NomeModelo(ModeloDifuso m) {
+  switch (m) {
+    case ModeloDifuso::Brl: return "brl";
+    case ModeloDifuso::BrlSolBaixo: return "brl-sol-baixo";
+    default: return "padrao";
+  }
+}
 
 std::optional<ModeloDiario> ModeloDiarioPorNome(std::string_view nome) {
   if (nome == "padrao") return ModeloDiario::Padrao;
@@ -85,6 +91,7 @@ std::optional<ModeloTemperatura> ModeloTemperaturaPorNome(std::string_view nome)
 std::optional<ModeloDifuso> ModeloDifusoPorNome(std::string_view nome) {
   if (nome == "padrao") return ModeloDifuso::Padrao;
   if (nome == "brl") return ModeloDifuso::Brl;
+  if (nome == "brl-sol-baixo") return ModeloDifuso::BrlSolBaixo;
   return std::nullopt;
 }
 
@@ -95,7 +102,7 @@ OpcoesModelo ModelosDoConjunto(ConjuntoModelos conjunto) {
   o.diario = ModeloDiario::Clima;
   o.horario = ModeloHorario::Autorregressivo;
   o.temperatura = ModeloTemperatura::Clima;
-  o.difuso = ModeloDifuso::Brl;
+  o.difuso = ModeloDifuso::BrlSolBaixo;
   o.interanual = true;
   o.correcaoAltitude = true;
   return o;
@@ -221,6 +228,7 @@ std::string DescricaoModelos(const RegistroModelos& registro) {
                               : registro.modelos.temperatura == ModeloTemperatura::Clima    ? "do clima do local"
                                                                                              : "padrão");
   if (registro.modelos.difuso == ModeloDifuso::Brl) s += ", modelo difuso BRL";
+  if (registro.modelos.difuso == ModeloDifuso::BrlSolBaixo) s += ", modelo difuso BRL com sol baixo";
   if (registro.modelos.diario == ModeloDiario::CeuClaro) s += ", modelo diário de céu claro";
   if (registro.modelos.diario == ModeloDiario::Clima) s += ", modelo diário do clima do local";
   if (registro.modelos.interanual) s += ", variabilidade interanual";

@@ -50,6 +50,7 @@ enum class ModeloTemperatura {
 enum class ModeloDifuso {
   Padrao,  // the diffuse fraction from the hourly clearness index alone (Erbs type)
   Brl,     // the BRL logistic model (solar/separacao_brl.h) with drawn variability
+  BrlSolBaixo,  // the same with the low-sun term (CoeficientesBrl::b6)
 };
 
 // Daily clearness indices.
@@ -90,7 +91,7 @@ std::optional<ConjuntoModelos> ConjuntoModelosPorNome(std::string_view nome);
 std::optional<ConjuntoModelos> ConjuntoDasOpcoes(const OpcoesModelo& opcoes);
 
 // Names used on the command line and in the record: "padrao", "autorregressivo",
-// "persistente", "brl", "ceu-claro", "clima".
+// "persistente", "brl", "brl-sol-baixo", "ceu-claro", "clima".
 std::string_view NomeModelo(ModeloDiario m);
 std::string_view NomeModelo(ModeloHorario m);
 std::string_view NomeModelo(ModeloTemperatura m);

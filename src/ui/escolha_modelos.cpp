@@ -46,9 +46,11 @@ EscolhaModelos::EscolhaModelos(QWidget* parent) : QWidget(parent) {
   difuso_->setObjectName("cModeloDifuso");
   difuso_->addItem("Padrão", static_cast<int>(ModeloDifuso::Padrao));
   difuso_->addItem("BRL", static_cast<int>(ModeloDifuso::Brl));
+  difuso_->addItem("BRL, sol baixo", static_cast<int>(ModeloDifuso::BrlSolBaixo));
   difuso_->setToolTip(
       "Separação entre radiação direta e difusa: Padrão (pelo índice de claridade horário) ou BRL "
-      "(também pela altura do sol, a claridade do dia e a das horas vizinhas, com variabilidade)");
+      "(também pela altura do sol, a claridade do dia e a das horas vizinhas, com variabilidade); BRL, sol "
+      "baixo: o mesmo com menos difusa abaixo de 15° de altura do sol (medido no SONDA)");
 
   interanual_ = new QCheckBox("Interanual", this);
   interanual_->setObjectName("cVariabilidadeInteranual");
