@@ -156,7 +156,63 @@ def parte_b(cli, home, limite):
     return usadas, desvios
 
 
-def relatorio(a, b):
+def sonda(cli, home, arquivo):
+    """Part C: the diffuse fraction of low-sun hours (solar altitude 3-15 degrees at the
+    hour's middle, hourly kt 0.4-0.6) of SONDA Cachoeira Paulista 2017 and of years
+    generated from its monthly means (10 years, seed 1)."""
+    linhas = [r for r in csv.DictReader(l for l in open(arquivo, encoding="utf-8") if not l.startswith("#"))]
+    lat, lon = -22.69, -45.01
+    n = np.array([int(r["doy"]) for r in linhas])
+    h = np.array([int(r["hour_utc_start"]) for r in linhas])
+    valido = lambda r, k: int(r["n_" + k]) > 50
+    ghi = np.array([float(r["ghi_wm2"]) if valido(r, "ghi") else np.nan for r in linhas])
+    dhi = np.array([float(r["dhi_wm2"]) if valido(r, "dhi") else np.nan for r in linhas])
+    t = np.array([float(r["t_c"]) if valido(r, "t") else np.nan for r in linhas])
+    u = np.array([float(r["rh_pct"]) if valido(r, "rh") else np.nan for r in linhas])
+    passos = (np.arange(12) + 0.5) / 12
+    cz, e0 = clima_inmet.sol(n[:, None], h[:, None] + passos[None, :], lat, lon)
+    etr = clima_inmet.SOLAR * e0[:, 0] * np.clip(cz, 0, None).mean(axis=1)
+    alt = np.degrees(np.arcsin(np.clip(cz[:, 6], -1, 1)))
+    kt = np.where(etr > 0, np.clip(np.nan_to_num(ghi), 0, None) / np.maximum(etr, 1e-9), 0)
+    faixa = (alt >= 3) & (alt <= 15) & (kt >= 0.4) & (kt <= 0.6) & ~np.isnan(dhi) & (ghi > 0)
+    medido = float(np.mean(np.clip(dhi[faixa], 0, None) / ghi[faixa]))
+    # Monthly inputs on the local day (UTC-3).
+    dias = len(ghi) // 24
+    local = lambda x: np.roll(x, -3)[:dias * 24].reshape(dias, 24)
+    G, T, U = local(np.clip(np.nan_to_num(ghi), 0, None)), local(t), local(u)
+    mes = np.array([clima_inmet.mes_do_dia(k + 1) for k in range(dias)])
+    e = {"radiacao": [], "tmax": [], "tmed": [], "tmin": [], "urel": []}
+    for m in range(1, 13):
+        s_ = mes == m
+        e["radiacao"].append(float(G[s_].sum(axis=1).mean() / 1000))
+        e["tmax"].append(float(np.nanmean(np.nanmax(T[s_], axis=1))))
+        e["tmin"].append(float(np.nanmean(np.nanmin(T[s_], axis=1))))
+        e["tmed"].append(float(np.nanmean(T[s_])))
+        e["urel"].append(float(np.nanmean(U[s_])))
+    args = ["--latitude", "%.2f" % lat, "--longitude", "%.2f" % -lon, "--nome", "SONDA",
+            "--radiacao", lista(e["radiacao"]), "--tmax", lista(e["tmax"]), "--tmed", lista(e["tmed"]),
+            "--tmin", lista(e["tmin"]), "--urel", lista(e["urel"], "%.0f"), "--altitude", "574"]
+    gerado = {}
+    for nome, opcoes in CONJUNTOS:
+        executa(cli, ["gerar", "--home", home, "--anos", "10", "--semente", "1"] + args + opcoes)
+        with open(os.path.join(home, "Projeto", "DadosClima", "DadosClima.met"), encoding="latin-1") as f:
+            linhas = f.read().splitlines()[2:]
+        v = np.array([[float(x) for x in l.split(",")[:8]] for l in linhas])
+        mes_g, dia_g, hora_g, etrh, glo, dif = v[:, 1], v[:, 2], v[:, 3], v[:, 4], v[:, 5], v[:, 7]
+        nd = np.array([sum(clima_inmet.DIAS_NO_MES[:int(m) - 1]) + int(d) for m, d in zip(mes_g, dia_g)])
+        g = 2 * np.pi * (nd - 1) / 365.0
+        dec = (0.006918 - 0.399912 * np.cos(g) + 0.070257 * np.sin(g) - 0.006758 * np.cos(2 * g)
+               + 0.000907 * np.sin(2 * g) - 0.002697 * np.cos(3 * g) + 0.00148 * np.sin(3 * g))
+        w = np.radians(15.0 * (hora_g + 0.5 - 12.0))
+        phi = math.radians(lat)
+        altg = np.degrees(np.arcsin(math.sin(phi) * np.sin(dec) + math.cos(phi) * np.cos(dec) * np.cos(w)))
+        ktg = np.where(etrh > 0, glo / np.maximum(etrh, 1e-9), 0)
+        sel = (altg >= 3) & (altg <= 15) & (ktg >= 0.4) & (ktg <= 0.6) & (glo > 0)
+        gerado[nome] = float(np.mean(dif[sel] / glo[sel]))
+    return medido, gerado
+
+
+def relatorio(a, b, c=None):
     out = ["## O caráter do clima", "",
            "Gerado por `tools/avalia_modelos.sh --clima` (tools/avalia_clima.py): arquivos do INMET de 2024",
            "(`../shared/data/inmet2024/`) cujos piranômetro, termômetro, higrômetro e anemômetro passam",
@@ -215,13 +271,25 @@ def relatorio(a, b):
             d = np.array(desvios[c][k])
             out.append("| %s | %02d UTC | %+.1f | %.1f | %.0f |" % (c, utc, np.median(d), np.median(np.abs(d)),
                                                                    100 * np.mean(np.abs(d) > 6)))
+    if c:
+        medido, gerado = c
+        out += ["", "Fração difusa das horas de sol baixo (altura do sol 3–15° no meio da hora, kt 0,4–0,6) no SONDA",
+                "de Cachoeira Paulista (2017) e em 10 anos gerados das suas médias mensais (semente 1):", "",
+                "| Medido | %s |" % " | ".join(n for n, _ in CONJUNTOS), "|---|---|---|",
+                "| %.3f | %s |" % (medido, " | ".join("%.3f" % gerado[n] for n, _ in CONJUNTOS))]
     return "\n".join(out)
 
 
-def avalia(cli, home, pasta, curto):
-    """The two parts; the short run takes one station of each."""
-    return parte_a(cli, home, pasta, 1 if curto else 40), parte_b(cli, home, 1 if curto else 60)
+def avalia(cli, home, pasta, curto, arquivo_sonda=None):
+    """The three parts; the short run takes one station of each and leaves SONDA out."""
+    c = sonda(cli, home, arquivo_sonda) if arquivo_sonda and os.path.isfile(arquivo_sonda) and not curto else None
+    return parte_a(cli, home, pasta, 1 if curto else 40), parte_b(cli, home, 1 if curto else 60), c
 
 
 if __name__ == "__main__":
-    print(relatorio(*avalia(sys.argv[1], sys.argv[2], sys.argv[3], len(sys.argv) > 4 and sys.argv[4] == "--curto")))
+    sonda_csv = os.path.join(os.path.dirname(sys.argv[3]), "sonda", "CPA_2017_hourly.csv")
+    if len(sys.argv) > 4 and sys.argv[4] == "--sonda":
+        print(sonda(sys.argv[1], sys.argv[2], sonda_csv))
+    else:
+        print(relatorio(*avalia(sys.argv[1], sys.argv[2], sys.argv[3], len(sys.argv) > 4 and sys.argv[4] == "--curto",
+                                sonda_csv)))

@@ -598,7 +598,7 @@ def main():
             return
         if a.clima:
             import avalia_clima
-            print(avalia_clima.relatorio(*avalia_clima.avalia(cli, home, a.inmet2024, a.curto)))
+            print(avalia_clima.relatorio(*avalia_clima.avalia(cli, home, a.inmet2024, a.curto, a.sonda)))
             return
         if a.so_inmet:
             print("\n".join(relatorio_inmet(*inmet(cli, home, a.inmet, a.sonda))))
@@ -630,7 +630,7 @@ def main():
         clima = None
         if os.path.isdir(a.inmet2024):
             import avalia_clima
-            clima = avalia_clima.relatorio(*avalia_clima.avalia(cli, home, a.inmet2024, a.curto))
+            clima = avalia_clima.relatorio(*avalia_clima.avalia(cli, home, a.inmet2024, a.curto, a.sonda))
         if a.curto:
             a.docs = os.path.join(home, "docs")
             escreve_documentos(a, reais, resultados, fixture, inmet_saida, excluidos, clima)

@@ -87,6 +87,14 @@ def le_arquivo(caminho):
 
 # --- Sun ------------------------------------------------------------------------------
 
+def mes_do_dia(n):
+    """Month (1..12) of day n (1..365)."""
+    for m in range(12):
+        if n <= sum(DIAS_NO_MES[:m + 1]):
+            return m + 1
+    return 12
+
+
 def dia_do_ano(m, d):
     return sum(DIAS_NO_MES[:m - 1]) + d
 

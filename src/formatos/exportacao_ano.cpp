@@ -109,8 +109,10 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
   opcoes.arquivoMedido = pedido.arquivoMedido;
   NormaisDoAno normais = pedido.normais.value_or(NormaisDoAno{});
   if (pedido.umidade) {
-    // The user's humidity rules the month: the dew point follows it.
+    // The user's humidity rules the month: the dew point follows it, not the synoptic normals.
     normais.normais.tOrvalhoC = NormaisMensais::Vazio();
+    normais.normais.umidade12UtcPct = normais.normais.umidade18UtcPct = normais.normais.umidade24UtcPct =
+        NormaisMensais::Vazio();
     for (size_t m = 0; m < 12; ++m) normais.umidadePct[m] = (*pedido.umidade)[m];
   }
   LocalFormato escrito = local;

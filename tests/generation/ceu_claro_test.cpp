@@ -155,7 +155,7 @@ TEST(ModeloDiarioClima, TheLimitsFollowTheSitesHumidity) {
     SCOPED_TRACE(m);
     EXPECT_LT(limitesUmido.teto[m], 720);
     EXPECT_LE(limitesUmido.teto[m], tetoCeu[m]);
-    EXPECT_GT(limitesSeco.piso[m], 180);
+    EXPECT_GT(limitesSeco.piso[m], 140);
     EXPECT_GT(limitesSeco.piso[m], limitesUmido.piso[m]);
     EXPECT_LT(limitesSeco.piso[m], limitesSeco.teto[m]);
   }

@@ -119,13 +119,13 @@ TEST(ClimaComplementar, FullNormalsAreFollowedMonthByMonth) {
   double x = 0, y = 0;
   for (const auto& h : c) x += std::sin(h.direcaoGraus * std::numbers::pi / 180), y += std::cos(h.direcaoGraus * std::numbers::pi / 180);
   EXPECT_NEAR(std::fmod(std::atan2(x, y) * 180 / std::numbers::pi + 360, 360), 350, 3);
-  // Stronger in the afternoon than at night.
-  double tarde = 0, noite = 0;
+  // Stronger by day (the stations' peak near midday) than at night.
+  double dia = 0, noite = 0;
   for (size_t i = 0; i < c.size(); ++i) {
-    if (i % 24 == 15) tarde += c[i].ventoMs;
-    if (i % 24 == 3) noite += c[i].ventoMs;
+    if (i % 24 == 11) dia += c[i].ventoMs;
+    if (i % 24 == 23) noite += c[i].ventoMs;
   }
-  EXPECT_GT(tarde, 1.3 * noite);
+  EXPECT_GT(dia, 1.3 * noite);
 }
 
 TEST(ClimaComplementar, TheSameYearAndSeedGiveTheSameHours) {
