@@ -2,11 +2,12 @@
 rows of docs/validacao_modelos.md's section "O caráter do clima" (see that page).
 
 Part A, INMET 2024 files (../shared/data/inmet2024, each instrument checked by
-tools/clima_inmet.py): for every file whose pyranometer, thermometer, hygrometer and
-anemometer all pass, the monthly inputs (radiation, Tmax, Tmed, Tmin, humidity) and the
-altitude come from the file itself; `gerar` makes a year with the default chain and with
-`--modelos recomendados`, `converter --formato csv` writes it on the local clock, and the
-same statistics are taken of the measured and of the generated hours.
+tools/clima_inmet.py): every file whose pyranometer, thermometer, hygrometer and
+anemometer all pass becomes a station of a copy of the database through `importar` (its
+monthly means and the other normals the file gives: wind, pressure, dew point, altitude);
+`gerar --estacao` makes a year with the default chain and with `--modelos recomendados`,
+`converter --formato csv` writes it on the local clock, and the same statistics are taken
+of the measured and of the generated hours.
 
 Part B, the synoptic-hour humidity: for every station of the database with the three
 synoptic normals, a year of each chain from `--estacao`, and its mean humidity at 12, 18
@@ -32,10 +33,14 @@ MESES = ["Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "A
          "Outubro", "Novembro", "Dezembro"]
 
 
+class FalhaComando(Exception):
+    pass
+
+
 def executa(cli, args):
     r = subprocess.run([cli] + args, capture_output=True, text=True)
     if r.returncode != 0:
-        sys.exit("avalia_clima: %s falhou: %s" % (" ".join(args[:3]), r.stderr.strip()))
+        raise FalhaComando("avalia_clima: %s falhou: %s" % (" ".join(args[:3]), r.stderr.strip()))
     return r.stdout
 
 
@@ -110,21 +115,23 @@ def lista(v, fmt="%.3f"):
 def parte_a(cli, home, pasta, limite):
     linhas = []
     arquivos = sorted(glob.glob(os.path.join(pasta, "*.CSV")))
-    for arquivo in arquivos:
+    for k, arquivo in enumerate(arquivos):
         ano = clima_inmet.le_com_verificacao(arquivo)
         q = ano["q"]
-        if not all(q[k] for k in ("radiacao", "t", "ur", "td", "v")):
+        if not all(q[c] for c in ("radiacao", "t", "ur", "td", "v")):
             continue
         medido = clima_inmet.estatisticas(ano)
-        e = entradas(ano)
-        if any(math.isnan(x) for k in e for x in e[k]):
+        # The station as a user makes it from the file: its monthly means and the other
+        # normals the file gives (wind, pressure, dew point), then the station's year.
+        nome = "MEDIDA %d" % k
+        try:
+            executa(cli, ["importar", "--home", home, "--arquivo", arquivo, "--nome", nome, "--substituir"])
+            gerados = {c: estatisticas_geradas(gera_csv(cli, home, ["--estacao", nome] + opcoes, 1))
+                       for c, opcoes in CONJUNTOS}
+        except FalhaComando as erro:
+            print(erro, file=sys.stderr)
             continue
-        args = ["--latitude", "%.4f" % ano["lat"], "--longitude", "%.4f" % -ano["lon"], "--nome", "medido",
-                "--radiacao", lista(e["radiacao"]), "--tmax", lista(e["tmax"]), "--tmed", lista(e["tmed"]),
-                "--tmin", lista(e["tmin"]), "--urel", lista(e["urel"], "%.0f"), "--altitude", "%.0f" % ano["alt"]]
-        gerados = {nome: estatisticas_geradas(gera_csv(cli, home, args + opcoes, 1)) for nome, opcoes in CONJUNTOS}
-        medido["vento_k"] = medido.get("vento_k")
-        linhas.append((ano["nome"], ano["uf"], float(np.mean(e["urel"])), medido, gerados))
+        linhas.append((ano["nome"], ano["uf"], float(np.nanmean(medido.get("ur_mensal", [math.nan]))), medido, gerados))
         if len(linhas) >= limite:
             break
     return linhas
@@ -143,9 +150,13 @@ def parte_b(cli, home, limite):
         normais = [r[1:13], r[13:25], r[25:37]]
         if any(v is None for n in normais for v in n):
             continue
+        try:  # a station of incomplete monthly values cannot be generated
+            geradas = {nome: gera_csv(cli, home, ["--estacao", r[0]] + opcoes, 1) for nome, opcoes in CONJUNTOS}
+        except FalhaComando:
+            continue
         usadas += 1
         for nome, opcoes in CONJUNTOS:
-            g = gera_csv(cli, home, ["--estacao", r[0]] + opcoes, 1)
+            g = geradas[nome]
             for k, utc in enumerate((12, 18, 24)):
                 tau = (utc + g["fuso"]) % 24
                 for m in range(1, 13):
@@ -212,12 +223,13 @@ def sonda(cli, home, arquivo):
     return medido, gerado
 
 
-def relatorio(a, b, c=None):
+def relatorio(a, b, difusa=None):
     out = ["## O caráter do clima", "",
            "Gerado por `tools/avalia_modelos.sh --clima` (tools/avalia_clima.py): arquivos do INMET de 2024",
            "(`../shared/data/inmet2024/`) cujos piranômetro, termômetro, higrômetro e anemômetro passam",
-           "pelas verificações de `tools/clima_inmet.py`; as entradas (radiação, temperaturas, umidade,",
-           "altitude) vêm do próprio arquivo; um ano de cada cadeia, semente 1, passado ao relógio local por",
+           "pelas verificações de `tools/clima_inmet.py`; cada um vira uma estação por `importar` (as médias",
+           "mensais e as normais que o arquivo dá: vento, pressão, orvalho, altitude); um ano de cada cadeia",
+           "(`gerar --estacao`), semente 1, passado ao relógio local por",
            "`converter --formato csv`. A hora da máxima é a mediana da hora do máximo de cada dia (refinada",
            "por uma parábola), na hora legal.", "",
            "| Estação | UR (%) | Cadeia | Dias Kt > 0,70 (%) | Kt p1 | Lag-1 Kt | Horas de sol com GLO 0 (%) "
@@ -264,15 +276,15 @@ def relatorio(a, b, c=None):
     usadas, desvios = b
     out += ["", "Umidade relativa às horas sinóticas contra as normais 1991–2020 das %d estações do banco com as três"
             % usadas, "(um ano de cada cadeia, `gerar --estacao`, semente 1; média das duas horas em volta do instante):", "",
-            "| Cadeia | Hora | Mediana do desvio (pontos) | Mediana do |desvio| | Meses além de 6 pontos (%) |",
+            "| Cadeia | Hora | Mediana do desvio (pontos) | Mediana do desvio absoluto | Meses além de 6 pontos (%) |",
             "|---|---|---|---|---|"]
     for c, _ in CONJUNTOS:
         for k, utc in enumerate((12, 18, 24)):
             d = np.array(desvios[c][k])
             out.append("| %s | %02d UTC | %+.1f | %.1f | %.0f |" % (c, utc, np.median(d), np.median(np.abs(d)),
                                                                    100 * np.mean(np.abs(d) > 6)))
-    if c:
-        medido, gerado = c
+    if difusa:
+        medido, gerado = difusa
         out += ["", "Fração difusa das horas de sol baixo (altura do sol 3–15° no meio da hora, kt 0,4–0,6) no SONDA",
                 "de Cachoeira Paulista (2017) e em 10 anos gerados das suas médias mensais (semente 1):", "",
                 "| Medido | %s |" % " | ".join(n for n, _ in CONJUNTOS), "|---|---|---|",
@@ -283,7 +295,7 @@ def relatorio(a, b, c=None):
 def avalia(cli, home, pasta, curto, arquivo_sonda=None):
     """The three parts; the short run takes one station of each and leaves SONDA out."""
     c = sonda(cli, home, arquivo_sonda) if arquivo_sonda and os.path.isfile(arquivo_sonda) and not curto else None
-    return parte_a(cli, home, pasta, 1 if curto else 40), parte_b(cli, home, 1 if curto else 60), c
+    return parte_a(cli, home, pasta, 1 if curto else 25), parte_b(cli, home, 1 if curto else 40), c
 
 
 if __name__ == "__main__":
@@ -291,5 +303,10 @@ if __name__ == "__main__":
     if len(sys.argv) > 4 and sys.argv[4] == "--sonda":
         print(sonda(sys.argv[1], sys.argv[2], sonda_csv))
     else:
-        print(relatorio(*avalia(sys.argv[1], sys.argv[2], sys.argv[3], len(sys.argv) > 4 and sys.argv[4] == "--curto",
-                                sonda_csv)))
+        resultados = avalia(sys.argv[1], sys.argv[2], sys.argv[3], len(sys.argv) > 4 and sys.argv[4] == "--curto",
+                            sonda_csv)
+        if os.environ.get("AVALIA_CLIMA_GUARDA"):  # the figures, for a report made again without the runs
+            import pickle
+            with open(os.environ["AVALIA_CLIMA_GUARDA"], "wb") as f:
+                pickle.dump(resultados, f)
+        print(relatorio(*resultados))

@@ -57,8 +57,10 @@ std::string LinhaAltitude(const tRad& r, bool digitada, bool estacao) {
   std::string s = "Altitude: ";
   if (!NormaisMensais::Tem(n.altitudeM)) s += "desconhecida";
   else s += metros(n.altitudeM) + (digitada ? " (digitada)" : estacao ? " (da estação)" : " (das estações vizinhas)");
-  if (!NormaisMensais::Tem(n.altitudeFontesM))
+  if (estacao || (digitada && !NormaisMensais::Tem(n.altitudeFontesM)))
     return s + "; temperaturas do próprio local: sem correção de altitude";
+  if (!NormaisMensais::Tem(n.altitudeFontesM))
+    return s + "; altitude das estações das temperaturas desconhecida: sem correção de altitude";
   char correcao[32];
   std::snprintf(correcao, sizeof correcao, "%+.1f", CorrecaoAltitudeC(r));
   return s + "; temperaturas das estações a " + metros(n.altitudeFontesM) +

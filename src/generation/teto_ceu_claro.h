@@ -60,7 +60,7 @@ void LimitaKtHorario(std::vector<int16_t>& ktHorario, float latitude, const CeuC
 // away; a dry semi-arid month keeps a floor near 0.35. The ceiling is at most the clear
 // sky's and at least kFolgaTetoMedia above the month's mean; the floor at most
 // kFolgaPisoMedia of the mean.
-inline constexpr double kMargemTetoClima = 0.02;  // added to the fitted largest index (a month's sample largest lies below its law's bound)
+inline constexpr double kMargemTetoClima = 0.045;  // added to the fitted largest index (a month's sample largest lies below its law's bound)
 inline constexpr double kMargemPisoClima = 0.06;  // taken from the fitted smallest index (its rmse is 0.10)
 inline constexpr double kFolgaPisoMedia = 0.85;
 

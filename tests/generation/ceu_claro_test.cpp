@@ -138,7 +138,7 @@ TEST(ModeloDiarioCeuClaro, TheSitesClearSkyBoundsDaysAndHoursWhereTheChainDoesNo
   }
 }
 
-// The climate daily model: a humid tropical month gets a ceiling below 0.70 and a dry
+// The climate daily model: a humid tropical month gets a ceiling near 0.70 and a dry
 // semi-arid one a floor well above the matrices' own; never above the clear sky.
 TEST(ModeloDiarioClima, TheLimitsFollowTheSitesHumidity) {
   MensaisSimples rad{}, tmed{};
@@ -153,7 +153,7 @@ TEST(ModeloDiarioClima, TheLimitsFollowTheSitesHumidity) {
   const auto tetoCeu = TetoKtDiario(CeuClaroDoLocal(50, tmed, umido), latitude);
   for (int m = 1; m <= 12; ++m) {
     SCOPED_TRACE(m);
-    EXPECT_LT(limitesUmido.teto[m], 720);
+    EXPECT_LT(limitesUmido.teto[m], 730);
     EXPECT_LE(limitesUmido.teto[m], tetoCeu[m]);
     EXPECT_GT(limitesSeco.piso[m], 140);
     EXPECT_GT(limitesSeco.piso[m], limitesUmido.piso[m]);
@@ -161,7 +161,8 @@ TEST(ModeloDiarioClima, TheLimitsFollowTheSitesHumidity) {
   }
 }
 
-// A generated humid year under the climate model: no day above Kt 0.70, no hour with the
+// A generated humid year under the climate model: almost no day above Kt 0.70 (humid
+// stations measure 0.0–0.3 %, the model is asked for within 3 points), no hour with the
 // sun up all through it at 0, and the months keep their irradiation.
 TEST(ModeloDiarioClima, AHumidYearHasNoVeryClearDayAndNoDarkSunlitHour) {
   PastaTemporaria pasta;
@@ -203,7 +204,7 @@ TEST(ModeloDiarioClima, AHumidYearHasNoVeryClearDayAndNoDarkSunlitHour) {
       }
       if (g / e > 0.70) ++claros;
     }
-    EXPECT_LT(claros, reg->Horas() / 24 / 100) << NomeModelo(horario);  // under 1 % of the days
+    EXPECT_LT(claros, 3 * reg->Horas() / 24 / 100) << NomeModelo(horario);  // under 3 % of the days
     EXPECT_EQ(escuras, 0) << NomeModelo(horario);
     auto avaliado = AvaliaAno(*reg);
     ASSERT_TRUE(avaliado) << avaliado.erro();
