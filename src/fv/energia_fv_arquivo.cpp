@@ -112,7 +112,10 @@ Resultado<RelatorioFV> CalculaEnergiaFV(const PedidoFV& pedido) {
   auto anos = AbreAnosFV(pedido.arquivo, pedido.abertura);
   if (!anos) return Resultado<RelatorioFV>::falha(anos.erro());
   auto relatorio = CalculaEnergiaFV(anos->anos, anos->vento, pedido.sistema, pedido.consumo);
-  if (relatorio) relatorio->origemVento = anos->origemVento;
+  // The options were sound: what is refused now is the file's year.
+  if (!relatorio)
+    return Resultado<RelatorioFV>::falha("Arquivo " + pedido.arquivo.filename().string() + ": " + relatorio.erro());
+  relatorio->origemVento = anos->origemVento;
   return relatorio;
 }
 

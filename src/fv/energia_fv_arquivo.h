@@ -50,7 +50,7 @@ struct PedidoFV {
   std::optional<ConsumoFV> consumo;
 };
 
-// AbreAnosFV, then CalculaEnergiaFV.
+// AbreAnosFV, then CalculaEnergiaFV; a year refused is named with its file.
 Resultado<RelatorioFV> CalculaEnergiaFV(const PedidoFV& pedido);
 
 // The clock of the hourly file: `fusoDado` when given, else the zone of a measured

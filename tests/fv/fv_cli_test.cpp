@@ -291,6 +291,9 @@ TEST_F(FvCli, BadInputNamesTheOption) {
   fixture::Escreve(sem, semTemperatura);
   const Saida s = Executa({"fv", "--arquivo", sem.string()});
   EXPECT_EQ(s.codigo, quorvant::cli::kSaidaFalha);
-  EXPECT_NE(s.err.find("não tem temperatura do ar"), std::string::npos) << s.err;
+  EXPECT_EQ(s.err.rfind("Arquivo sem_temperatura.met: O ano não tem temperatura do ar (a coluna Temp*10 é zero em "
+                        "todas as horas)", 0),
+            0u)
+      << s.err;
   EXPECT_EQ(Executa({"fv", "--arquivo", (Pasta() / "nenhum.met").string()}).codigo, quorvant::cli::kSaidaFalha);
 }
