@@ -224,6 +224,10 @@ void JanelaEnergiaFV::CriaControles() {
   vista_->setRenderHint(QPainter::Antialiasing);
   vista_->setMinimumSize(560, 360);
   direita->addWidget(vista_, 3);
+  tituloBalanco_ = new QLabel(this);
+  tituloBalanco_->setObjectName("lbl_balanco");
+  tituloBalanco_->setVisible(false);
+  direita->addWidget(tituloBalanco_);
   balanco_ = new QTableWidget(this);
   balanco_->setObjectName("tabela_balanco");
   balanco_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -386,7 +390,11 @@ void JanelaEnergiaFV::Mostra(const RelatorioFV& r) {
   resumo_->setText(t);
 
   balanco_->setVisible(r.dimensionamento.has_value());
+  tituloBalanco_->setVisible(r.dimensionamento.has_value());
   if (r.dimensionamento) {
+    tituloBalanco_->setText(QString("<b>Balanço mensal da compensação com a potência sugerida, %1 kWp</b> "
+                                    "(primeiro ano, sem créditos em janeiro)")
+                                .arg(Numero(r.dimensionamento->kwpP50, 2)));
     const QStringList colunas = {"Energia (kWh)", "Consumo (kWh)", "Saldo (kWh)", "Créditos (kWh)", "Faturado (kWh)"};
     balanco_->clear();
     balanco_->setColumnCount(static_cast<int>(colunas.size()));

@@ -6,6 +6,7 @@
 // with the size that covers it, and the export of the hourly energy and of the chart.
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -91,6 +92,7 @@ class JanelaEnergiaFV : public QDialog {
   QPushButton* exportar_ = nullptr;
   QPushButton* figura_ = nullptr;
   QLabel* resumo_ = nullptr;
+  QLabel* tituloBalanco_ = nullptr;
   QTableWidget* balanco_ = nullptr;
   QChart* grafico_ = nullptr;
   QChartView* vista_ = nullptr;
