@@ -26,6 +26,7 @@ constexpr Subcomando kSubcomandos[] = {
     {"importar", ComandoImportar, "grava no banco de dados a estação de um ano medido (EPW, SAM, TMY3, INMET)", "docs/comandos/dados.md"},
     {"verificar", ComandoVerificar, "controle de qualidade de um ano medido (INMET, EPW, SAM, TMY3)", "docs/comandos/medidos.md"},
     {"anotipico", ComandoAnoTipico, "ano típico a partir de vários anos medidos de uma estação", "docs/comandos/medidos.md"},
+    {"fv", ComandoFv, "energia de um sistema fotovoltaico (P50/P90) e a potência que cobre um consumo", "docs/comandos/fv.md"},
 };
 
 void Ajuda(std::ostream& out) {
@@ -35,8 +36,9 @@ void Ajuda(std::ostream& out) {
          "Referência completa, no código-fonte do programa: docs/comandos/gerar.md (gerar, inclinada,\n"
          "reorientar), docs/comandos/dados.md (estacoes, local, importar, pasta do programa),\n"
          "docs/comandos/exportar.md (exportar, converter, avaliar), docs/comandos/medidos.md (verificar,\n"
-         "anotipico, arquivos do INMET), docs/comandos/modelos.md e docs/comandos/modelo_difuso.md (os\n"
-         "modelos melhores), docs/formatos.md (formatos de arquivo) e docs/janelas.md (as janelas).\n";
+         "anotipico, arquivos do INMET), docs/comandos/fv.md (fv, energia fotovoltaica),\n"
+         "docs/comandos/modelos.md e docs/comandos/modelo_difuso.md (os modelos melhores),\n"
+         "docs/formatos.md (formatos de arquivo) e docs/janelas.md (as janelas).\n";
 }
 
 bool PedeAjuda(const Args& args) {

@@ -20,6 +20,7 @@ int ComandoConverter(const Args& args, std::ostream& out, std::ostream& err);
 int ComandoImportar(const Args& args, std::ostream& out, std::ostream& err);
 int ComandoVerificar(const Args& args, std::ostream& out, std::ostream& err);
 int ComandoAnoTipico(const Args& args, std::ostream& out, std::ostream& err);
+int ComandoFv(const Args& args, std::ostream& out, std::ostream& err);
 
 // Runs the command line (argv[0] excluded).
 int ExecutaCli(const Args& args, std::ostream& out, std::ostream& err);

@@ -27,7 +27,7 @@ TEST(Cli, HelpNamesTheReferencePages) {
   ASSERT_EQ(ExecutaCli({"--help"}, geral, err), kSaidaOk);
   const std::filesystem::path fonte = QUORVANT_SOURCE_DIR;
   for (const char* pagina : {"docs/comandos/gerar.md", "docs/comandos/dados.md", "docs/comandos/exportar.md",
-                             "docs/formatos.md", "docs/janelas.md"}) {
+                             "docs/comandos/fv.md", "docs/formatos.md", "docs/janelas.md"}) {
     EXPECT_NE(geral.str().find(pagina), std::string::npos) << pagina;
     EXPECT_TRUE(std::filesystem::is_regular_file(fonte / pagina)) << pagina;
   }
@@ -36,7 +36,7 @@ TEST(Cli, HelpNamesTheReferencePages) {
       {"reorientar", "docs/comandos/gerar.md"},  {"estacoes", "docs/comandos/dados.md"},
       {"local", "docs/comandos/dados.md"},       {"importar", "docs/comandos/dados.md"},
       {"exportar", "docs/comandos/exportar.md"}, {"converter", "docs/comandos/exportar.md"},
-      {"avaliar", "docs/comandos/exportar.md"}};
+      {"avaliar", "docs/comandos/exportar.md"}, {"fv", "docs/comandos/fv.md"}};
   for (const auto& [comando, pagina] : comandos) {
     std::ostringstream out, erro;
     ASSERT_EQ(ExecutaCli({comando, "--help"}, out, erro), kSaidaOk) << comando;

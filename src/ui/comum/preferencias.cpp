@@ -9,6 +9,8 @@ constexpr const char* kInclinacao = "principal/inclinacao";
 constexpr const char* kAzimute = "principal/azimute";
 constexpr const char* kAlbedo = "principal/albedo";
 constexpr const char* kGeometria = "principal/geometria";
+// The "Energia FV" window's inputs, one key each under this group.
+constexpr const char* kGrupoFV = "energia_fv/";
 }  // namespace
 
 Preferencias::Preferencias() : settings_(QStringLiteral("Quorvant"), QStringLiteral("Quorvant 2")) {}
@@ -33,5 +35,30 @@ QByteArray Preferencias::GeometriaPrincipal() const { return settings_.value(kGe
 void Preferencias::DefineGeometriaPrincipal(const QByteArray& geometria) { settings_.setValue(kGeometria, geometria); }
 
 void Preferencias::EsquecePrincipal() { settings_.remove(kGrupoPrincipal); }
+
+namespace {
+template <class F>
+void CadaEntradaFV(Preferencias::EntradasFV& e, F f) {
+  f("potencia", e.potencia);
+  f("modulo", e.modulo);
+  f("montagem", e.montagem);
+  f("perdas", e.perdas);
+  f("eficiencia", e.eficiencia);
+  f("razao", e.razao);
+  f("consumo", e.consumo);
+  f("ligacao", e.ligacao);
+}
+}  // namespace
+
+Preferencias::EntradasFV Preferencias::UltimasEntradasFV() const {
+  EntradasFV e;
+  CadaEntradaFV(e, [this](const char* chave, QString& v) { v = settings_.value(QString(kGrupoFV) + chave).toString(); });
+  return e;
+}
+
+void Preferencias::DefineUltimasEntradasFV(const EntradasFV& entradas) {
+  EntradasFV e = entradas;
+  CadaEntradaFV(e, [this](const char* chave, QString& v) { settings_.setValue(QString(kGrupoFV) + chave, v); });
+}
 
 }  // namespace quorvant::ui

@@ -30,6 +30,14 @@ class Preferencias {
   // Forgets what the main window stored (its surface and geometry).
   void EsquecePrincipal();
 
+  // The inputs of the "Energia FV" window last computed, as its boxes show them (empty:
+  // never computed, the window's defaults).
+  struct EntradasFV {
+    QString potencia, modulo, montagem, perdas, eficiencia, razao, consumo, ligacao;
+  };
+  EntradasFV UltimasEntradasFV() const;
+  void DefineUltimasEntradasFV(const EntradasFV& entradas);
+
  private:
   QSettings settings_;
 };

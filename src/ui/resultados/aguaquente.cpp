@@ -20,6 +20,7 @@
 #include "ui/ano_tipico/menu_medidos.h"
 #include "ui/comum/ancoras.h"
 #include "ui/comum/figura_svg.h"
+#include "ui/fv/menu_fv.h"
 #include "ui/resultados/series_resultados.h"
 
 namespace quorvant::ui {
@@ -264,6 +265,7 @@ void Aguaquente::CriaBotoes(QWidget* pai) {
     if (sair) connect(botao, &QToolButton::clicked, this, &Aguaquente::Sair);
     else connect(botao, &QToolButton::clicked, this, b.acao);
     if (b.acao == &Aguaquente::SalvarCopia) CriaMenuSalvar(botao);
+    if (b.acao == &Aguaquente::GraficoBarras) CriaMenuMensal(botao, this, estado_, servicos_, [this] { GraficoBarras(); });
     if (b.acao == &Aguaquente::AbrirArquivo)
       CriaMenuAbrir(botao, this, estado_, servicos_, [this] { AbrirArquivo(); },
                     [this](const QString& arquivo) { AbreArquivo(arquivo); });
