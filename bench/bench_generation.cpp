@@ -123,13 +123,15 @@ void BM_GeracaoDifuso(benchmark::State& state) {
 BENCHMARK(BM_GeracaoDifuso)->Arg(0)->Arg(1)->ArgName("difuso")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The whole chain of 10 years with each daily model: range(0) 0 the matrices' ranges, 1
-// the site's clear-sky ceiling (daily and hourly bounds); range(1) 1 for every
-// recommended model at once.
+// the site's clear-sky ceiling (daily and hourly bounds), 2 the site's climate; range(1) 1
+// for every recommended model at once (with the recommended daily model when range(0) is 2).
 void BM_GeracaoDiario(benchmark::State& state) {
   PastaBanco pasta;
   PedidoGeracao p = Pedido(pasta.raiz(), 10);
   if (state.range(1)) p.modelos = ModelosDoConjunto(ConjuntoModelos::Recomendados);
-  p.modelos.diario = state.range(0) ? ModeloDiario::CeuClaro : ModeloDiario::Padrao;
+  p.modelos.diario = state.range(0) == 2 ? ModeloDiario::Clima
+                     : state.range(0)    ? ModeloDiario::CeuClaro
+                                         : ModeloDiario::Padrao;
   for (auto _ : state) {
     const ResultadoGeracao r = ExecutaGeracao(p);
     if (!r.ok()) state.SkipWithError(r.mensagem.c_str());
@@ -139,6 +141,8 @@ BENCHMARK(BM_GeracaoDiario)
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
     ->ArgNames({"diario", "recomendados"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     normais.normais.altitudeM = 0;
     std::vector<HoraEntradaClima> entradas(n);
     for (size_t i = 0; i < n; ++i) entradas[i] = {horas[i].mes, m.temperatura[i], horas[i].glo, horas[i].etrh};
-    const auto modelo = ClimaComplementar(entradas, normais, SementeClima(entradas, semente));
+    const auto modelo = ClimaComplementar(entradas, normais, SementeClima(entradas, semente), {*m.latitude, static_cast<double>(fuso)});
 
     Estatisticas e;
     std::array<std::array<double, 3>, 12> cMed{};

@@ -34,8 +34,13 @@ Only the command line computes statistics; this tool reads its CSV output.
 With --curto it runs one seed and 2-year runs and leaves the report in a temporary
 folder: the CI check that the tool still runs on the real files.
 
+The climate's character (the humid tropics' clear days, the dry climates' dark days, the
+hour of the daily maximum, calms, synoptic humidity, dew-point steps, pressure spread) is
+measured by tools/avalia_clima.py on the INMET 2024 files and appended to the report; with
+--clima only that part runs and prints.
+
 Usage:
-  tools/avalia_modelos.sh [--cli build/bin/quorvant-cli] [--fixture F] [--estacoes] [--curto]
+  tools/avalia_modelos.sh [--cli build/bin/quorvant-cli] [--fixture F] [--estacoes] [--clima] [--curto]
 """
 import argparse
 import csv
@@ -565,6 +570,9 @@ def main():
     p.add_argument("--fontes", default=os.path.join(raiz, "..", "shared", "data", "validation"))
     p.add_argument("--inmet", default=os.path.join(raiz, "..", "shared", "data", "inmet"))
     p.add_argument("--sonda", default=os.path.join(raiz, "..", "shared", "data", "sonda", "CPA_2017_hourly.csv"))
+    p.add_argument("--inmet2024", default=os.path.join(raiz, "..", "shared", "data", "inmet2024"))
+    p.add_argument("--clima", action="store_true",
+                   help="only the climate's character (tools/avalia_clima.py), the report to the output")
     p.add_argument("--docs", default=os.path.join(raiz, "docs"))
     p.add_argument("--fixture", help="writes the monthly inputs of the real files to this CSV")
     p.add_argument("--estacoes", action="store_true", help="the temperature of four stations instead")
@@ -587,6 +595,10 @@ def main():
         shutil.copytree(os.path.join(raiz, "programa"), home)
         if a.estacoes:
             estacoes(cli, home)
+            return
+        if a.clima:
+            import avalia_clima
+            print(avalia_clima.relatorio(*avalia_clima.avalia(cli, home, a.inmet2024, a.curto, a.sonda)))
             return
         if a.so_inmet:
             print("\n".join(relatorio_inmet(*inmet(cli, home, a.inmet, a.sonda))))
@@ -615,17 +627,23 @@ def main():
         inmet_saida, excluidos = {}, []
         if os.path.isdir(a.inmet):
             inmet_saida, excluidos = inmet(cli, home, a.inmet, a.sonda)
+        clima = None
+        if os.path.isdir(a.inmet2024):
+            import avalia_clima
+            clima = avalia_clima.relatorio(*avalia_clima.avalia(cli, home, a.inmet2024, a.curto, a.sonda))
         if a.curto:
             a.docs = os.path.join(home, "docs")
-            escreve_documentos(a, reais, resultados, fixture, inmet_saida, excluidos)
+            escreve_documentos(a, reais, resultados, fixture, inmet_saida, excluidos, clima)
             return
-    escreve_documentos(a, reais, resultados, fixture, inmet_saida, excluidos)
+    escreve_documentos(a, reais, resultados, fixture, inmet_saida, excluidos, clima)
 
 
-def escreve_documentos(a, reais, resultados, fixture, inmet_saida=None, excluidos=()):
+def escreve_documentos(a, reais, resultados, fixture, inmet_saida=None, excluidos=(), clima=None):
     os.makedirs(os.path.join(a.docs, "validacao"), exist_ok=True)
     with open(os.path.join(a.docs, "validacao_modelos.md"), "w", encoding="utf-8") as f:
         f.write(relatorio(resultados, reais, inmet_saida, excluidos) + "\n")
+        if clima:
+            f.write("\n" + clima + "\n")
     try:
         import matplotlib  # noqa: F401
     except ImportError:

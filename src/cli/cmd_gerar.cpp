@@ -24,14 +24,16 @@ namespace {
 
 void AjudaGerar(std::ostream& out) {
   out << "Uso: quorvant-cli gerar LOCAL [--inclinacao 45] [--azimute 0] [--albedo 20] [--anos 1]\n"
-         "       [--semente N] [--modelo-diario padrao|ceu-claro] [--modelo-horario padrao|autorregressivo]\n"
-         "       [--modelo-temperatura padrao|persistente] [--modelo-difuso padrao|brl]\n"
-         "       [--variabilidade-interanual] [--modelos projeto|recomendados] [--home PASTA]\n\n"
+         "       [--semente N] [--modelo-diario padrao|ceu-claro|clima] [--modelo-horario padrao|autorregressivo]\n"
+         "       [--modelo-temperatura padrao|persistente|clima] [--modelo-difuso padrao|brl|brl-sol-baixo]\n"
+         "       [--variabilidade-interanual] [--correcao-altitude] [--modelos projeto|recomendados]\n"
+         "       [--home PASTA]\n\n"
          "LOCAL é uma destas três formas:\n"
          "  --latitude LAT --longitude LON --radiacao R1,...,R12 --tmax T1,...,T12 --tmed T1,...,T12\n"
          "      --tmin T1,...,T12 [--urel U1,...,U12] [--altitude M] [--nome NOME]  (valores mensais digitados)\n"
          "  --estacao NOME                          (uma estação do banco de dados, pelo nome)\n"
          "  --fonte mapas|interpolacao --latitude LAT --longitude LON\n"
+         "      [--altitude M]\n"
          "      (o que um clique no mapa de um estado daria nesse ponto: a estação a menos de\n"
          "       0,10 grau, se houver; senão os mapas ou a interpolação das estações)\n\n"
          "Gera o ano climático sintético horário do local e o grava em Projeto/DadosClima/DadosClima.met\n"
@@ -43,7 +45,9 @@ void AjudaGerar(std::ostream& out) {
          "  --radiacao R1,...   médias mensais da radiação diária no plano horizontal (kWh/m² dia)\n"
          "  --tmax, --tmed, --tmin T1,...  médias mensais das temperaturas máxima, média e mínima (°C)\n"
          "  --urel U1,...       médias mensais da umidade relativa (%), opcional\n"
-         "  --altitude M        altitude do local em metros, opcional (usada pelo modelo diário ceu-claro)\n"
+         "  --altitude M        altitude do local em metros, opcional (usada pelos modelos diários\n"
+         "                      ceu-claro e clima; com --fonte, a altitude do ponto, que a correção\n"
+         "                      de altitude usa)\n"
          "  --nome NOME         nome do local no cabeçalho (padrão Interpolado)\n"
          "  --estacao NOME      estação do banco de dados (o cabeçalho leva o nome dela)\n"
          "  --fonte FONTE       mapas ou interpolacao, com --latitude e --longitude\n"
@@ -53,22 +57,30 @@ void AjudaGerar(std::ostream& out) {
          "  --anos N            número de anos gerados, 1 a 20 (padrão 1)\n"
          "  --semente N         semente do gerador aleatório (padrão: o relógio); a mesma semente\n"
          "                      com os mesmos dados gera arquivos idênticos\n"
-         "  --modelo-diario M   padrao (a cadeia de Markov com as faixas das matrizes, padrão) ou\n"
+         "  --modelo-diario M   padrao (a cadeia de Markov com as faixas das matrizes, padrão),\n"
          "                      ceu-claro (a mesma cadeia sob o teto de céu claro do local, que também\n"
          "                      limita cada hora: Ineichen-Perez, turbidez pela altitude e pela umidade)\n"
+         "                      ou clima (limites diários pela umidade e pelo vapor d'água do mês, realce\n"
+         "                      por nuvens conforme a claridade do dia, nenhuma hora de sol sem radiação)\n"
          "  --modelo-horario M  padrao (o perfil do dia com perturbações independentes, padrão) ou\n"
          "                      autorregressivo (resíduos horários que persistem de uma hora a outra)\n"
-         "  --modelo-temperatura M  padrao (padrão) ou persistente (médias diárias que persistem de um\n"
-         "                      dia a outro, com a média e a amplitude diária de cada mês mantidas)\n"
+         "  --modelo-temperatura M  padrao (padrão), persistente (médias diárias que persistem de um\n"
+         "                      dia a outro, com a média e a amplitude diária de cada mês mantidas) ou\n"
+         "                      clima (o persistente com a persistência, a variação diária e a hora da\n"
+         "                      máxima do clima do local)\n"
          "  --modelo-difuso M   padrao (a fração difusa pelo índice de claridade horário, padrão) ou\n"
          "                      brl (modelo logístico BRL: claridade horária e diária, altura do sol,\n"
-         "                      hora solar e persistência, com variabilidade sorteada)\n"
+         "                      hora solar e persistência, com variabilidade sorteada) ou brl-sol-baixo\n"
+         "                      (o mesmo com menos difusa abaixo de 15° de altura do sol, pelo SONDA)\n"
          "  --variabilidade-interanual  anos que variam entre si como os anos medidos (anomalias\n"
          "                      mensais da claridade e da temperatura, em parte comuns aos meses do\n"
          "                      ano); a média dos anos mantém as médias mensais de entrada\n"
+         "  --correcao-altitude as temperaturas de um local entre estações levadas à altitude do local\n"
+         "                      (-6,5 °C/km contra a altitude das estações de onde vieram)\n"
          "  --modelos CONJUNTO  projeto (a cadeia do projeto, padrão) ou recomendados (todos os\n"
-         "                      modelos melhores: ceu-claro, autorregressivo, persistente, difuso brl e\n"
-         "                      variabilidade interanual); as opções de cada modelo, quando dadas,\n"
+         "                      modelos melhores: diário clima, autorregressivo, temperatura clima,\n"
+         "                      difuso brl-sol-baixo, variabilidade interanual e correção de altitude); as\n"
+         "                      opções de cada modelo, quando dadas,\n"
          "                      prevalecem\n"
          "                      Com uma opção de modelo ou uma semente fixa, a escolha fica registrada\n"
          "                      em DadosClima.modelos, ao lado do ano\n"
@@ -147,10 +159,11 @@ enum class OrigemLocal { Valores, Estacao, Mapa };
 
 Resultado<OrigemLocal> OrigemDasOpcoes(const Argumentos& a) {
   using R = Resultado<OrigemLocal>;
-  const bool valores = a.Tem("--radiacao") || a.Tem("--tmax") || a.Tem("--tmed") || a.Tem("--tmin") ||
-                       a.Tem("--urel") || a.Tem("--nome") || a.Tem("--altitude");
   const bool estacao = a.Tem("--estacao");
   const bool fonte = a.Tem("--fonte");
+  // The altitude goes with the typed values or with a point of the maps.
+  const bool valores = a.Tem("--radiacao") || a.Tem("--tmax") || a.Tem("--tmed") || a.Tem("--tmin") ||
+                       a.Tem("--urel") || a.Tem("--nome") || (a.Tem("--altitude") && !fonte);
   if (static_cast<int>(valores) + static_cast<int>(estacao) + static_cast<int>(fonte) > 1)
     return R::falha("Use só uma origem dos dados do local: os valores mensais, --estacao ou --fonte");
   if (estacao && (a.Tem("--latitude") || a.Tem("--longitude")))
@@ -183,8 +196,17 @@ Resultado<tRad> LocalDosDados(const Argumentos& a, OrigemLocal origem, const Pas
   // The grids only for a pick on them.
   auto dados = CarregaDadosLocais(pasta, origem == OrigemLocal::Mapa && fonte == FonteSelecao::Mapas);
   if (!dados) return R::falha(dados.erro());
-  if (origem == OrigemLocal::Mapa)
-    return R::ok(SelecionaPonto(dados->estacoes, dados->matrizes, fonte, lat, lon).registro);
+  if (origem == OrigemLocal::Mapa) {
+    tRad registro = SelecionaPonto(dados->estacoes, dados->matrizes, fonte, lat, lon).registro;
+    if (a.Tem("--altitude")) {
+      erroUso = true;
+      auto altitude = NumeroNaFaixa(a, "--altitude", nullptr, -500, 9000, "-500 e 9000 m");
+      if (!altitude) return R::falha(altitude.erro());
+      registro.normais.altitudeM = altitude->valor;
+      erroUso = false;
+    }
+    return R::ok(registro);
+  }
 
   // Names are compared as the database compares them: letter case aside.
   const std::string nome = *a.Valor("--estacao");
@@ -242,7 +264,7 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
   }
   if (auto texto = a.Valor("--modelo-diario")) {
     const auto m = ModeloDiarioPorNome(*texto);
-    if (!m) return R::falha("--modelo-diario deve ser padrao ou ceu-claro: " + *texto);
+    if (!m) return R::falha("--modelo-diario deve ser padrao, ceu-claro ou clima: " + *texto);
     pedido.modelos.diario = *m;
   }
   if (auto texto = a.Valor("--modelo-horario")) {
@@ -252,15 +274,16 @@ Resultado<PedidoGeracao> PedidoDasOpcoes(const Argumentos& a, const PastaProgram
   }
   if (auto texto = a.Valor("--modelo-temperatura")) {
     const auto m = ModeloTemperaturaPorNome(*texto);
-    if (!m) return R::falha("--modelo-temperatura deve ser padrao ou persistente: " + *texto);
+    if (!m) return R::falha("--modelo-temperatura deve ser padrao, persistente ou clima: " + *texto);
     pedido.modelos.temperatura = *m;
   }
   if (auto texto = a.Valor("--modelo-difuso")) {
     const auto m = ModeloDifusoPorNome(*texto);
-    if (!m) return R::falha("--modelo-difuso deve ser padrao ou brl: " + *texto);
+    if (!m) return R::falha("--modelo-difuso deve ser padrao, brl ou brl-sol-baixo: " + *texto);
     pedido.modelos.difuso = *m;
   }
   if (a.Tem("--variabilidade-interanual")) pedido.modelos.interanual = true;
+  if (a.Tem("--correcao-altitude")) pedido.modelos.correcaoAltitude = true;
   if (auto texto = a.Valor("--semente")) {
     auto semente = InteiroUnico(*texto, "--semente");
     if (!semente || *semente < 0)
@@ -277,7 +300,7 @@ int ComandoGerar(const Args& args, std::ostream& out, std::ostream& err) {
                                          "--nome", "--inclinacao", "--azimute", "--albedo", "--anos", "--semente",
                                          "--home", "--estacao", "--fonte", "--modelo-horario", "--modelo-temperatura",
                                          "--modelo-difuso", "--modelos", "--modelo-diario", "--altitude"},
-                                  {"--help", "--variabilidade-interanual"});
+                                  {"--help", "--variabilidade-interanual", "--correcao-altitude"});
   if (!a) {
     err << a.erro() << " (use --help)\n";
     return kSaidaUso;

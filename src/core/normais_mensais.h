@@ -25,6 +25,10 @@ struct NormaisMensais {
   Mensal umidade18UtcPct = Vazio();
   Mensal umidade24UtcPct = Vazio();
   double altitudeM = kSemValor;           // station or site altitude, m above sea level
+  // Altitude the monthly temperatures belong to, when they were estimated from stations
+  // (the inverse-distance mean of those stations' altitudes); NaN for a station's own or
+  // typed values. The altitude correction takes the temperatures from it to altitudeM.
+  double altitudeFontesM = kSemValor;
   std::string codigoOmm;                  // WMO / INMET station code; empty for a point
 
   static bool Tem(double v) { return !std::isnan(v); }

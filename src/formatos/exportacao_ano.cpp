@@ -109,8 +109,10 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
   opcoes.arquivoMedido = pedido.arquivoMedido;
   NormaisDoAno normais = pedido.normais.value_or(NormaisDoAno{});
   if (pedido.umidade) {
-    // The user's humidity rules the month: the dew point follows it.
+    // The user's humidity rules the month: the dew point follows it, not the synoptic normals.
     normais.normais.tOrvalhoC = NormaisMensais::Vazio();
+    normais.normais.umidade12UtcPct = normais.normais.umidade18UtcPct = normais.normais.umidade24UtcPct =
+        NormaisMensais::Vazio();
     for (size_t m = 0; m < 12; ++m) normais.umidadePct[m] = (*pedido.umidade)[m];
   }
   LocalFormato escrito = local;
@@ -120,7 +122,7 @@ Status ExportaAnoClimatico(std::span<const DadosAnoClimatico> anos, int primeiro
   std::vector<HoraEntradaClima> entradas(horas.size());
   for (size_t i = 0; i < horas.size(); ++i) entradas[i] = {horas[i].mes, horas[i].temperatura, horas[i].glo, horas[i].etrh};
   const uint64_t semente = SementeClima(entradas, pedido.geracao && pedido.geracao->semente ? *pedido.geracao->semente : 0);
-  opcoes.clima = ClimaComplementar(entradas, normais, semente);
+  opcoes.clima = ClimaComplementar(entradas, normais, semente, {local.latitude, static_cast<double>(local.fuso)});
   if (pedido.medidas) SobrepoeMedidas(*pedido.medidas, horas, primeiroAno, local.fuso, opcoes.clima);
   opcoes.albedo = AlbedoDoAno(horas, local.inclinacao);
   std::string texto;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <random>
 
 namespace quorvant {
@@ -26,17 +27,34 @@ constexpr double kOrvalhoPhiHorario = 0.8, kOrvalhoSigmaHorario = 0.8;    // °C
 // profile of the INMET hourly years: moist early morning, drier afternoon mixing.
 constexpr double kOrvalhoAmplitude1 = 0.5, kOrvalhoPico1 = 5.0;
 constexpr double kOrvalhoAmplitude2 = 0.25, kOrvalhoPico2 = 10.0;
-// Wind: daily means from a Weibull law joined day to day by a Gaussian AR(1) (copula),
-// an afternoon-stronger diurnal factor and a multiplicative hourly AR(1) residual.
-constexpr double kVentoKDiario = 2.4, kVentoPhiDiario = 0.6;
-constexpr double kVentoAmplitudeDiurna = 0.35, kVentoHoraPico = 15.0;
-constexpr double kVentoPhiHorario = 0.75, kVentoSigmaHorario = 0.28;
+// Wind: an hourly Weibull law whose Gaussian variable joins a day-to-day AR(1) part, an
+// hourly AR(1) part and the daily cycle (a Gaussian copula). Its shape, persistence and
+// daily cycle come from the site's mean speed, by relations fitted to the INMET 2024
+// hourly files that pass the anemometer checks (93 stations; tools/ajusta_clima.py):
+//   hourly Weibull shape k = 1.087 + 0.825 ln v̄ (method of moments; rmse 0.32),
+//   hourly lag-1 = 0.683 + 0.036 v̄ (rmse 0.06),
+//   daily cycle (largest − smallest hour of the mean day) / v̄ = 1.572 − 0.985 ln v̄ (rmse 0.35),
+//   share of calm hours (< 0.5 m/s) = 0.386 − 0.339 ln v̄ (rmse 0.10; the anemometers'
+//   threshold gives more calms than the law alone),
+// with v̄ the mean of the wind normals (m/s).
+// The mean day peaks at 11.5 h local time: the middle of the hour ending at 12 h, the
+// stations' median (9 to 16 h).
+constexpr double kVentoPhiDiario = 0.6;
+constexpr double kVentoHoraPico = 11.5;
 constexpr double kVentoMaximo = 40.0;
+// Share of the variance of the Gaussian variable left to the day-to-day part (the rest
+// of what the daily cycle leaves goes to the hourly part).
+constexpr double kVentoFracaoDiaria = 0.4;
 // Direction: the resultant normal, a daily AR(1) offset and an hourly spread, degrees.
 constexpr double kDirecaoSigmaDiaria = 35.0, kDirecaoPhiDiaria = 0.6, kDirecaoSigmaHoraria = 20.0;
 // Pressure: day-to-day AR(1) and the semidiurnal atmospheric tide (maxima near 10 h and
-// 22 h local), hPa.
-constexpr double kPressaoSigmaDiaria = 2.0, kPressaoPhiDiaria = 0.8, kPressaoMare = 1.0;
+// 22 h local), hPa. The day-to-day spread grows with latitude (DesvioPressaoDiaria); 2 hPa
+// where the latitude is not known. Lag-1 0.69: the mean of the INMET 2024 stations.
+constexpr double kPressaoSigmaDiaria = 2.0, kPressaoPhiDiaria = 0.69, kPressaoMare = 1.0;
+// Sweeps of the fit of the months' values joined by straight lines; the dew point's
+// largest step per sweep and its daily harmonic's largest amplitude, °C.
+constexpr int kVarredurasMensais = 30;
+constexpr double kPassoMaximoOrvalho = 5.0, kHarmonicoMaximoOrvalho = 8.0;
 // Opaque part of the total sky cover (the rest is thin cloud).
 constexpr double kFracaoOpaca = 0.8;
 // Rain: one wet day per 10 mm of the month's normal, on the cloudiest days, over the
@@ -98,7 +116,88 @@ double MediaNoBloco(const Bloco& b, const std::vector<double>& diaria) {
   return b.horas.empty() ? 0.0 : s / static_cast<double>(b.horas.size());
 }
 
+// Values given at the middles of the blocks (consecutive months of the run), joined by
+// straight lines hour by hour and held before the first middle and after the last: a
+// month's value changes with no step at its joins.
+class LinhaBlocos {
+ public:
+  LinhaBlocos(const std::vector<Bloco>& blocos, size_t n) : anterior_(n), posterior_(n), peso_(n, 0.0) {
+    std::vector<std::pair<double, size_t>> meios;  // (middle hour, block)
+    for (size_t b = 0; b < blocos.size(); ++b) {
+      if (blocos[b].horas.empty()) continue;
+      meios.emplace_back(0.5 * static_cast<double>(blocos[b].horas.front() + blocos[b].horas.back()), b);
+    }
+    size_t k = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const double x = static_cast<double>(i);
+      while (k + 1 < meios.size() && meios[k + 1].first <= x) ++k;
+      if (meios.empty()) continue;
+      if (x <= meios.front().first || k + 1 >= meios.size()) {
+        const size_t b = x <= meios.front().first ? meios.front().second : meios[k].second;
+        anterior_[i] = posterior_[i] = b;
+        continue;
+      }
+      anterior_[i] = meios[k].second;
+      posterior_[i] = meios[k + 1].second;
+      peso_[i] = (x - meios[k].first) / (meios[k + 1].first - meios[k].first);
+    }
+  }
+  double Valor(const std::vector<double>& nos, size_t i) const {
+    return nos[anterior_[i]] * (1.0 - peso_[i]) + nos[posterior_[i]] * peso_[i];
+  }
+
+ private:
+  std::vector<size_t> anterior_, posterior_;
+  std::vector<double> peso_;
+};
+
+// The solution of the 3×3 system j·x = b (Cramer's rule); zero when singular.
+std::array<double, 3> Resolve3(const double j[3][3], const std::array<double, 3>& b) {
+  auto det = [](const double m[3][3]) {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  };
+  const double d = det(j);
+  std::array<double, 3> x{};
+  if (!(std::fabs(d) > 1e-12)) return x;
+  for (size_t c = 0; c < 3; ++c) {
+    double m[3][3];
+    for (size_t r = 0; r < 3; ++r)
+      for (size_t k = 0; k < 3; ++k) m[r][k] = k == c ? b[r] : j[r][k];
+    x[c] = det(m) / d;
+  }
+  return x;
+}
+
 }  // namespace
+
+ParametrosVento ParametrosVentoDoLocal(double ventoMedioMs) {
+  ParametrosVento p;
+  const double v = std::clamp(ventoMedioMs, 0.3, 10.0);
+  p.forma = std::clamp(1.087 + 0.825 * std::log(v), 0.8, 3.0);
+  const double lag1 = std::clamp(0.683 + 0.036 * v, 0.6, 0.92);
+  const double ciclo = std::clamp(1.572 - 0.985 * std::log(v), 0.2, 2.0);
+  // The speed's coefficient of variation under the law, and the weight of the cycle that
+  // gives the mean day's range: about 2·√2·cv·weight for a small weight.
+  const double g1 = std::tgamma(1.0 + 1.0 / p.forma), g2 = std::tgamma(1.0 + 2.0 / p.forma);
+  const double cv = std::sqrt(std::max(g2 / (g1 * g1) - 1.0, 1e-6));
+  p.pesoCiclo = std::min(ciclo / (2.0 * std::numbers::sqrt2 * cv), std::sqrt(0.6));
+  const double resto = 1.0 - p.pesoCiclo * p.pesoCiclo;
+  p.pesoDiario = std::sqrt(kVentoFracaoDiaria * resto);
+  p.pesoHorario = std::sqrt((1.0 - kVentoFracaoDiaria) * resto);
+  // The lag-1 of the Gaussian variable: the daily part's 1, the cycle's cos(15°), the
+  // hourly part's own coefficient.
+  const double ciclo1 = p.pesoCiclo * p.pesoCiclo * std::cos(kDoisPi / kHorasDia);
+  p.phiHorario = std::clamp((lag1 - kVentoFracaoDiaria * resto - ciclo1) / ((1.0 - kVentoFracaoDiaria) * resto), 0.2, 0.97);
+  p.horaPico = kVentoHoraPico;
+  p.calmas = std::clamp(0.3855 - 0.3387 * std::log(v), 0.0, 0.7);
+  return p;
+}
+
+double DesvioPressaoDiaria(double latitudeGraus) {
+  const double l = std::fabs(latitudeGraus);
+  return std::clamp(1.14 - 0.0497 * l + 0.00455 * l * l, 0.8, 6.0);
+}
 
 bool NormaisDoAno::Vazia() const {
   if (!normais.Vazia()) return false;
@@ -116,7 +215,9 @@ bool NormaisDoAno::operator==(const NormaisDoAno& o) const {
   return mensalIgual(a.tOrvalhoC, b.tOrvalhoC) && mensalIgual(a.ventoMs, b.ventoMs) &&
          mensalIgual(a.direcaoVentoGraus, b.direcaoVentoGraus) && mensalIgual(a.pressaoNivelMarHpa, b.pressaoNivelMarHpa) &&
          mensalIgual(a.nebulosidadeDecimos, b.nebulosidadeDecimos) && mensalIgual(a.precipitacaoMm, b.precipitacaoMm) &&
-         igual(a.altitudeM, b.altitudeM) && a.codigoOmm == b.codigoOmm && mensalIgual(umidadePct, o.umidadePct);
+         igual(a.altitudeM, b.altitudeM) && a.codigoOmm == b.codigoOmm && mensalIgual(umidadePct, o.umidadePct) &&
+         mensalIgual(a.umidade12UtcPct, b.umidade12UtcPct) && mensalIgual(a.umidade18UtcPct, b.umidade18UtcPct) &&
+         mensalIgual(a.umidade24UtcPct, b.umidade24UtcPct);
 }
 
 double PressaoSaturacaoHpa(double t) { return kMagnusA * std::exp(kMagnusB * t / (kMagnusC + t)); }
@@ -167,7 +268,8 @@ uint64_t SementeClima(std::span<const HoraEntradaClima> horas, uint64_t sementeG
 }
 
 std::vector<HoraClimaComplementar> ClimaComplementar(std::span<const HoraEntradaClima> horas,
-                                                     const NormaisDoAno& entrada, uint64_t semente) {
+                                                     const NormaisDoAno& entrada, uint64_t semente,
+                                                     const LocalClima& local) {
   const size_t n = horas.size();
   const size_t dias = n / kHorasDia;
   std::vector<HoraClimaComplementar> saida(n);
@@ -194,18 +296,35 @@ std::vector<HoraClimaComplementar> ClimaComplementar(std::span<const HoraEntrada
   // ---- Dew point and relative humidity.
   const auto anomaliaDiaria = SerieAr1(sorteio, numDias, kOrvalhoPhiDiario, kOrvalhoSigmaDiario);
   const auto residuoHorario = SerieAr1(sorteio, n, kOrvalhoPhiHorario, kOrvalhoSigmaHorario);
-  std::vector<double> alvoOrvalho(blocos.size(), 0.0);
-  for (size_t b = 0; b < blocos.size(); ++b) {
+  const LinhaBlocos linha(blocos, n);
+  const size_t nos = blocos.size();
+  // The month's synoptic-hour humidities, when all three are known and the clock of the
+  // hours is: the local instants of 12, 18 and 24 UTC.
+  const bool temFuso = std::isfinite(local.fusoHoras);
+  std::array<int, 3> instantes{};
+  for (size_t k = 0; k < 3; ++k) {
+    const int utc = 12 + 6 * static_cast<int>(k);
+    instantes[k] = temFuso ? ((utc + static_cast<int>(std::lround(local.fusoHoras))) % 24 + 24) % 24 : 0;
+  }
+  auto sinoticas = [&](int mes) -> std::optional<std::array<double, 3>> {
+    if (!temFuso) return std::nullopt;
+    const std::array<double, 3> u = {Valor(nm.umidade12UtcPct, mes), Valor(nm.umidade18UtcPct, mes),
+                                     Valor(nm.umidade24UtcPct, mes)};
+    for (double x : u)
+      if (!NormaisMensais::Tem(x) || x <= 0 || x > 100) return std::nullopt;
+    return u;
+  };
+  // Each month either fits its synoptic humidities (sinotico) or keeps a mean target.
+  std::vector<std::optional<std::array<double, 3>>> alvoSinotico(nos);
+  std::vector<double> alvoOrvalho(nos, 0.0), alvoUmidade(nos, std::nan(""));
+  for (size_t b = 0; b < nos; ++b) {
     const auto& hs = blocos[b].horas;
     if (hs.empty()) continue;
     const int mes = MesDoBloco(b);
-    double somaT = 0, somaEs = 0, somaMin = 0;
+    alvoSinotico[b] = sinoticas(mes);
+    double somaT = 0, somaMin = 0;
     int diasMin = 0;
-    for (size_t i : hs) {
-      somaT += horas[i].temperatura;
-      somaEs += PressaoSaturacaoHpa(horas[i].temperatura);
-    }
-    // Daily minima of the block, for the last fallback.
+    for (size_t i : hs) somaT += horas[i].temperatura;
     for (size_t k = 0; k < hs.size(); k += kHorasDia) {
       double minimo = horas[hs[k]].temperatura;
       for (size_t j = k; j < std::min(hs.size(), k + kHorasDia); ++j) minimo = std::min(minimo, horas[hs[j]].temperatura);
@@ -213,111 +332,191 @@ std::vector<HoraClimaComplementar> ClimaComplementar(std::span<const HoraEntrada
       ++diasMin;
     }
     const double tmed = somaT / static_cast<double>(hs.size());
-    double alvo;
     if (NormaisMensais::Tem(Valor(nm.tOrvalhoC, mes))) {
-      alvo = Valor(nm.tOrvalhoC, mes);
+      alvoOrvalho[b] = std::min(Valor(nm.tOrvalhoC, mes), tmed);
     } else if (NormaisMensais::Tem(Valor(entrada.umidadePct, mes)) && Valor(entrada.umidadePct, mes) > 0) {
-      // A first guess, refined below to the month's mean humidity: the mean vapour
-      // pressure as the humidity times the mean saturation pressure.
-      const double e = std::min(Valor(entrada.umidadePct, mes), 100.0) / 100.0 * somaEs / static_cast<double>(hs.size());
-      alvo = OrvalhoDaPressaoVapor(e);
+      alvoUmidade[b] = std::min(Valor(entrada.umidadePct, mes), 100.0);
+      alvoOrvalho[b] = tmed - 5.0;  // the first guess only
     } else {
       // FAO-56 (Allen et al. 1998, eq. 48): the dew point near the mean daily minimum.
-      alvo = somaMin / diasMin;
-    }
-    alvoOrvalho[b] = std::min(alvo, tmed);
-  }
-  std::vector<double> orvalhoLivre(n);
-  for (size_t i = 0; i < n; ++i)
-    orvalhoLivre[i] = anomaliaDiaria[Dia(i)] + residuoHorario[i] +
-                      kOrvalhoAmplitude1 * Cosseno(HoraDoDia(i), kOrvalhoPico1) +
-                      kOrvalhoAmplitude2 * std::cos(2.0 * kDoisPi * (HoraDoDia(i) - kOrvalhoPico2) / kHorasDia);
-  // The cap at the dry bulb lowers the mean: the month's offset is corrected until the
-  // capped hours keep the target mean.
-  for (size_t b = 0; b < blocos.size(); ++b) {
-    const auto& hs = blocos[b].horas;
-    if (hs.empty()) continue;
-    double desvio = alvoOrvalho[b];
-    for (int iter = 0; iter < 8; ++iter) {
-      double soma = 0;
-      for (size_t i : hs) soma += std::min(orvalhoLivre[i] + desvio, horas[i].temperatura);
-      const double erro = alvoOrvalho[b] - soma / static_cast<double>(hs.size());
-      desvio += erro;
-      if (std::fabs(erro) < 1e-3) break;
-    }
-    // Without a dew-point normal the month's humidity is the target: the offset whose
-    // hours have that mean humidity (bisection: the mean rises with the offset).
-    const int mes = MesDoBloco(b);
-    const double umidadeNormal = Valor(entrada.umidadePct, mes);
-    if (!NormaisMensais::Tem(Valor(nm.tOrvalhoC, mes)) && NormaisMensais::Tem(umidadeNormal) && umidadeNormal > 0) {
-      auto umidadeMedia = [&](double d) {
-        double soma = 0;
-        for (size_t i : hs) soma += UmidadeDoOrvalho(horas[i].temperatura, orvalhoLivre[i] + d);
-        return soma / static_cast<double>(hs.size());
-      };
-      const double alvo = std::min(umidadeNormal, 100.0);
-      double lo = desvio - 20, hi = desvio + 20;
-      for (int iter = 0; iter < 40; ++iter) {
-        const double meio = 0.5 * (lo + hi);
-        (umidadeMedia(meio) < alvo ? lo : hi) = meio;
-      }
-      desvio = 0.5 * (lo + hi);
-    }
-    for (size_t i : hs) {
-      auto& s = saida[i];
-      s.orvalhoC = std::min(orvalhoLivre[i] + desvio, horas[i].temperatura);
-      s.umidadePct = UmidadeDoOrvalho(horas[i].temperatura, s.orvalhoC);
+      alvoOrvalho[b] = std::min(somaMin / diasMin, tmed);
     }
   }
-
-  // ---- Wind speed and direction.
-  const auto zVento = SerieAr1(sorteio, numDias, kVentoPhiDiario, 1.0);
-  const auto residuoVento = SerieAr1(sorteio, n, kVentoPhiHorario, kVentoSigmaHorario);
-  const auto desvioDirecao = SerieAr1(sorteio, numDias, kDirecaoPhiDiaria, kDirecaoSigmaDiaria);
-  std::vector<double> ventoLivre(n);
-  for (size_t i = 0; i < n; ++i) {
-    const double u = std::clamp(0.5 * std::erfc(-zVento[Dia(i)] / std::numbers::sqrt2), 1e-9, 1.0 - 1e-9);
-    const double diario = std::pow(-std::log(1.0 - u), 1.0 / kVentoKDiario);  // unit scale
-    ventoLivre[i] = diario * (1.0 + kVentoAmplitudeDiurna * Cosseno(HoraDoDia(i), kVentoHoraPico)) *
-                    std::exp(residuoVento[i] - 0.5 * kVentoSigmaHorario * kVentoSigmaHorario);
-  }
-  for (size_t b = 0; b < blocos.size(); ++b) {
-    const auto& hs = blocos[b].horas;
-    if (hs.empty()) continue;
-    const int mes = MesDoBloco(b);
-    const double normal = Valor(nm.ventoMs, mes);
-    const double media = NormaisMensais::Tem(normal) && normal >= 0 ? normal : kVentoMedioPadraoMs;
+  // The dew point of hour i: the free anomalies plus the month's level and, for a month
+  // with synoptic humidities, its own daily harmonic (else the fixed two-harmonic cycle).
+  std::array<std::vector<double>, 3> parametro;  // level, cosine and sine of the harmonic, per month
+  for (auto& p : parametro) p.assign(nos, 0.0);
+  for (size_t b = 0; b < nos; ++b) parametro[0][b] = alvoOrvalho[b];
+  auto livre = [&](size_t i) {
+    const size_t b = blocoDaHora[i];
+    double v = anomaliaDiaria[Dia(i)] + residuoHorario[i];
+    if (!alvoSinotico[b])
+      v += kOrvalhoAmplitude1 * Cosseno(HoraDoDia(i), kOrvalhoPico1) +
+           kOrvalhoAmplitude2 * std::cos(2.0 * kDoisPi * (HoraDoDia(i) - kOrvalhoPico2) / kHorasDia);
+    return v;
+  };
+  auto orvalho = [&](size_t i) {
+    const double h = kDoisPi * (HoraDoDia(i) + 0.5) / kHorasDia;
+    const double v = livre(i) + linha.Valor(parametro[0], i) + linha.Valor(parametro[1], i) * std::cos(h) +
+                     linha.Valor(parametro[2], i) * std::sin(h);
+    return std::min(v, horas[i].temperatura);
+  };
+  // Mean humidity of a month at the instant of hour `inicio`: its two neighbouring hours.
+  auto umidadeNoInstante = [&](const Bloco& bloco, int instante) {
     double soma = 0;
-    for (size_t i : hs) soma += ventoLivre[i];
-    const double escala = soma > 0 ? media * static_cast<double>(hs.size()) / soma : 0.0;
-    const double dirNormal = Valor(nm.direcaoVentoGraus, mes);
-    // The daily offsets centred on the month, so that it keeps the resultant normal.
-    const double direcao = (NormaisMensais::Tem(dirNormal) ? dirNormal : kDirecaoVentoPadraoGraus) -
-                           MediaNoBloco(blocos[b], desvioDirecao);
-    for (size_t i : hs) {
-      auto& s = saida[i];
-      s.ventoMs = std::min(ventoLivre[i] * escala, kVentoMaximo);
-      double d = direcao + desvioDirecao[Dia(i)] + kDirecaoSigmaHoraria * sorteio.Normal();
-      d = std::fmod(d, 360.0);
-      if (d < 0) d += 360.0;
-      s.direcaoGraus = s.ventoMs < 0.05 ? 0.0 : d;
+    int conta = 0;
+    for (size_t k = 0; k < bloco.horas.size(); ++k) {
+      const size_t i = bloco.horas[k];
+      if (HoraDoDia(i) != instante) continue;
+      for (size_t j : {i == 0 ? i : i - 1, i}) {
+        soma += UmidadeDoOrvalho(horas[j].temperatura, orvalho(j));
+        ++conta;
+      }
     }
+    return conta ? soma / conta : 0.0;
+  };
+  for (int varredura = 0; varredura < kVarredurasMensais; ++varredura) {
+    for (size_t b = 0; b < nos; ++b) {
+      const auto& hs = blocos[b].horas;
+      if (hs.empty()) continue;
+      if (alvoSinotico[b]) {
+        // Newton's step on the month's three parameters against its three humidities,
+        // the Jacobian by differences of 0.1 °C.
+        auto valores = [&] {
+          std::array<double, 3> u{};
+          for (size_t k = 0; k < 3; ++k) u[k] = umidadeNoInstante(blocos[b], instantes[k]);
+          return u;
+        };
+        const auto u0 = valores();
+        double j[3][3];
+        for (size_t p = 0; p < 3; ++p) {
+          parametro[p][b] += 0.1;
+          const auto u1 = valores();
+          parametro[p][b] -= 0.1;
+          for (size_t k = 0; k < 3; ++k) j[k][p] = (u1[k] - u0[k]) / 0.1;
+        }
+        std::array<double, 3> erro{};
+        for (size_t k = 0; k < 3; ++k) erro[k] = (*alvoSinotico[b])[k] - u0[k];
+        const auto passo = Resolve3(j, erro);
+        for (size_t p = 0; p < 3; ++p)
+          parametro[p][b] = std::clamp(parametro[p][b] + std::clamp(passo[p], -kPassoMaximoOrvalho, kPassoMaximoOrvalho),
+                                       p == 0 ? -60.0 : -kHarmonicoMaximoOrvalho, p == 0 ? 40.0 : kHarmonicoMaximoOrvalho);
+      } else if (!std::isnan(alvoUmidade[b])) {
+        auto media = [&] {
+          double s = 0;
+          for (size_t i : hs) s += UmidadeDoOrvalho(horas[i].temperatura, orvalho(i));
+          return s / static_cast<double>(hs.size());
+        };
+        const double u0 = media();
+        parametro[0][b] += 0.1;
+        const double inclinacao = (media() - u0) / 0.1;
+        parametro[0][b] -= 0.1;
+        if (inclinacao > 1e-6)
+          parametro[0][b] += std::clamp((alvoUmidade[b] - u0) / inclinacao, -kPassoMaximoOrvalho, kPassoMaximoOrvalho);
+      } else {
+        double soma = 0;
+        for (size_t i : hs) soma += orvalho(i);
+        parametro[0][b] += alvoOrvalho[b] - soma / static_cast<double>(hs.size());
+      }
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    saida[i].orvalhoC = orvalho(i);
+    saida[i].umidadePct = UmidadeDoOrvalho(horas[i].temperatura, saida[i].orvalhoC);
   }
 
-  // ---- Station pressure.
-  const double altitude = NormaisMensais::Tem(nm.altitudeM) ? nm.altitudeM : 0.0;
-  const auto desvioPressao = SerieAr1(sorteio, numDias, kPressaoPhiDiaria, kPressaoSigmaDiaria);
-  for (const Bloco& bloco : blocos) {
-    // The daily anomalies centred on the month, which keeps the normal's mean.
-    const double centro = MediaNoBloco(bloco, desvioPressao);
-    for (size_t i : bloco.horas) {
-      const double normal = Valor(nm.pressaoNivelMarHpa, horas[i].mes);
-      const double nivelMar = NormaisMensais::Tem(normal) ? normal : kPressaoNivelMarPadraoHpa;
-      const double hpa = PressaoNaEstacaoHpa(nivelMar, altitude) + desvioPressao[Dia(i)] - centro +
-                         kPressaoMare * std::cos(2.0 * kDoisPi * (HoraDoDia(i) - 10.0) / kHorasDia);
-      saida[i].pressaoPa = hpa * 100.0;
+  // ---- Wind speed and direction: an hourly Weibull law of the site's shape, whose
+  // Gaussian variable joins a day-to-day part, an hourly AR(1) part and the daily cycle.
+  double somaNormais = 0;
+  int mesesVento = 0;
+  for (double v : nm.ventoMs)
+    if (NormaisMensais::Tem(v) && v >= 0) somaNormais += v, ++mesesVento;
+  const ParametrosVento pv = ParametrosVentoDoLocal(mesesVento ? somaNormais / mesesVento : kVentoMedioPadraoMs);
+  const auto zDiario = SerieAr1(sorteio, numDias, kVentoPhiDiario, 1.0);
+  const auto zHorario = SerieAr1(sorteio, n, pv.phiHorario, 1.0);
+  const auto desvioDirecao = SerieAr1(sorteio, numDias, kDirecaoPhiDiaria, kDirecaoSigmaDiaria);
+  const double gamaForma = std::tgamma(1.0 + 1.0 / pv.forma);
+  const double ventoMedio = mesesVento ? somaNormais / mesesVento : kVentoMedioPadraoMs;
+  // 0.5 m/s on the unit-mean scale, and the law's share below it.
+  const double limiarCalma = 0.5 / std::max(ventoMedio, 0.1);
+  const double fLimiar = 1.0 - std::exp(-std::pow(limiarCalma * gamaForma, pv.forma));
+  std::vector<double> ventoUnitario(n);  // mean 1
+  for (size_t i = 0; i < n; ++i) {
+    const double z = pv.pesoDiario * zDiario[Dia(i)] + pv.pesoHorario * zHorario[i] +
+                     pv.pesoCiclo * std::numbers::sqrt2 * Cosseno(HoraDoDia(i) + 0.5, pv.horaPico);
+    const double u = std::clamp(0.5 * std::erfc(-z / std::numbers::sqrt2), 1e-12, 1.0 - 1e-12);
+    // The calms: the lowest share of the hours below 0.5 m/s, the rest on the law above it.
+    if (u < pv.calmas) {
+      ventoUnitario[i] = limiarCalma * u / pv.calmas;
+    } else {
+      const double acima = fLimiar + (u - pv.calmas) / (1.0 - pv.calmas) * (1.0 - fLimiar);
+      ventoUnitario[i] = std::pow(-std::log(1.0 - std::min(acima, 1.0 - 1e-12)), 1.0 / pv.forma) / gamaForma;
     }
   }
+  std::vector<double> escalaVento(nos, 0.0), alvoVento(nos, kVentoMedioPadraoMs);
+  for (size_t b = 0; b < nos; ++b) {
+    const double normal = Valor(nm.ventoMs, MesDoBloco(b));
+    alvoVento[b] = NormaisMensais::Tem(normal) && normal >= 0 ? normal : kVentoMedioPadraoMs;
+    escalaVento[b] = alvoVento[b];
+  }
+  auto vento = [&](size_t i) { return std::min(ventoUnitario[i] * std::max(linha.Valor(escalaVento, i), 0.0), kVentoMaximo); };
+  for (int varredura = 0; varredura < kVarredurasMensais; ++varredura)
+    for (size_t b = 0; b < nos; ++b) {
+      const auto& hs = blocos[b].horas;
+      if (hs.empty()) continue;
+      double soma = 0;
+      for (size_t i : hs) soma += vento(i);
+      const double media = soma / static_cast<double>(hs.size());
+      if (media > 0) escalaVento[b] *= alvoVento[b] / media;
+      else escalaVento[b] = alvoVento[b];
+    }
+  // The direction: the months' resultant normals joined through their unit vectors, the
+  // daily offsets centred on each month.
+  std::vector<double> direcaoSen(nos, 0.0), direcaoCos(nos, 1.0);
+  for (size_t b = 0; b < nos; ++b) {
+    if (blocos[b].horas.empty()) continue;
+    const double dirNormal = Valor(nm.direcaoVentoGraus, MesDoBloco(b));
+    const double d = ((NormaisMensais::Tem(dirNormal) ? dirNormal : kDirecaoVentoPadraoGraus) -
+                      MediaNoBloco(blocos[b], desvioDirecao)) * std::numbers::pi / 180.0;
+    direcaoSen[b] = std::sin(d);
+    direcaoCos[b] = std::cos(d);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    auto& s = saida[i];
+    s.ventoMs = vento(i);
+    double d = std::atan2(linha.Valor(direcaoSen, i), linha.Valor(direcaoCos, i)) * 180.0 / std::numbers::pi +
+               desvioDirecao[Dia(i)] + kDirecaoSigmaHoraria * sorteio.Normal();
+    d = std::fmod(d, 360.0);
+    if (d < 0) d += 360.0;
+    s.direcaoGraus = s.ventoMs < 0.05 ? 0.0 : d;
+  }
+
+  // ---- Station pressure: the normal at the station's altitude, a day-to-day AR(1)
+  // anomaly whose spread grows with latitude (the fronts of the south), and the tide;
+  // each month keeps its normal.
+  const double altitude = NormaisMensais::Tem(nm.altitudeM) ? nm.altitudeM : 0.0;
+  const double sigmaPressao = std::isfinite(local.latitudeGraus) ? DesvioPressaoDiaria(local.latitudeGraus)
+                                                                 : kPressaoSigmaDiaria;
+  const auto desvioPressao = SerieAr1(sorteio, numDias, kPressaoPhiDiaria, sigmaPressao);
+  std::vector<double> alvoPressao(nos, 0.0), nivelPressao(nos, 0.0);
+  for (size_t b = 0; b < nos; ++b) {
+    const double normal = Valor(nm.pressaoNivelMarHpa, MesDoBloco(b));
+    alvoPressao[b] = PressaoNaEstacaoHpa(NormaisMensais::Tem(normal) ? normal : kPressaoNivelMarPadraoHpa, altitude);
+    nivelPressao[b] = alvoPressao[b];
+  }
+  auto pressao = [&](size_t i) {
+    return linha.Valor(nivelPressao, i) + desvioPressao[Dia(i)] +
+           kPressaoMare * std::cos(2.0 * kDoisPi * (HoraDoDia(i) - 10.0) / kHorasDia);
+  };
+  for (int varredura = 0; varredura < kVarredurasMensais; ++varredura)
+    for (size_t b = 0; b < nos; ++b) {
+      const auto& hs = blocos[b].horas;
+      if (hs.empty()) continue;
+      double soma = 0;
+      for (size_t i : hs) soma += pressao(i);
+      nivelPressao[b] += alvoPressao[b] - soma / static_cast<double>(hs.size());
+    }
+  for (size_t i = 0; i < n; ++i) saida[i].pressaoPa = pressao(i) * 100.0;
 
   // ---- Sky cover: Kasten & Czeplak by day, carried across the night linearly.
   std::vector<double> cobertura(n, std::nan(""));

@@ -8,6 +8,7 @@
 // file later.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -70,15 +71,46 @@ double InfravermelhoHorizontal(double temperaturaC, double orvalhoC, double cobe
 // Kasten & Czeplak (1980), G/Gclear = 1 − 0.75 (N/8)^3.4, with Gclear = 0.75 ETRH.
 double CoberturaDoKt(double kt);
 
+// Where the hours are: the latitude (degrees, south negative) sets the day-to-day
+// pressure spread, and the time zone of the hours (hours from UTC, −3 for Brasília)
+// places the synoptic hours 12, 18 and 24 UTC of the humidity normals on the hours' own
+// clock. NaN: not known (the spread of mid-latitudes' 2 hPa, and no synoptic fit).
+struct LocalClima {
+  double latitudeGraus = std::numeric_limits<double>::quiet_NaN();
+  double fusoHoras = std::numeric_limits<double>::quiet_NaN();
+};
+
+// The wind of a site from its mean speed (m/s), by relations fitted to the INMET hourly
+// files (docs/clima_complementar.md): the hourly Weibull shape, and the Gaussian
+// variable's weights of its day-to-day part, hourly part and daily cycle (squares adding
+// to 1), the hourly part's lag-1 coefficient and the local hour of the cycle's peak.
+struct ParametrosVento {
+  double forma = 2.0;
+  double pesoDiario = 0, pesoHorario = 0, pesoCiclo = 0;
+  double phiHorario = 0.75;
+  double horaPico = 11.5;
+  double calmas = 0;  // share of the hours below 0.5 m/s
+};
+ParametrosVento ParametrosVentoDoLocal(double ventoMedioMs);
+
+// Standard deviation (hPa) of the day-to-day pressure anomalies at a latitude (degrees),
+// fitted to the INMET 2024 stations: 1.14 − 0.0497 |φ| + 0.00455 φ² (1.0 hPa at the
+// equator, 2.4 at 20° S, 3.8 at 30° S).
+double DesvioPressaoDiaria(double latitudeGraus);
+
 // A seed for the hours that depends on their temperature and global (FNV-1a), mixed
 // with the generation's seed when known.
 uint64_t SementeClima(std::span<const HoraEntradaClima> horas, uint64_t sementeGeracao);
 
-// The hourly values of `horas` (one or more years). Monthly means of dew point (or of
-// humidity, when the dew point normal is missing), wind speed, cloudiness and rain follow
-// the normals of each month of each year; see docs/clima_complementar.md.
+// The hourly values of `horas` (one or more years, local standard time of `local`). The
+// humidity follows the synoptic-hour normals when the month has all three and the time
+// zone is known, else the dew point (or humidity) normal; wind speed, pressure,
+// cloudiness and rain follow the normals of each month of each year. The monthly values
+// change along straight lines between the months' middles, so nothing jumps at a month
+// or year join; see docs/clima_complementar.md.
 std::vector<HoraClimaComplementar> ClimaComplementar(std::span<const HoraEntradaClima> horas,
-                                                     const NormaisDoAno& normais, uint64_t semente);
+                                                     const NormaisDoAno& normais, uint64_t semente,
+                                                     const LocalClima& local = {});
 
 // Ground temperatures (°C) at 0.5, 2 and 4 m for each month, from the twelve monthly
 // mean air temperatures, by Kusuda & Achenbach (1965) as the EnergyPlus weather

@@ -88,7 +88,8 @@ void AnexaComponentes(std::string& linha, const LadoInclinada& lado) {
 // loop computes them (a sunrise or sunset hour summed over its samples), at mid-hour
 // solar time, with the cosine of the zenith angle that makes the extraterrestrial
 // irradiance (the hour's mean for a sunrise or sunset hour).
-std::array<double, 24> FracoesBrlDia(const int16_t* kt, const DiaSolar& dia, GeradorNormal& normal) {
+std::array<double, 24> FracoesBrlDia(const int16_t* kt, const DiaSolar& dia, GeradorNormal& normal,
+                                     const CoeficientesBrl& coeficientes) {
   std::array<HoraSeparacao, 24> horas{};
   for (int j = 0; j < 24; ++j) {
     const float tMeio = static_cast<float>(j) + 0.5f;
@@ -101,7 +102,7 @@ std::array<double, 24> FracoesBrlDia(const int16_t* kt, const DiaSolar& dia, Ger
     h.horaSolar = tMeio;
     h.cosZenital = i0 / (kConstanteSolar * dia.e0);
   }
-  const std::vector<SeparacaoHora> s = SeparaDiaBrl(horas);
+  const std::vector<SeparacaoHora> s = SeparaDiaBrl(horas, coeficientes);
   std::array<double, 24> fracoes;
   for (int j = 0; j < 24; ++j) fracoes[j] = s[j].dia ? FracaoDifusaBrlVariavel(s[j], normal.Proximo()) : 1.0;
   return fracoes;
@@ -149,7 +150,9 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
   for (auto* v : {&h.tiltDir, &h.tiltDif, &h.tiltAlb}) v->reserve(total);
 
   LadoInclinada lado;  // side results carry over between calls, as the model expects
-  const bool brl = difuso == ModeloDifuso::Brl;
+  const bool brl = difuso == ModeloDifuso::Brl || difuso == ModeloDifuso::BrlSolBaixo;
+  CoeficientesBrl coeficientes;
+  if (difuso == ModeloDifuso::BrlSolBaixo) coeficientes.b6 = kSolBaixoBrl;
   GeradorAleatorio aleatorioDifuso;
   aleatorioDifuso.IniciaAleatorio(sementeDifusa);
   GeradorNormal normalDifuso(aleatorioDifuso);
@@ -169,7 +172,7 @@ Resultado<HorasGeradas> ComponentesHorarias(const std::vector<int16_t>& KtHorari
         const DiaSolar diaHoras = DiaSolarDe(delta, e0, latitude);
         const DiaSolar diaModelo = DiaSolarDoAno(n, latitude);
         const float ws = diaHoras.omegaS;
-        if (brl) fracoes = FracoesBrlDia(&KtHorario[r], diaHoras, normalDifuso);
+        if (brl) fracoes = FracoesBrlDia(&KtHorario[r], diaHoras, normalDifuso, coeficientes);
         for (int j = 0; j < 24; ++j, ++r) {
           // An hourly clearness index above 1 (possible in a sunrise or sunset hour,
           // whose index comes from sums that differ from these) counts as 1.

@@ -8,6 +8,7 @@
 #include "generation/arquivos_geracao.h"
 #include "generation/formato_numerico.h"
 #include "generation/modificador_incidencia.h"
+#include "generation/temperatura_clima.h"
 #include "generation/temperaturas_horarias.h"
 #include "generation/temperaturas_persistentes.h"
 #include "solar/geometria.h"
@@ -18,7 +19,8 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
                                   const MensaisSimples& TMax, float latitude, const CabecalhoAno& cabecalho,
                                   const std::filesystem::path& destino, FonteAleatoria& aleatorio,
                                   const EtapaProgresso& etapa, ModeloTemperatura modelo,
-                                  const std::vector<std::array<double, 12>>& anomaliasTemperatura) {
+                                  const std::vector<std::array<double, 12>>& anomaliasTemperatura,
+                                  const std::array<double, 12>& umidade) {
   const int anos = cabecalho.anos;
   if (horas.glo.size() < static_cast<size_t>(kHorasPorAno) * anos)
     return Desfecho(SituacaoGeracao::Erro, "Dados horários incompletos para gerar o ano climático.");
@@ -30,6 +32,12 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
   // The persistent model draws the daily means of the whole run first.
   std::vector<float> mediasDiarias;
   if (modelo == ModeloTemperatura::Persistente) mediasDiarias = MediasDiariasPersistentes(TMed, TMin, TMax, anos, aleatorio);
+  std::optional<double> horaMaxima;
+  if (modelo == ModeloTemperatura::Clima) {
+    const ClimaTemperatura clima = ClimaTemperaturaDoLocal(latitude, TMin, TMax, umidade);
+    mediasDiarias = MediasDiariasPersistentes(TMed, TMin, TMax, anos, aleatorio, clima.persistencia, clima.escalaDesvio);
+    horaMaxima = clima.horaMaxima;
+  }
 
   MesTemperatura mes;
   classLinha linha;
@@ -58,7 +66,7 @@ ResultadoGeracao GeraAnoClimatico(const HorasGeradas& horas, const MensaisSimple
           mes.TMedDia[d] = mediasDiarias[r / 24 + static_cast<size_t>(d - 1)] + static_cast<float>(desvioAno[m - 1]);
       }
 
-      switch (TemperaturasHorarias(m, tmedAno, tminAno, tmaxAno, latitude, anos, mes, aleatorio, etapa, modelo)) {
+      switch (TemperaturasHorarias(m, tmedAno, tminAno, tmaxAno, latitude, anos, mes, aleatorio, etapa, modelo, horaMaxima)) {
         case DesfechoTemperatura::Concluido:
           break;
         case DesfechoTemperatura::Desistiu:

@@ -7,6 +7,7 @@
 #include "generation/formato_numerico.h"
 #include "generation/arquivos_geracao.h"
 #include "generation/componentes_horarias.h"
+#include "generation/correcao_altitude.h"
 #include "generation/formato_numerico.h"
 #include "generation/gera_ano_climatico.h"
 #include "generation/matrizes_markov.h"
@@ -35,6 +36,12 @@ constexpr uint64_t kMisturaSementeDifusa = 0x9E3779B97F4A7C15ull;
 ResultadoGeracao FalhaEtapa(const EtapaProgresso& etapa, const std::string& mensagem) {
   if (etapa.Cancelado()) return Desfecho(SituacaoGeracao::Cancelada, kMensagemCancelada);
   return Desfecho(SituacaoGeracao::Erro, mensagem);
+}
+
+std::array<double, 12> UmidadesDoLocal(const tRad& local) {
+  std::array<double, 12> urel{};
+  for (int m = 1; m <= 12; ++m) urel[m - 1] = local.URel(m);
+  return urel;
 }
 
 }  // namespace
@@ -89,12 +96,14 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   const float phi = static_cast<float>(v.LatitudeLocal * kGrausParaRad);
   const PastaPrograma& pasta = pedido.pasta;
 
+  // The altitude option brings estimated temperatures to the site's own altitude.
+  const tRad local = pedido.modelos.correcaoAltitude ? ComAltitudeCorrigida(pedido.local) : pedido.local;
   MensaisSimples rad{}, tmed{}, tmin{}, tmax{};
   for (int m = 1; m <= 12; ++m) {
-    rad[m - 1] = pedido.local.Rad(m);
-    tmed[m - 1] = pedido.local.TMed(m);
-    tmin[m - 1] = pedido.local.TMin(m);
-    tmax[m - 1] = pedido.local.TMax(m);
+    rad[m - 1] = local.Rad(m);
+    tmed[m - 1] = local.TMed(m);
+    tmin[m - 1] = local.TMin(m);
+    tmax[m - 1] = local.TMax(m);
   }
 
   if (auto st = PreparaPastas(pasta); !st) return Desfecho(SituacaoGeracao::Erro, st.erro());
@@ -110,15 +119,23 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   const EtapaProgresso etapaDiaria(&controle, 0.0, kFimDiaria);
   if (etapaDiaria.Cancelado()) return Desfecho(SituacaoGeracao::Cancelada, kMensagemCancelada);
   // The daily model option: the site's clear sky bounds the daily and hourly indices.
+  // The climate model adds a floor, and its hourly bounds depend on the day.
   std::optional<CeuClaroLocal> ceuClaro;
-  std::array<float, 13> teto{};
-  if (pedido.modelos.diario == ModeloDiario::CeuClaro) {
-    std::array<double, 12> urel{};
-    for (int m = 1; m <= 12; ++m) urel[m - 1] = pedido.local.URel(m);
+  std::array<float, 13> teto{}, piso{};
+  const bool clima = pedido.modelos.diario == ModeloDiario::Clima;
+  if (pedido.modelos.diario == ModeloDiario::CeuClaro || clima) {
+    const std::array<double, 12> urel = UmidadesDoLocal(pedido.local);
     ceuClaro = CeuClaroDoLocal(pedido.local.normais.altitudeM, tmed, urel);
-    teto = TetoKtDiario(*ceuClaro, phi);
+    if (clima) {
+      const LimitesKtClima limites = LimitesKtDiarioClima(*ceuClaro, phi, rad, tmed, urel);
+      teto = limites.teto;
+      piso = limites.piso;
+    } else {
+      teto = TetoKtDiario(*ceuClaro, phi);
+    }
   }
-  auto diaria = SequenciaKtDiaria(rad, phi, anos, *biblioteca, aleatorio, etapaDiaria, ceuClaro ? &teto : nullptr);
+  auto diaria = SequenciaKtDiaria(rad, phi, anos, *biblioteca, aleatorio, etapaDiaria, ceuClaro ? &teto : nullptr,
+                                  clima ? &piso : nullptr);
   if (!diaria) return FalhaEtapa(etapaDiaria, diaria.erro());
   AnomaliasAnuais anomalias;
   if (pedido.modelos.interanual) {
@@ -136,7 +153,8 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   const EtapaProgresso etapaHoraria(&controle, kFimRadiacaoDiaria, kFimHoraria);
   auto horaria = SequenciaKtHoraria(diaria->KtDiario, hDiaria, phi, aleatorio, etapaHoraria, pedido.modelos.horario);
   if (!horaria) return FalhaEtapa(etapaHoraria, horaria.erro());
-  if (ceuClaro) LimitaKtHorario(*horaria, phi, *ceuClaro);
+  if (clima) LimitaKtHorarioClima(*horaria, phi, *ceuClaro);
+  else if (ceuClaro) LimitaKtHorario(*horaria, phi, *ceuClaro);
   if (auto st = EscreveSequenciaKtHoraria(pasta, *horaria); !st) return Desfecho(SituacaoGeracao::Erro, st.erro());
 
   const EtapaProgresso etapaComponentes(&controle, kFimHoraria, kFimComponentes);
@@ -152,7 +170,7 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
   const CabecalhoAno cabecalho = CabecalhoDoPedido(pedido, anos, semente);
   ResultadoGeracao r = GeraAnoClimatico(*horas, tmed, tmin, tmax, v.LatitudeLocal, cabecalho,
                                         pasta.Caminho(kArquivoClimaRelativo), aleatorio, etapaArquivo,
-                                        pedido.modelos.temperatura, anomalias.temperatura);
+                                        pedido.modelos.temperatura, anomalias.temperatura, UmidadesDoLocal(pedido.local));
   r.semente = semente;
   if (!r.ok()) return r;
   if (auto st = GravaRegistroModelos(r.arquivo, {pedido.modelos, pedido.semente}); !st) {
@@ -160,7 +178,7 @@ ResultadoGeracao ExecutaGeracao(const PedidoGeracao& pedido, const ControleGerac
     // chain, so it is reported as an error.
     r.situacao = SituacaoGeracao::Erro;
     r.mensagem = "O ano climático foi gravado, mas não o registro dos seus modelos: " + st.erro();
-  } else if (auto st2 = GravaNormaisAno(r.arquivo, NormaisDoLocal(pedido.local)); !st2) {
+  } else if (auto st2 = GravaNormaisAno(r.arquivo, NormaisDoLocal(local)); !st2) {
     r.situacao = SituacaoGeracao::Erro;
     r.mensagem = "O ano climático foi gravado, mas não o registro das suas normais: " + st2.erro();
   }

@@ -44,15 +44,34 @@ std::string MarcaDoAno(const std::filesystem::path& anoClimatico) {
   return std::to_string(tamanho) + ":" + hex;
 }
 
-std::string_view NomeModelo(ModeloDiario m) { return m == ModeloDiario::CeuClaro ? "ceu-claro" : "padrao"; }
+std::string_view NomeModelo(ModeloDiario m) {
+  switch (m) {
+    case ModeloDiario::CeuClaro: return "ceu-claro";
+    case ModeloDiario::Clima: return "clima";
+    default: return "padrao";
+  }
+}
 std::string_view NomeModelo(ModeloHorario m) { return m == ModeloHorario::Autorregressivo ? "autorregressivo" : "padrao"; }
-std::string_view NomeModelo(ModeloTemperatura m) { return m == ModeloTemperatura::Persistente ? "persistente" : "padrao"; }
+std::string_view NomeModelo(ModeloTemperatura m) {
+  switch (m) {
+    case ModeloTemperatura::Persistente: return "persistente";
+    case ModeloTemperatura::Clima: return "clima";
+    default: return "padrao";
+  }
+}
 
-std::string_view NomeModelo(ModeloDifuso m) { return m == ModeloDifuso::Brl ? "brl" : "padrao"; }
+std::string_view NomeModelo(ModeloDifuso m) {
+  switch (m) {
+    case ModeloDifuso::Brl: return "brl";
+    case ModeloDifuso::BrlSolBaixo: return "brl-sol-baixo";
+    default: return "padrao";
+  }
+}
 
 std::optional<ModeloDiario> ModeloDiarioPorNome(std::string_view nome) {
   if (nome == "padrao") return ModeloDiario::Padrao;
   if (nome == "ceu-claro") return ModeloDiario::CeuClaro;
+  if (nome == "clima") return ModeloDiario::Clima;
   return std::nullopt;
 }
 
@@ -65,12 +84,14 @@ std::optional<ModeloHorario> ModeloHorarioPorNome(std::string_view nome) {
 std::optional<ModeloTemperatura> ModeloTemperaturaPorNome(std::string_view nome) {
   if (nome == "padrao") return ModeloTemperatura::Padrao;
   if (nome == "persistente") return ModeloTemperatura::Persistente;
+  if (nome == "clima") return ModeloTemperatura::Clima;
   return std::nullopt;
 }
 
 std::optional<ModeloDifuso> ModeloDifusoPorNome(std::string_view nome) {
   if (nome == "padrao") return ModeloDifuso::Padrao;
   if (nome == "brl") return ModeloDifuso::Brl;
+  if (nome == "brl-sol-baixo") return ModeloDifuso::BrlSolBaixo;
   return std::nullopt;
 }
 
@@ -78,11 +99,12 @@ OpcoesModelo ModelosDoConjunto(ConjuntoModelos conjunto) {
   OpcoesModelo o;
   if (conjunto == ConjuntoModelos::Projeto) return o;
   // The recommended models, one line each; a model added as an option joins here.
-  o.diario = ModeloDiario::CeuClaro;
+  o.diario = ModeloDiario::Clima;
   o.horario = ModeloHorario::Autorregressivo;
-  o.temperatura = ModeloTemperatura::Persistente;
-  o.difuso = ModeloDifuso::Brl;
+  o.temperatura = ModeloTemperatura::Clima;
+  o.difuso = ModeloDifuso::BrlSolBaixo;
   o.interanual = true;
+  o.correcaoAltitude = true;
   return o;
 }
 
@@ -142,6 +164,10 @@ Resultado<RegistroModelos> LeRegistroModelos(const std::filesystem::path& anoCli
       if (valor != "sim" && valor != "nao")
         return R::falha(erro + "tem um valor inválido de variabilidade_interanual (sim ou nao): " + DeLatin1(valor));
       r.modelos.interanual = valor == "sim";
+    } else if (chave == "correcao_altitude") {
+      if (valor != "sim" && valor != "nao")
+        return R::falha(erro + "tem um valor inválido de correcao_altitude (sim ou nao): " + DeLatin1(valor));
+      r.modelos.correcaoAltitude = valor == "sim";
     } else if (chave == "semente") {
       uint64_t s = 0;
       const auto [fim, e] = std::from_chars(valor.data(), valor.data() + valor.size(), s);
@@ -177,6 +203,7 @@ Status GravaRegistroModelos(const std::filesystem::path& anoClimatico, const Reg
   if (registro.modelos.diario != ModeloDiario::Padrao)
     texto += "modelo_diario=" + std::string(NomeModelo(registro.modelos.diario)) + "\r\n";
   if (registro.modelos.interanual) texto += "variabilidade_interanual=sim\r\n";
+  if (registro.modelos.correcaoAltitude) texto += "correcao_altitude=sim\r\n";
   if (registro.semente) texto += "semente=" + std::to_string(*registro.semente) + "\r\n";
   const std::string marca = MarcaDoAno(anoClimatico);
   if (marca.empty()) return Falha("O registro dos modelos não foi gravado: o ano climático " + anoClimatico.string() +
@@ -197,10 +224,15 @@ std::string DescricaoModelos(const RegistroModelos& registro) {
   std::string s = "modelo horário " +
                   std::string(registro.modelos.horario == ModeloHorario::Autorregressivo ? "autorregressivo" : "padrão") +
                   ", modelo de temperatura " +
-                  std::string(registro.modelos.temperatura == ModeloTemperatura::Persistente ? "persistente" : "padrão");
+                  std::string(registro.modelos.temperatura == ModeloTemperatura::Persistente ? "persistente"
+                              : registro.modelos.temperatura == ModeloTemperatura::Clima    ? "do clima do local"
+                                                                                             : "padrão");
   if (registro.modelos.difuso == ModeloDifuso::Brl) s += ", modelo difuso BRL";
+  if (registro.modelos.difuso == ModeloDifuso::BrlSolBaixo) s += ", modelo difuso BRL com sol baixo";
   if (registro.modelos.diario == ModeloDiario::CeuClaro) s += ", modelo diário de céu claro";
+  if (registro.modelos.diario == ModeloDiario::Clima) s += ", modelo diário do clima do local";
   if (registro.modelos.interanual) s += ", variabilidade interanual";
+  if (registro.modelos.correcaoAltitude) s += ", correção de altitude";
   if (registro.semente) s += ", semente " + std::to_string(*registro.semente);
   return s;
 }

@@ -11,11 +11,12 @@
 //   modelo_difuso=brl
 //   modelo_diario=ceu-claro
 //   variabilidade_interanual=sim
+//   correcao_altitude=sim
 //   semente=42
 //   ano=516204:9c1b2f0e4d7a3b21
 // "modelo_difuso" is there only when the split is not the default one, "modelo_diario"
 // only when the daily model is not,
-// "variabilidade_interanual" only when the option was on, "semente" only when the
+// "variabilidade_interanual" and "correcao_altitude" only when the option was on, "semente" only when the
 // generation was given a fixed seed. "ano" ties the record to the one year it was
 // written for: the year file's size and a 64-bit FNV-1a hash of its bytes. A record
 // whose "ano" does not match the year beside it (a run stopped between the two files, a
@@ -41,18 +42,24 @@ enum class ModeloHorario {
 enum class ModeloTemperatura {
   Padrao,       // independent draws around the month's mean
   Persistente,  // day-to-day persistence, and the month's mean and diurnal range kept
+  Clima,        // the persistent model with the persistence, day-to-day spread and hour of
+                // the daily maximum of the site's climate (generation/temperatura_clima.h)
 };
 
 // Direct/diffuse split of the hourly global irradiance.
 enum class ModeloDifuso {
   Padrao,  // the diffuse fraction from the hourly clearness index alone (Erbs type)
   Brl,     // the BRL logistic model (solar/separacao_brl.h) with drawn variability
+  BrlSolBaixo,  // the same with the low-sun term (CoeficientesBrl::b6)
 };
 
 // Daily clearness indices.
 enum class ModeloDiario {
   Padrao,    // the Markov chain with the matrices' own clearness ranges
   CeuClaro,  // the same chain under the site's clear-sky ceiling (generation/teto_ceu_claro.h)
+  Clima,     // the chain within the daily limits of the site's climate (its humidity and
+             // water vapour) and the hours within a clearness-dependent enhancement margin and
+             // above an overcast floor (generation/teto_ceu_claro.h)
 };
 
 struct OpcoesModelo {
@@ -62,10 +69,13 @@ struct OpcoesModelo {
   // Years of a multi-year run that differ as real years do (generation/variabilidade_interanual.h).
   bool interanual = false;
   ModeloDiario diario = ModeloDiario::Padrao;
+  // Temperatures of a site between stations brought to its own altitude
+  // (generation/correcao_altitude.h).
+  bool correcaoAltitude = false;
 
   bool Padrao() const {
     return diario == ModeloDiario::Padrao && horario == ModeloHorario::Padrao && temperatura == ModeloTemperatura::Padrao &&
-           difuso == ModeloDifuso::Padrao && !interanual;
+           difuso == ModeloDifuso::Padrao && !interanual && !correcaoAltitude;
   }
   bool operator==(const OpcoesModelo&) const = default;
 };
@@ -81,7 +91,7 @@ std::optional<ConjuntoModelos> ConjuntoModelosPorNome(std::string_view nome);
 std::optional<ConjuntoModelos> ConjuntoDasOpcoes(const OpcoesModelo& opcoes);
 
 // Names used on the command line and in the record: "padrao", "autorregressivo",
-// "persistente", "brl", "ceu-claro".
+// "persistente", "brl", "brl-sol-baixo", "ceu-claro", "clima".
 std::string_view NomeModelo(ModeloDiario m);
 std::string_view NomeModelo(ModeloHorario m);
 std::string_view NomeModelo(ModeloTemperatura m);

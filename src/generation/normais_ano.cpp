@@ -39,6 +39,9 @@ constexpr Chave kChaves[] = {
     {"nebulosidade", nullptr, &NormaisMensais::nebulosidadeDecimos},
     {"precipitacao", nullptr, &NormaisMensais::precipitacaoMm},
     {"umidade", &NormaisDoAno::umidadePct, nullptr},
+    {"umidade_12utc", nullptr, &NormaisMensais::umidade12UtcPct},
+    {"umidade_18utc", nullptr, &NormaisMensais::umidade18UtcPct},
+    {"umidade_24utc", nullptr, &NormaisMensais::umidade24UtcPct},
 };
 
 // Shortest text that reads back to the same double.

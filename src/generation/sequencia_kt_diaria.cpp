@@ -65,7 +65,8 @@ int ClasseDoKt(float ktMilesimos, int classeAnterior) {
 
 Resultado<SequenciaDiaria> SequenciaKtDiaria(const MensaisSimples& radiacao, float latitude, int anos,
                                              const BibliotecaMarkov& biblioteca, FonteAleatoria& aleatorio,
-                                             const EtapaProgresso& etapa, const std::array<float, 13>* teto) {
+                                             const EtapaProgresso& etapa, const std::array<float, 13>* teto,
+                                             const std::array<float, 13>* piso) {
   SequenciaDiaria s;
   for (int m = 1; m <= 12; ++m) {
     const int16_t n = DiaTipicoMes(m);
@@ -104,6 +105,7 @@ Resultado<SequenciaDiaria> SequenciaKtDiaria(const MensaisSimples& radiacao, flo
       ktMax = novoMax;
       maximoSorteado = static_cast<int>(std::floor(novoMax));
     }
+    if (piso) ktMin = std::max(ktMin, std::min((*piso)[m], alvo * static_cast<float>(kFolgaPisoMedia)));
     s.KtMinMes[m] = ktMin;
     s.KtMaxMes[m] = ktMax;
     const float w = LarguraEstado(ktMax, ktMin);

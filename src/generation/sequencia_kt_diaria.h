@@ -47,7 +47,8 @@ int ClasseDoKt(float ktMilesimos, int classeAnterior);
 // radiacao: the site's monthly mean daily global horizontal irradiation, kWh/m² per
 // day (every month > 0); latitude in radians. The caller seeds `aleatorio` first.
 // Fails only when cancelled.
-// `teto`, when given, holds each month's clear-sky ceiling of the daily index
+// `piso`, when given, raises each month's lower bound to it (thousandths, months 1..12;
+// the climate daily model). `teto`, when given, holds each month's clear-sky ceiling of the daily index
 // (thousandths, months 1..12; generation/teto_ceu_claro.h): the month's matrix range is
 // rescaled by teto / KtMax (at least kFolgaTetoMedia above the month's mean), draws are
 // capped at the ceiling, and the month's rescale is repeated, clamped to the new range,
@@ -55,7 +56,8 @@ int ClasseDoKt(float ktMilesimos, int classeAnterior);
 Resultado<SequenciaDiaria> SequenciaKtDiaria(const MensaisSimples& radiacao, float latitude, int anos,
                                              const BibliotecaMarkov& biblioteca, FonteAleatoria& aleatorio,
                                              const EtapaProgresso& etapa = {},
-                                             const std::array<float, 13>* teto = nullptr);
+                                             const std::array<float, 13>* teto = nullptr,
+                                             const std::array<float, 13>* piso = nullptr);
 
 // Writes mindif.dat and Nanos.KTD.
 Status EscreveSequenciaKtDiaria(const PastaPrograma& pasta, const SequenciaDiaria& sequencia);

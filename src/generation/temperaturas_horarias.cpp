@@ -7,6 +7,7 @@
 
 #include "core/conversao.h"
 #include "generation/parametros_geracao.h"
+#include "generation/temperatura_clima.h"
 #include "generation/temperaturas_persistentes.h"
 #include "solar/geometria.h"
 
@@ -131,8 +132,8 @@ LimitesTemperatura LimitesDia(float tn, float tx, float latitude) {
 DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, const MensaisSimples& TMin,
                                          const MensaisSimples& TMax, float latitude, int anos, MesTemperatura& mes,
                                          FonteAleatoria& aleatorio, const EtapaProgresso& etapa,
-                                         ModeloTemperatura modelo) {
-  const bool persistente = modelo == ModeloTemperatura::Persistente;
+                                         ModeloTemperatura modelo, std::optional<double> horaMaxima) {
+  const bool persistente = modelo == ModeloTemperatura::Persistente || modelo == ModeloTemperatura::Clima;
   const int dias = DiasNoMes(m);
   const float tn = TMin[m - 1];
   const float tx = TMax[m - 1];
@@ -222,6 +223,7 @@ DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, cons
       }
       break;
     }
+    if (horaMaxima) DeslocaMaxima(temp, curso.sr, *horaMaxima);
     for (int t = 0; t < 24; ++t) mes.TempMes[t][d] = temp[t];
     ultimaHoraAnterior = temp[23];
     tentativas = 0;

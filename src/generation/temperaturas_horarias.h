@@ -57,9 +57,12 @@ LimitesTemperatura LimitesDia(float tn, float tx, float latitude);
 // The persistent model takes the month's daily means from mes.TMedDia (filled by the
 // caller from MediasDiariasPersistentes), keeps each day's mean, and brings the month's
 // mean diurnal range to TMax - TMin.
+// The climate model (`horaMaxima`, solar hours, given) works as the persistent one and
+// moves each day's maximum to that hour (DeslocaMaxima) before the month's range is fitted.
 DesfechoTemperatura TemperaturasHorarias(int m, const MensaisSimples& TMed, const MensaisSimples& TMin,
                                          const MensaisSimples& TMax, float latitude, int anos, MesTemperatura& mes,
                                          FonteAleatoria& aleatorio, const EtapaProgresso& etapa = {},
-                                         ModeloTemperatura modelo = ModeloTemperatura::Padrao);
+                                         ModeloTemperatura modelo = ModeloTemperatura::Padrao,
+                                         std::optional<double> horaMaxima = std::nullopt);
 
 }  // namespace quorvant

@@ -71,7 +71,8 @@ double DesvioDiario(float tn, float tx) {
 }
 
 std::vector<float> MediasDiariasPersistentes(const MensaisSimples& TMed, const MensaisSimples& TMin,
-                                             const MensaisSimples& TMax, int anos, FonteAleatoria& aleatorio) {
+                                             const MensaisSimples& TMax, int anos, FonteAleatoria& aleatorio,
+                                             double persistencia, double escalaDesvio) {
   // Months of the whole run as periods, with a month of each neighbour year before the
   // first and after the last so the lines bend at both ends as inside the run.
   const int meses = 12 * anos + 2;
@@ -84,7 +85,7 @@ std::vector<float> MediasDiariasPersistentes(const MensaisSimples& TMed, const M
     duracao[k] = DiasNoMes(m);
     meios[k] = dia + (duracao[k] - 1) / 2.0;
     alvo[k] = TMed[m - 1];
-    desvio[k] = DesvioDiario(TMin[m - 1], TMax[m - 1]);
+    desvio[k] = escalaDesvio * DesvioDiario(TMin[m - 1], TMax[m - 1]);
     dia += duracao[k];
   }
   const LinhaPorMeios linha(meios);
@@ -94,11 +95,11 @@ std::vector<float> MediasDiariasPersistentes(const MensaisSimples& TMed, const M
   // month's spread (itself along the lines between months).
   const int dias = kDiasPorAno * anos;
   GeradorNormal normal(aleatorio);
-  const double inovacao = std::sqrt(1.0 - kPersistenciaDiaria * kPersistenciaDiaria);
+  const double inovacao = std::sqrt(1.0 - persistencia * persistencia);
   std::vector<double> desvios(dias);
   double u = normal.Proximo();
   for (int d = 0; d < dias; ++d) {
-    if (d > 0) u = kPersistenciaDiaria * u + inovacao * normal.Proximo();
+    if (d > 0) u = persistencia * u + inovacao * normal.Proximo();
     desvios[d] = linha.Valor(desvio, d) * u;
   }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generation/aleatorio.h"
+#include "generation/parametros_geracao.h"
 #include "generation/sequencia_kt_diaria.h"
 #include "generation/temperaturas_horarias.h"
 
@@ -17,8 +18,11 @@ namespace quorvant {
 // deviation DesvioDiario of each month's minimum and maximum. Each month of each year then has
 // exactly the site's mean: the departures' monthly means are taken out along straight
 // lines between the months, not by steps. TMed, TMin: months 1..12 at index 0..11.
+// `persistencia` and `escalaDesvio` (the climate model's) replace kPersistenciaDiaria and
+// scale every month's DesvioDiario.
 std::vector<float> MediasDiariasPersistentes(const MensaisSimples& TMed, const MensaisSimples& TMin,
-                                             const MensaisSimples& TMax, int anos, FonteAleatoria& aleatorio);
+                                             const MensaisSimples& TMax, int anos, FonteAleatoria& aleatorio,
+                                             double persistencia = kPersistenciaDiaria, double escalaDesvio = 1.0);
 
 // Standard deviation of the daily mean temperatures around the seasonal course for a
 // month of mean minimum tn and maximum tx (°C): the default model's scatter 4.2 - 0.15·tn,

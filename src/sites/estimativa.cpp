@@ -96,7 +96,31 @@ tRad InterpolaLocalidade(std::span<const tRad> estacoes, int16_t latitude, int16
     r.URel(m, static_cast<int16_t>(std::clamp<long long>(ArredondaPar(u), -32768, 32767)));
   }
   CompletaNormais(r, estacoes);
+  r.normais.altitudeFontesM = AltitudeDasFontes(estacoes, latitude, longitude, 3, 1, false);
+  if (NormaisMensais::Tem(r.normais.altitudeFontesM)) r.normais.altitudeM = r.normais.altitudeFontesM;
   return r;
+}
+
+double AltitudeDasFontes(std::span<const tRad> estacoes, double latitude, double longitude, int vizinhas,
+                         int potencia, bool escalaLongitude) {
+  const double escala = escalaLongitude ? std::cos(latitude / 100.0 * std::numbers::pi / 180.0) : 1.0;
+  std::vector<std::pair<double, double>> perto;  // (distance, altitude)
+  for (const tRad& e : estacoes) {
+    if (!ValorQualifica(kGrandezaTMed, ValorGrandeza(kGrandezaTMed, e, 1)) || !NormaisMensais::Tem(e.normais.altitudeM))
+      continue;
+    const double dlat = e.latitude - latitude, dlon = (e.longitude - longitude) * escala;
+    perto.emplace_back(std::sqrt(dlat * dlat + dlon * dlon), e.normais.altitudeM);
+  }
+  const auto k = std::min<std::size_t>(perto.size(), static_cast<std::size_t>(std::max(vizinhas, 1)));
+  std::partial_sort(perto.begin(), perto.begin() + static_cast<std::ptrdiff_t>(k), perto.end());
+  double soma = 0, pesos = 0;
+  for (std::size_t i = 0; i < k; ++i) {
+    if (perto[i].first <= 0) return perto[i].second;
+    const double w = 1.0 / std::pow(perto[i].first, potencia);
+    soma += w * perto[i].second;
+    pesos += w;
+  }
+  return pesos > 0 ? soma / pesos : NormaisMensais::kSemValor;
 }
 
 namespace {

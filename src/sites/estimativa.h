@@ -46,7 +46,9 @@ EstacaoProxima EstacaoMaisProxima(std::span<const tRad> estacoes, double latitud
 float InterpolaGrandeza(std::span<const tRad> estacoes, int grandeza, double latitude, double longitude, int mes);
 
 // A new record named "Interpolado" at the point with its 60 estimated values (humidity
-// rounded to a whole percent, halves to even) and its other normals (CompletaNormais).
+// rounded to a whole percent, halves to even) and its other normals (CompletaNormais);
+// its altitude is that of the stations its temperatures come from (AltitudeDasFontes,
+// three stations, weights 1/d), which the altitude correction starts from.
 tRad InterpolaLocalidade(std::span<const tRad> estacoes, int16_t latitude, int16_t longitude);
 
 // The other normals of a point estimated from the stations' own values, field by field
@@ -66,6 +68,15 @@ NormaisMensais EstimaNormais(std::span<const tRad> estacoes, double latitude, do
 //   hPa (the pressure at the site then follows from its altitude).
 // `estacoes` should hold the stations' own values (as read, before this filling).
 void CompletaNormais(tRad& registro, std::span<const tRad> estacoes);
+
+// The altitude the estimated temperatures of a point belong to: the inverse-distance mean
+// (weights 1/d^potencia) of the altitudes of the `vizinhas` nearest stations that have
+// both a mean temperature (January's) and an altitude. The interpolation takes 3 stations
+// and plane distances in hundredths (potencia 1); the map grids were built from the 6
+// nearest with the longitude difference scaled by the cosine of the latitude (potencia 2,
+// escalaLongitude true). NaN when no station qualifies.
+double AltitudeDasFontes(std::span<const tRad> estacoes, double latitude, double longitude, int vizinhas,
+                         int potencia, bool escalaLongitude);
 
 // Dew point, °C, of air at `temperatura` °C and relative humidity `umidade` % by the
 // Magnus formula with the coefficients of Alduchov & Eskridge (1996): a = 17.625,

@@ -45,6 +45,9 @@ Selecao SelecionaPonto(std::span<const tRad> estacoes, const Matrizes& matrizes,
 tRad SelecionaMapasComNormais(const Matrizes& matrizes, std::span<const tRad> estacoes, int latitude, int longitude) {
   tRad r = SelecionaMapas(matrizes, latitude, longitude);
   CompletaNormais(r, estacoes);
+  // The grids' temperatures belong to the altitude of the stations they were made from.
+  r.normais.altitudeFontesM = AltitudeDasFontes(estacoes, latitude, longitude, 6, 2, true);
+  if (NormaisMensais::Tem(r.normais.altitudeFontesM)) r.normais.altitudeM = r.normais.altitudeFontesM;
   return r;
 }
 

@@ -35,7 +35,8 @@ tRad SelecionaMapas(const Matrizes& matrizes, int latitude, int longitude);
 tRad SelecionaMapas(const Matrizes& matrizes, const VistaMapa& vista, double x, double y);
 
 // The grid record of a position with its other normals estimated from the stations
-// (CompletaNormais): what a pick on the grids gives.
+// (CompletaNormais): what a pick on the grids gives. Its altitude is that of the stations
+// the grids' temperatures come from (AltitudeDasFontes, six stations, weights 1/d²).
 tRad SelecionaMapasComNormais(const Matrizes& matrizes, std::span<const tRad> estacoes, int latitude, int longitude);
 
 // The station within the snapping distance (strictly less than 10 hundredths) of the

@@ -13,6 +13,11 @@ namespace {
 
 double Logistica(double x) { return 1.0 / (1.0 + std::exp(x)); }
 
+double TermoSolBaixo(double kt, double altitudeGraus, const CoeficientesBrl& c) {
+  if (c.b6 == 0) return 0.0;
+  return c.b6 * std::max(0.0, 1.0 - altitudeGraus / 15.0) * std::max(0.0, 1.0 - std::fabs(kt - 0.5) / 0.25);
+}
+
 // Spread of the measured logit about the model against the hour's variability (mean
 // |change of kt| to its neighbours): the deviation of the residuals in each variability
 // class of a year of measured global and diffuse at a Brazilian station (Cachoeira
@@ -26,7 +31,7 @@ constexpr std::array<double, 7> kDesvios = {1.15, 1.03, 0.94, 0.90, 0.88, 1.03, 
 double FracaoDifusaBrl(double kt, double horaSolar, double altitudeGraus, double KtDiario, double persistencia,
                        const CoeficientesBrl& c) {
   return Logistica(c.b0 + c.b1 * kt + c.b2 * horaSolar + c.b3 * altitudeGraus + c.b4 * KtDiario +
-                   c.b5 * persistencia);
+                   c.b5 * persistencia + TermoSolBaixo(kt, altitudeGraus, c));
 }
 
 std::vector<SeparacaoHora> SeparaDiaBrl(std::span<const HoraSeparacao> dia, const CoeficientesBrl& c) {
@@ -60,7 +65,7 @@ std::vector<SeparacaoHora> SeparaDiaBrl(std::span<const HoraSeparacao> dia, cons
     const HoraSeparacao& e = dia[luz[k]];
     const double altitude = std::asin(std::clamp(e.cosZenital, 0.0, 1.0)) / kGrausParaRadDuplo;
     hora.logito = c.b0 + c.b1 * hora.kt + c.b2 * e.horaSolar + c.b3 * altitude + c.b4 * KtDiario +
-                  c.b5 * hora.persistencia;
+                  c.b5 * hora.persistencia + TermoSolBaixo(hora.kt, altitude, c);
     hora.fracao = Logistica(hora.logito);
   }
   return s;

@@ -19,10 +19,20 @@
 
 namespace quorvant {
 
-// Published coefficients: d = 1 / (1 + exp(b0 + b1 kt + b2 AST + b3 alpha + b4 Kt + b5 psi)).
+// Published coefficients: d = 1 / (1 + exp(b0 + b1 kt + b2 AST + b3 alpha + b4 Kt + b5 psi)),
+// and a low-sun term of ours, b6 · max(0, 1 − alpha/15°) · max(0, 1 − |kt − 0.5| / 0.25):
+// below 15° of solar altitude, at middling clearness, the published model puts too much of
+// the global in the diffuse. On the measured hours of SONDA Cachoeira Paulista 2017 (solar
+// altitude 3–15°, kt 0.4–0.6: 242 hours) the measured fraction is 0.449 and the published
+// model's 0.566; with b6 = 1.8 it is 0.438 (0.833 against 0.849 measured at kt 0.2–0.4,
+// 0.291 against 0.319 at kt 0.6–0.8), and the generated years of tools/avalia_clima.py
+// (whose hours are not the measured ones) come nearest the measured 0.449. b6 = 0 is the
+// published model.
 struct CoeficientesBrl {
   double b0 = -5.38, b1 = 6.63, b2 = 0.006, b3 = -0.007, b4 = 1.75, b5 = 1.31;
+  double b6 = 0;
 };
+inline constexpr double kSolBaixoBrl = 1.8;  // b6 of the low-sun option
 
 // One hour of a day to be separated.
 struct HoraSeparacao {

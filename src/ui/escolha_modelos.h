@@ -25,6 +25,7 @@ class EscolhaModelos : public QWidget {
   QComboBox* cModeloDifuso() const { return difuso_; }
   QComboBox* cConjuntoModelos() const { return conjunto_; }
   QCheckBox* cVariabilidadeInteranual() const { return interanual_; }
+  QCheckBox* cCorrecaoAltitude() const { return altitude_; }
 
  private:
   void MostraOpcoes(const OpcoesModelo& o);
@@ -36,6 +37,7 @@ class EscolhaModelos : public QWidget {
   QComboBox* temperatura_;
   QComboBox* difuso_;
   QCheckBox* interanual_;
+  QCheckBox* altitude_;
 };
 
 }  // namespace quorvant::ui

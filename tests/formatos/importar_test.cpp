@@ -123,10 +123,11 @@ TEST_F(Importar, StoresTheStationAndPrintsItAsLocalDoes) {
     EXPECT_EQ(std::count(linha.begin(), linha.end(), ','), 5) << linha;
   }
   EXPECT_EQ(meses, 12);
-  // The same record as "local" at the station's position prints.
+  // The same record as "local" at the station's position prints (before local's altitude line).
   const Saida local = Executa({"local", "--home", H(), "--latitude", "-29.62", "--longitude", "50.83", "--fonte", "mapas"});
   ASSERT_EQ(local.codigo, kSaidaOk) << local.err;
-  EXPECT_EQ(local.out, s.out);
+  EXPECT_EQ(local.out.substr(0, s.out.size()), s.out);
+  EXPECT_EQ(local.out.substr(s.out.size()).rfind("Altitude: ", 0), 0u) << local.out;
 }
 
 TEST_F(Importar, AnExistingNameIsRefusedUnlessReplacedAndNothingChanges) {

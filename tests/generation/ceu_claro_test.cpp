@@ -12,6 +12,7 @@
 #include "results/qualidade_ano.h"
 #include "results/registros_clima.h"
 #include "solar/ceu_claro.h"
+#include "solar/geometria.h"
 
 using namespace quorvant;
 
@@ -134,5 +135,79 @@ TEST(ModeloDiarioCeuClaro, TheSitesClearSkyBoundsDaysAndHoursWhereTheChainDoesNo
     for (int mes = 1; mes <= 12; ++mes)
       EXPECT_NEAR(q.meses[mes - 1].glo, local.Rad(mes), 0.015 * local.Rad(mes)) << NomeModelo(horario) << " " << mes;
     EXPECT_EQ(q.gloAcimaEtrh + q.ktAcimaDeUm + q.difAcimaGlo + q.somaComponentes, 0);
+  }
+}
+
+// The climate daily model: a humid tropical month gets a ceiling near 0.70 and a dry
+// semi-arid one a floor well above the matrices' own; never above the clear sky.
+TEST(ModeloDiarioClima, TheLimitsFollowTheSitesHumidity) {
+  MensaisSimples rad{}, tmed{};
+  std::array<double, 12> umido{}, seco{};
+  rad.fill(4.6f);
+  tmed.fill(27.0f);
+  umido.fill(85);
+  seco.fill(50);
+  const float latitude = static_cast<float>(-3.0 * 3.14159265358979 / 180.0);
+  const auto limitesUmido = LimitesKtDiarioClima(CeuClaroDoLocal(50, tmed, umido), latitude, rad, tmed, umido);
+  const auto limitesSeco = LimitesKtDiarioClima(CeuClaroDoLocal(50, tmed, seco), latitude, rad, tmed, seco);
+  const auto tetoCeu = TetoKtDiario(CeuClaroDoLocal(50, tmed, umido), latitude);
+  for (int m = 1; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    EXPECT_LT(limitesUmido.teto[m], 730);
+    EXPECT_LE(limitesUmido.teto[m], tetoCeu[m]);
+    EXPECT_GT(limitesSeco.piso[m], 140);
+    EXPECT_GT(limitesSeco.piso[m], limitesUmido.piso[m]);
+    EXPECT_LT(limitesSeco.piso[m], limitesSeco.teto[m]);
+  }
+}
+
+// A generated humid year under the climate model: almost no day above Kt 0.70 (humid
+// stations measure 0.0–0.3 %, the model is asked for within 3 points), no hour with the
+// sun up all through it at 0, and the months keep their irradiation.
+TEST(ModeloDiarioClima, AHumidYearHasNoVeryClearDayAndNoDarkSunlitHour) {
+  PastaTemporaria pasta;
+  fixture::PreparaPasta(pasta.caminho());
+  tRad local = fixture::Local();
+  local.latitude = -300;
+  for (int m = 1; m <= 12; ++m) {
+    local.Rad(m, 4.6f);
+    local.TMed(m, 27);
+    local.TMax(m, 31);
+    local.TMin(m, 23);
+    local.URel(m, 85);
+  }
+  for (const ModeloHorario horario : {ModeloHorario::Padrao, ModeloHorario::Autorregressivo}) {
+    PedidoGeracao p;
+    p.local = local;
+    p.pasta = PastaPrograma(pasta.caminho());
+    p.semente = 3;
+    p.anos = 2;
+    p.modelos.diario = ModeloDiario::Clima;
+    p.modelos.horario = horario;
+    const ResultadoGeracao r = ExecutaGeracao(p);
+    ASSERT_TRUE(r.ok()) << r.mensagem;
+    auto reg = LeRegistrosClima(r.arquivo);
+    ASSERT_TRUE(reg) << reg.erro();
+    long claros = 0, escuras = 0;
+    const float latitude = static_cast<float>(-3.0 * 3.14159265358979 / 180.0);
+    for (size_t d = 0; d < reg->Horas() / 24; ++d) {
+      double g = 0, e = 0;
+      const int n = static_cast<int>(d % 365) + 1;
+      const double delta = Declinacao(AnguloDiario(static_cast<int16_t>(n)));
+      for (int h = 0; h < 24; ++h) {
+        const size_t i = d * 24 + static_cast<size_t>(h);
+        g += reg->glo[i];
+        e += reg->etrh[i];
+        const bool pleno = CosZenital(delta, latitude, AnguloHorario(static_cast<float>(h))) > 0 &&
+                           CosZenital(delta, latitude, AnguloHorario(static_cast<float>(h + 1))) > 0;
+        if (pleno && reg->glo[i] <= 0) ++escuras;
+      }
+      if (g / e > 0.70) ++claros;
+    }
+    EXPECT_LT(claros, 3 * reg->Horas() / 24 / 100) << NomeModelo(horario);  // under 3 % of the days
+    EXPECT_EQ(escuras, 0) << NomeModelo(horario);
+    auto avaliado = AvaliaAno(*reg);
+    ASSERT_TRUE(avaliado) << avaliado.erro();
+    for (int mes = 1; mes <= 12; ++mes) EXPECT_NEAR(avaliado->meses[mes - 1].glo, 4.6, 0.015 * 4.6) << mes;
   }
 }

@@ -86,7 +86,7 @@ TEST(ClimaComplementar, EveryHourIsPhysicalAndTheMonthsKeepTheirNormals) {
       ASSERT_TRUE(std::isnan(c[i].precipitacaoMm)) << i;  // no rain normal
     }
     // The stated fallbacks: a Brazilian mean wind, the standard atmosphere at sea level.
-    EXPECT_NEAR(Media(c, horas, 3, &HoraClimaComplementar::ventoMs), kVentoMedioPadraoMs, 1e-9);
+    EXPECT_NEAR(Media(c, horas, 3, &HoraClimaComplementar::ventoMs), kVentoMedioPadraoMs, 1e-3);  // months joined by lines: their means to 1 mm/s
     EXPECT_NEAR(Media(c, horas, 3, &HoraClimaComplementar::pressaoPa), 101325, 150);
   }
   // Humidity alone: the month's mean humidity is kept.
@@ -105,7 +105,7 @@ TEST(ClimaComplementar, FullNormalsAreFollowedMonthByMonth) {
     const size_t m = static_cast<size_t>(mes - 1);
     SCOPED_TRACE(mes);
     EXPECT_NEAR(Media(c2, segunda, mes, &HoraClimaComplementar::orvalhoC), n.normais.tOrvalhoC[m], 0.01);
-    EXPECT_NEAR(Media(c2, segunda, mes, &HoraClimaComplementar::ventoMs), n.normais.ventoMs[m], 1e-6);
+    EXPECT_NEAR(Media(c2, segunda, mes, &HoraClimaComplementar::ventoMs), n.normais.ventoMs[m], 1e-3);
     EXPECT_NEAR(Media(c2, segunda, mes, &HoraClimaComplementar::pressaoPa),
                 100 * PressaoNaEstacaoHpa(1012, 376), 1);
     double cobertura = 0, chuva = 0;
@@ -119,13 +119,13 @@ TEST(ClimaComplementar, FullNormalsAreFollowedMonthByMonth) {
   double x = 0, y = 0;
   for (const auto& h : c) x += std::sin(h.direcaoGraus * std::numbers::pi / 180), y += std::cos(h.direcaoGraus * std::numbers::pi / 180);
   EXPECT_NEAR(std::fmod(std::atan2(x, y) * 180 / std::numbers::pi + 360, 360), 350, 3);
-  // Stronger in the afternoon than at night.
-  double tarde = 0, noite = 0;
+  // Stronger by day (the stations' peak near midday) than at night.
+  double dia = 0, noite = 0;
   for (size_t i = 0; i < c.size(); ++i) {
-    if (i % 24 == 15) tarde += c[i].ventoMs;
-    if (i % 24 == 3) noite += c[i].ventoMs;
+    if (i % 24 == 11) dia += c[i].ventoMs;
+    if (i % 24 == 23) noite += c[i].ventoMs;
   }
-  EXPECT_GT(tarde, 1.3 * noite);
+  EXPECT_GT(dia, 1.3 * noite);
 }
 
 TEST(ClimaComplementar, TheSameYearAndSeedGiveTheSameHours) {
@@ -221,4 +221,62 @@ TEST(NormaisAno, AGeneratedYearRecordsTheNormalsOfItsSite) {
   EXPECT_EQ(*lido, NormaisDoLocal(p.local));
   EXPECT_EQ(lido->normais.codigoOmm, "82983");
   EXPECT_DOUBLE_EQ(lido->umidadePct[0], p.local.URel(1));
+}
+
+// With the synoptic-hour humidities and the clock of the hours, each month's mean
+// humidity at 12, 18 and 24 UTC is the normal's; nothing jumps at a month join; the wind
+// of a calm site has many calms, that of a windy site few; the pressure of the south
+// varies more from day to day than the equator's.
+TEST(ClimaComplementar, SynopticHumidityCalmsPressureAndNoJumps) {
+  const auto horas = Ano(2);
+  NormaisDoAno n = Completas();
+  for (size_t m = 0; m < 12; ++m) {
+    n.normais.umidade12UtcPct[m] = 88;
+    n.normais.umidade18UtcPct[m] = 55 + static_cast<double>(m);
+    n.normais.umidade24UtcPct[m] = 75;
+  }
+  const LocalClima local{-30.0, -3.0};
+  const auto c = ClimaComplementar(horas, n, 4, local);
+  // 12, 18 and 24 UTC are 9, 15 and 21 h: the instant between hours 8 and 9, 14 and 15, 20 and 21.
+  for (int mes = 1; mes <= 12; ++mes) {
+    double soma[3] = {0, 0, 0};
+    int conta = 0;
+    for (size_t i = 8760; i < horas.size(); i += 24)
+      if (horas[i].mes == mes) {
+        for (int k = 0; k < 3; ++k) soma[k] += 0.5 * (c[i + 8 + 6 * k].umidadePct + c[i + 9 + 6 * k].umidadePct);
+        ++conta;
+      }
+    SCOPED_TRACE(mes);
+    EXPECT_NEAR(soma[0] / conta, 88, 1.0);
+    EXPECT_NEAR(soma[1] / conta, 55 + mes - 1, 1.0);
+    EXPECT_NEAR(soma[2] / conta, 75, 1.0);
+  }
+  double maiorPasso = 0;
+  for (size_t i = 1; i < c.size(); ++i) maiorPasso = std::max(maiorPasso, std::fabs(c[i].orvalhoC - c[i - 1].orvalhoC));
+  EXPECT_LT(maiorPasso, 5.0);
+
+  auto calmas = [&](double vento) {
+    NormaisDoAno v = n;
+    v.normais.ventoMs.fill(vento);
+    const auto r = ClimaComplementar(horas, v, 4, local);
+    long k = 0;
+    for (const auto& h : r) k += h.ventoMs < 0.5;
+    return static_cast<double>(k) / static_cast<double>(r.size());
+  };
+  EXPECT_GT(calmas(0.8), 0.3);
+  EXPECT_LT(calmas(3.5), 0.03);
+
+  auto desvioDiario = [&](double latitude) {
+    const auto r = ClimaComplementar(horas, n, 4, {latitude, -3.0});
+    double s = 0, s2 = 0;
+    const size_t dias = r.size() / 24;
+    for (size_t d = 0; d < dias; ++d) {
+      double p = 0;
+      for (int h = 0; h < 24; ++h) p += r[d * 24 + static_cast<size_t>(h)].pressaoPa / 2400.0;
+      s += p;
+      s2 += p * p;
+    }
+    return std::sqrt(s2 / dias - (s / dias) * (s / dias));
+  };
+  EXPECT_GT(desvioDiario(-30), 2.0 * desvioDiario(-2));
 }

@@ -1,12 +1,14 @@
 // The optional hourly models and the record of a year's models beside the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "fixture_geracao.h"
+#include "generation/correcao_altitude.h"
 #include "generation/gerador.h"
 #include "generation/modelos_geracao.h"
 #include "generation/sequencia_kt_horaria.h"
@@ -55,6 +57,9 @@ TEST(RegistroModelos, NamesPathsAndRoundTrip) {
       {{}, 18446744073709551615ull},
       {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Brl}, 3},
       {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Padrao, false, ModeloDiario::CeuClaro},
+       std::nullopt},
+      {{ModeloHorario::Padrao, ModeloTemperatura::Clima, ModeloDifuso::Padrao, false, ModeloDiario::Clima, true}, 9},
+      {{ModeloHorario::Padrao, ModeloTemperatura::Padrao, ModeloDifuso::Padrao, false, ModeloDiario::Padrao, true},
        std::nullopt},
   };
   for (const RegistroModelos& r : casos) {
@@ -335,10 +340,14 @@ TEST(ModelosGeracao, PresetsNameTheirModels) {
   EXPECT_TRUE(ModelosDoConjunto(ConjuntoModelos::Projeto).Padrao());
   const OpcoesModelo r = ModelosDoConjunto(ConjuntoModelos::Recomendados);
   EXPECT_EQ(r.horario, ModeloHorario::Autorregressivo);
-  EXPECT_EQ(r.temperatura, ModeloTemperatura::Persistente);
-  EXPECT_EQ(r.difuso, ModeloDifuso::Brl);
+  EXPECT_EQ(r.temperatura, ModeloTemperatura::Clima);
+  EXPECT_EQ(r.difuso, ModeloDifuso::BrlSolBaixo);
+  EXPECT_EQ(ModeloDifusoPorNome("brl-sol-baixo"), ModeloDifuso::BrlSolBaixo);
   EXPECT_TRUE(r.interanual);
-  EXPECT_EQ(r.diario, ModeloDiario::CeuClaro);
+  EXPECT_TRUE(r.correcaoAltitude);
+  EXPECT_EQ(r.diario, ModeloDiario::Clima);
+  EXPECT_EQ(ModeloDiarioPorNome("clima"), ModeloDiario::Clima);
+  EXPECT_EQ(ModeloTemperaturaPorNome("clima"), ModeloTemperatura::Clima);
   EXPECT_EQ(ModeloDiarioPorNome("ceu-claro"), ModeloDiario::CeuClaro);
   EXPECT_EQ(ModeloDiarioPorNome("ceu claro"), std::nullopt);
   EXPECT_EQ(ConjuntoModelosPorNome("recomendados"), ConjuntoModelos::Recomendados);
@@ -398,5 +407,25 @@ TEST(ModelosGeracao, PersistentTemperatureInColdMonths) {
     for (const MesQualidade& mq : q.meses) desvio += mq.desvioDiario / 12;
     EXPECT_GE(desvio, c.desvioMinimo) << c.nome;
     EXPECT_LE(desvio, c.desvioMaximo) << c.nome;
+  }
+}
+
+// The altitude correction: estimated temperatures move by −6.5 °C/km from their stations'
+// altitude to the site's, the dew point by −2 °C/km; a record whose temperatures are its
+// own (no source altitude) is left as it is.
+TEST(CorrecaoAltitude, EstimatedTemperaturesGoToTheSitesAltitude) {
+  tRad local = fixture::Local();
+  local.normais.altitudeM = 1500;
+  local.normais.tOrvalhoC.fill(12);
+  EXPECT_EQ(CorrecaoAltitudeC(local), 0.0);
+  EXPECT_EQ(ComAltitudeCorrigida(local).TMed(1), local.TMed(1));
+  local.normais.altitudeFontesM = 500;
+  EXPECT_DOUBLE_EQ(CorrecaoAltitudeC(local), -6.5);
+  const tRad c = ComAltitudeCorrigida(local);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_NEAR(c.TMax(m), local.TMax(m) - 6.5, 1e-4);
+    EXPECT_NEAR(c.TMed(m), local.TMed(m) - 6.5, 1e-4);
+    EXPECT_NEAR(c.TMin(m), local.TMin(m) - 6.5, 1e-4);
+    EXPECT_NEAR(c.normais.tOrvalhoC[static_cast<size_t>(m - 1)], std::min(10.0, static_cast<double>(c.TMed(m))), 1e-9);
   }
 }

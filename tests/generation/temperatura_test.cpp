@@ -8,6 +8,7 @@
 #include "core/conversao.h"
 #include "fixture_geracao.h"
 #include "generation/parametros_geracao.h"
+#include "generation/temperatura_clima.h"
 #include "generation/temperaturas_diarias.h"
 #include "generation/temperaturas_horarias.h"
 #include "solar/geometria.h"
@@ -355,4 +356,39 @@ TEST(TemperaturasHorarias, SaoJoaquimJulyIsUnchangedByTheColdMonthGuard) {
       }
     }
   EXPECT_EQ(h, 0x388dc8087cf957dfull) << std::hex << h;
+}
+
+// The climate model's re-timing of a day: the maximum moves to the asked hour, the night
+// before sunrise and the last hour stay, and the day keeps its mean.
+TEST(TemperaturaClima, TheDaysMaximumMovesAndTheRestStays) {
+  std::array<double, 24> dia{};
+  for (int t = 0; t < 24; ++t) dia[t] = 22 + 6 * std::exp(-std::pow((t + 0.5 - 14.5) / 4.0, 2));
+  for (const double alvo : {12.5, 15.5}) {
+    std::array<double, 24> d = dia;
+    DeslocaMaxima(d, 6, alvo);
+    int maior = 0;
+    for (int t = 0; t < 24; ++t)
+      if (d[t] > d[maior]) maior = t;
+    EXPECT_NEAR(maior + 0.5, alvo, 0.51) << alvo;
+    for (int t = 0; t <= 6; ++t) EXPECT_DOUBLE_EQ(d[t], dia[t]) << t;
+    EXPECT_DOUBLE_EQ(d[23], dia[23]);
+    double a = 0, b = 0;
+    for (int t = 0; t < 24; ++t) a += dia[t], b += d[t];
+    EXPECT_NEAR(a, b, 1e-9) << alvo;
+  }
+  // The fitted hour: earlier on a humid coast, later in the dry interior.
+  MensaisSimples tmin{}, tmax{};
+  tmin.fill(23);
+  tmax.fill(30);
+  std::array<double, 12> umido{}, seco{};
+  umido.fill(85);
+  seco.fill(55);
+  const ClimaTemperatura costa = ClimaTemperaturaDoLocal(-3, tmin, tmax, umido);
+  tmax.fill(35);
+  const ClimaTemperatura interior = ClimaTemperaturaDoLocal(-9, tmin, tmax, seco);
+  EXPECT_LT(costa.horaMaxima, 13.5);
+  EXPECT_GT(interior.horaMaxima, 14.5);
+  EXPECT_LT(costa.persistencia, interior.persistencia);
+  EXPECT_LT(ClimaTemperaturaDoLocal(-3, tmin, tmax, umido).escalaDesvio,
+            ClimaTemperaturaDoLocal(-30, tmin, tmax, umido).escalaDesvio);
 }

@@ -70,7 +70,15 @@ TEST_F(CliSites, PickRecordByEitherSource) {
     std::getline(linhas, linha);
     EXPECT_EQ(linha, std::to_string(m) + ",1.001,1005,20,1003,1006");
   }
+  // The altitude used, and whether the correction can apply: these stations have none.
+  ASSERT_TRUE(std::getline(linhas, linha));
+  EXPECT_EQ(linha, "Altitude: desconhecida; altitude das estações das temperaturas desconhecida: sem correção de altitude");
   EXPECT_FALSE(std::getline(linhas, linha));
+  s = Executa({"local", "--home", home, "--latitude", "-25", "--longitude", "52,5", "--fonte", "mapas", "--altitude", "850"});
+  ASSERT_EQ(s.codigo, kSaidaOk) << s.err;
+  EXPECT_NE(s.out.find("\nAltitude: 850 m (digitada);"), std::string::npos) << s.out;
+  s = Executa({"local", "--home", home, "--latitude", "-29.94", "--longitude", "51.21", "--fonte", "mapas"});
+  EXPECT_NE(s.out.find("temperaturas do próprio local: sem correção de altitude"), std::string::npos) << s.out;
 
   s = Executa({"local", "--home", home, "--latitude", "-8.05", "--longitude", "34.9", "--fonte", "interpolacao"});
   ASSERT_EQ(s.codigo, kSaidaOk) << s.err;

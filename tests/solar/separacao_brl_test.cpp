@@ -178,3 +178,13 @@ TEST(SeparacaoBrl, TheTiltedSurfaceWithAGivenFractionIsTheDefaultModelsPath) {
     EXPECT_NEAR(lado.UltimaDireta, 800 - difusa, 1e-9) << f;
   }
 }
+
+// The low-sun term lowers the diffuse fraction of middling hours below 15° of solar
+// altitude only; without it the model is the published one.
+TEST(SeparacaoBrl, TheLowSunTermActsBelowFifteenDegreesAtMiddlingClearness) {
+  CoeficientesBrl sol;
+  sol.b6 = kSolBaixoBrl;
+  EXPECT_LT(FracaoDifusaBrl(0.5, 7.5, 5, 0.5, 0.5, sol), FracaoDifusaBrl(0.5, 7.5, 5, 0.5, 0.5) - 0.1);
+  EXPECT_DOUBLE_EQ(FracaoDifusaBrl(0.5, 9, 30, 0.5, 0.5, sol), FracaoDifusaBrl(0.5, 9, 30, 0.5, 0.5));
+  EXPECT_DOUBLE_EQ(FracaoDifusaBrl(0.85, 7.5, 5, 0.5, 0.5, sol), FracaoDifusaBrl(0.85, 7.5, 5, 0.5, 0.5));
+}

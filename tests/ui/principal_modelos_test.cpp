@@ -57,7 +57,8 @@ TEST(PrincipalModelos, TheSetOfModelsChoosesThemAllAndShowsAMix) {
   emit conjunto->activated(conjunto->currentIndex());
   EXPECT_EQ(escolha->Opcoes(), ModelosDoConjunto(ConjuntoModelos::Recomendados));
   EXPECT_TRUE(escolha->cVariabilidadeInteranual()->isChecked());
-  EXPECT_EQ(escolha->cModeloDiario()->currentText(), "Céu claro");
+  EXPECT_EQ(escolha->cModeloDiario()->currentText(), "Clima do local");
+  EXPECT_TRUE(escolha->cCorrecaoAltitude()->isChecked());
   // One model changed by hand: neither set, and the choice is the hand's.
   escolha->cModeloHorario()->setCurrentIndex(escolha->cModeloHorario()->findText("Padrão"));
   EXPECT_EQ(conjunto->currentIndex(), -1);
